@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever the build, the tests and the run need
+# and this machine lacks. Safe to run again: it installs nothing already present.
+set -euo pipefail
+pkgs=(cmake g++ make pkg-config
+      qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+      libsqlite3-dev sqlite3
+      libgtest-dev googletest libgmock-dev libbenchmark-dev
+      fonts-liberation fonts-liberation2 fonts-dejavu-core
+      xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,184 @@
+#include "platform/runtime/basic.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace rt {
+namespace {
+
+bool isSkippable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The text with the blanks that the reader skips removed, up to what it can read.
+std::string squeeze(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isSkippable(c)) s += c;
+    return s;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string s = squeeze(text);
+    size_t i = 0;
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const bool hex = (s[1] == 'H' || s[1] == 'h');
+        i = 2;
+        uint64_t v = 0;
+        size_t digits = 0;
+        while (i < s.size()) {
+            char c = s[i];
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else break;
+            if (!hex && d > 7) break;
+            v = v * (hex ? 16 : 8) + d;
+            ++digits;
+            ++i;
+        }
+        if (digits == 0) return 0;
+        // A short literal is a 16-bit number, a longer one 32-bit, both signed, unless a
+        // trailing "&" asks for the 32-bit form.
+        const bool longForm = i < s.size() && s[i] == '&';
+        if (!longForm && v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
+        return static_cast<int32_t>(static_cast<uint32_t>(v));
+    }
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    bool digits = false, point = false;
+    while (i < s.size()) {
+        char c = s[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) { num += c; digits = true; }
+        else if (c == '.' && !point) { num += c; point = true; }
+        else break;
+        ++i;
+    }
+    if (!digits) return 0;
+    // An exponent counts only when digits follow it.
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        std::string ex = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
+        size_t start = j;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ex += s[j++];
+        if (j > start) num += ex;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+std::string CStr(double value) {
+    if (value == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    std::string s = buf;
+    // %G may give an exponent; keep it in the original's form ("1E+20").
+    size_t e = s.find('E');
+    std::string mant = e == std::string::npos ? s : s.substr(0, e);
+    std::string exp = e == std::string::npos ? "" : s.substr(e);
+    if (mant.find('.') != std::string::npos) {
+        while (!mant.empty() && mant.back() == '0') mant.pop_back();
+        if (!mant.empty() && mant.back() == '.') mant.pop_back();
+    }
+    if (!exp.empty()) {
+        // "E+05" -> "E+5"
+        std::string sign = exp.substr(1, 1);
+        std::string digits = exp.substr(2);
+        while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+        exp = "E" + sign + digits;
+    }
+    return mant + exp;
+}
+
+std::string Str(double value) {
+    std::string s = CStr(value);
+    if (value > -1 && value < 1 && value != 0) {
+        size_t zero = s.find("0.");
+        if (zero == 0 || zero == 1) s.erase(zero, 1);
+    }
+    return value >= 0 ? " " + s : s;
+}
+
+double RoundHalfEven(double value) {
+    double fl = std::floor(value);
+    double diff = value - fl;
+    if (diff > 0.5) return fl + 1;
+    if (diff < 0.5) return fl;
+    return std::fmod(fl, 2.0) == 0 ? fl : fl + 1;
+}
+
+int16_t CInt(double value) {
+    double r = RoundHalfEven(value);
+    if (r < -32768 || r > 32767) throw std::overflow_error("Overflow");
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(double value) {
+    double r = RoundHalfEven(value);
+    if (r < -2147483648.0 || r > 2147483647.0) throw std::overflow_error("Overflow");
+    return static_cast<int32_t>(r);
+}
+
+int64_t LiteralValue(std::string_view text) { return static_cast<int64_t>(Val(text)); }
+
+uint32_t ColorFromLiteral(std::string_view text) {
+    return static_cast<uint32_t>(static_cast<int32_t>(LiteralValue(text)));
+}
+
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return std::string(s.substr(b, e - b));
+}
+
+std::string UCase(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string LCase(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+int InStr(std::string_view hay, std::string_view needle, int start) {
+    if (start < 1) start = 1;
+    if (static_cast<size_t>(start - 1) > hay.size()) return 0;
+    size_t p = hay.find(needle, start - 1);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+std::string Left(std::string_view s, int n) {
+    if (n <= 0) return "";
+    return std::string(s.substr(0, static_cast<size_t>(n)));
+}
+
+std::string Right(std::string_view s, int n) {
+    if (n <= 0) return "";
+    if (static_cast<size_t>(n) >= s.size()) return std::string(s);
+    return std::string(s.substr(s.size() - n));
+}
+
+std::string Mid(std::string_view s, int start, int length) {
+    if (start < 1 || static_cast<size_t>(start) > s.size()) return "";
+    if (length < 0) return std::string(s.substr(start - 1));
+    return std::string(s.substr(start - 1, static_cast<size_t>(length)));
+}
+
+}  // namespace rt

@@ -1,0 +1,47 @@
+#pragma once
+// The language run time's own conversions, with the exact quirks the league's files
+// and the game's arithmetic rely on.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Lenient number reading: the number at the text's start, blanks, tabs and line feeds
+// skipped wherever they stand, "&H" (or "&O") read as hexadecimal (octal) with an optional
+// trailing "&"; a text without a number reads 0. Never fails.
+double Val(std::string_view text);
+
+// Number to text as the original showed it: up to 15 significant digits, no trailing
+// zeros, a leading "0" before the point (3 -> "3", 0.29 -> "0.29", -0.5 -> "-0.5").
+std::string CStr(double value);
+// Like CStr but with the leading blank of a non-negative number and no "0" before the
+// point (" 3", " .5", "-.5").
+std::string Str(double value);
+
+// Rounds halves to the even number (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
+double RoundHalfEven(double value);
+// Whole-number conversions that round halves to even; throw std::overflow_error past the
+// type's range, as the original did.
+int16_t CInt(double value);
+int32_t CLng(double value);
+
+// A colour literal of the data file ("&HFF0000", "&HFF00&", "255") to a colour number.
+// A hexadecimal literal of four digits or fewer without the trailing "&" is a 16-bit
+// signed number ("&HFFFF" is -1, which as a colour is &HFFFFFFFF).
+uint32_t ColorFromLiteral(std::string_view text);
+// The signed value of such a literal, as the original's arithmetic saw it.
+int64_t LiteralValue(std::string_view text);
+
+// Trimming and case helpers the original's string functions provided.
+std::string Trim(std::string_view s);
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// InStr: 1-based position of needle in hay from 1-based start, 0 when absent.
+int InStr(std::string_view hay, std::string_view needle, int start = 1);
+std::string Left(std::string_view s, int n);
+std::string Right(std::string_view s, int n);
+std::string Mid(std::string_view s, int start, int length = -1);
+
+}  // namespace rt

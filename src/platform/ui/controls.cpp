@@ -1,0 +1,300 @@
+#include "platform/ui/controls.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/files/files.h"
+#include "platform/ui/app.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+namespace {
+
+int compareNoCase(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+Label::Label(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Label) {}
+
+TextBox::TextBox(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::TextBox) {
+    BackColor = sys::WindowBackground;
+    ForeColor = sys::WindowText;
+    Text.onChange([this](const std::string&) { if (Change) Change(); });
+}
+
+void TextBox::userKey(int keyAscii) {
+    dispatch([this, keyAscii] {
+        int k = keyAscii;
+        if (form().KeyPreview) form().Form_KeyPress(k);
+        if (k != 0 && KeyPress) KeyPress(k);
+        if (k == 0 || Locked || !Enabled) return;
+        std::string t = Text;
+        if (k == 8) {
+            if (!t.empty()) t.pop_back();
+        } else if (k == 13) {
+            if (!MultiLine) return;
+            t += "\r\n";
+        } else if (k >= 32) {
+            if (MaxLength > 0 && static_cast<int>(t.size()) >= MaxLength) return;
+            t += static_cast<char>(k);
+        } else {
+            return;
+        }
+        Text = t;
+    });
+}
+
+void TextBox::userSetText(const std::string& text) {
+    dispatch([this, text] {
+        if (!Locked) Text = text;
+    });
+}
+
+CommandButton::CommandButton(Form* form, std::string name, int index)
+    : Control(form, std::move(name), index, Kind::CommandButton) {}
+
+void CommandButton::press() {
+    if (Click) Click();
+}
+
+ListControl::ListControl(Form* form, std::string name, int index, Kind kind) : Control(form, std::move(name), index, kind) {
+    BackColor = sys::WindowBackground;
+    ForeColor = sys::WindowText;
+    ListIndex.onChange([this](const int&) { if (Click) Click(); });
+}
+
+void ListControl::AddItem(const std::string& item, int index) {
+    int at;
+    if (Sorted) {
+        auto it = std::upper_bound(items_.begin(), items_.end(), item,
+                                   [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+        at = static_cast<int>(it - items_.begin());
+    } else if (index < 0 || index > ListCount()) {
+        if (index > ListCount()) throw std::out_of_range("Invalid procedure call or argument");
+        at = ListCount();
+    } else {
+        at = index;
+    }
+    items_.insert(items_.begin() + at, item);
+    ItemData.insert(ItemData.begin() + std::min<size_t>(at, ItemData.size()), 0);
+    if (auto* lb = dynamic_cast<ListBox*>(this))
+        lb->Selected.insert(lb->Selected.begin() + std::min<size_t>(at, lb->Selected.size()), false);
+    NewIndex = at;
+    // The selection follows its item.
+    if (ListIndex >= at) ListIndex.setQuiet(ListIndex + 1);
+}
+
+void ListControl::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) throw std::out_of_range("Invalid procedure call or argument");
+    items_.erase(items_.begin() + index);
+    if (index < static_cast<int>(ItemData.size())) ItemData.erase(ItemData.begin() + index);
+    if (auto* lb = dynamic_cast<ListBox*>(this))
+        if (index < static_cast<int>(lb->Selected.size())) lb->Selected.erase(lb->Selected.begin() + index);
+    if (ListIndex == index) ListIndex.setQuiet(-1);
+    else if (ListIndex > index) ListIndex.setQuiet(ListIndex - 1);
+}
+
+void ListControl::Clear() {
+    items_.clear();
+    ItemData.clear();
+    if (auto* lb = dynamic_cast<ListBox*>(this)) lb->Selected.clear();
+    ListIndex.setQuiet(-1);
+    if (auto* cb = dynamic_cast<ComboBox*>(this)) cb->Text.setQuiet("");
+}
+
+const std::string& ListControl::List(int index) const {
+    static const std::string empty;
+    if (index < 0 || index >= ListCount()) return empty;
+    return items_[index];
+}
+
+void ListControl::SetList(int index, const std::string& item) {
+    if (index < 0 || index >= ListCount()) throw std::out_of_range("Invalid procedure call or argument");
+    items_[index] = item;
+}
+
+void ListControl::userSelect(int index) {
+    dispatch([this, index] {
+        if (!Enabled) return;
+        if (auto* cb = dynamic_cast<ComboBox*>(this)) cb->Text.setQuiet(List(index));
+        ListIndex = index;
+    });
+}
+
+ListBox::ListBox(Form* form, std::string name, int index) : ListControl(form, std::move(name), index, Kind::ListBox) {}
+
+std::string ListBox::Text() const { return ListIndex >= 0 ? List(ListIndex) : std::string(); }
+
+ComboBox::ComboBox(Form* form, std::string name, int index) : ListControl(form, std::move(name), index, Kind::ComboBox) {
+    // Choosing an item shows it in the edit part; the list's Click follows.
+    ListIndex.onChange([this](const int&) {
+        Text.setQuiet(List(ListIndex));
+        if (Click) Click();
+    });
+    Text.onChange([this](const std::string&) { if (Change) Change(); });
+}
+
+void ComboBox::userSetText(const std::string& text) {
+    dispatch([this, text] { if (Style != 2) Text = text; });
+}
+
+OptionButton::OptionButton(Form* form, std::string name, int index)
+    : Control(form, std::move(name), index, Kind::OptionButton) {
+    Value.onChange([this](const bool&) {
+        if (!Value) return;
+        for (Control* c : this->form().controls())
+            if (c != this && c->kind() == Kind::OptionButton && c->Container == Container)
+                static_cast<OptionButton*>(c)->Value.setQuiet(false);
+        if (Click) Click();
+    });
+}
+
+void OptionButton::userClick() {
+    dispatch([this] { if (Enabled) Value = true; });
+}
+
+void CheckBox::userClick() {
+    dispatch([this] { if (Enabled) Value = Value == 1 ? 0 : 1; });
+}
+
+CheckBox::CheckBox(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::CheckBox) {
+    Value.onChange([this](const int&) { if (Click) Click(); });
+}
+
+Frame::Frame(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Frame) {}
+
+Image::Image(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Image) {}
+
+PictureBox::PictureBox(Form* form, std::string name, int index)
+    : Control(form, std::move(name), index, Kind::PictureBox) {}
+
+double PictureBox::ScaleWidth() const { return BorderStyle ? Width - 2 * 30 : Width; }
+double PictureBox::ScaleHeight() const { return BorderStyle ? Height - 2 * 30 : Height; }
+
+void PictureBox::Cls() {
+    drawing_.clear();
+    CurrentX = CurrentY = 0;
+    ++version_;
+}
+
+void PictureBox::Print(const std::string& text, bool newline) {
+    drawing_.push_back({DrawItem::Text, CurrentX, CurrentY, 0, 0, text, ForeColor, Font});
+    ++version_;
+    if (newline) {
+        CurrentX = 0;
+        CurrentY += TextHeight(text);
+    } else {
+        CurrentX += TextWidth(text);
+    }
+}
+
+void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color color) {
+    drawing_.push_back({DrawItem::Line, x1, y1, x2, y2, "", color, Font});
+    ++version_;
+}
+
+void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color, bool filled) {
+    drawing_.push_back({filled ? DrawItem::FilledBox : DrawItem::Box, x1, y1, x2, y2, "", color, Font});
+    ++version_;
+}
+
+double PictureBox::TextWidth(const std::string& text) const { return app().host().textWidth(Font, text); }
+double PictureBox::TextHeight(const std::string&) const { return app().host().textHeight(Font); }
+
+Line::Line(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Line) {}
+
+FileListBox::FileListBox(Form* form, std::string name, int index)
+    : Control(form, std::move(name), index, Kind::FileListBox) {
+    BackColor = sys::WindowBackground;
+    ForeColor = sys::WindowText;
+    Path.setQuiet(files::CurrentFolder());
+    Path.onChange([this](const std::string&) {
+        Refresh();
+        if (PathChange) PathChange();
+    });
+    Pattern.onChange([this](const std::string&) { Refresh(); });
+    ListIndex.onChange([this](const int&) { if (Click) Click(); });
+    Refresh();
+}
+
+void FileListBox::Refresh() {
+    items_ = files::ListFiles(Path, Pattern);
+    ListIndex.setQuiet(-1);
+}
+
+const std::string& FileListBox::List(int index) const {
+    static const std::string empty;
+    if (index < 0 || index >= ListCount()) return empty;
+    return items_[index];
+}
+
+std::string FileListBox::FileName() const { return List(ListIndex); }
+
+void FileListBox::userSelect(int index) {
+    dispatch([this, index] { if (Enabled) ListIndex = index; });
+}
+
+Timer::Timer(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Timer) {
+    Visible = false;
+    Interval.onChange([this](const int&) { app().host().timerChanged(*this); });
+    Enabled.onChange([this](const bool&) { app().host().timerChanged(*this); });
+}
+
+Timer::~Timer() { app().host().timerRemoved(*this); }
+
+void Timer::fire() {
+    dispatch([this] {
+        if (Enabled && Interval > 0 && !form().unloaded() && Tick) Tick();
+    });
+}
+
+DataGrid::DataGrid(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::DataGrid) {
+    BackColor = sys::WindowBackground;
+    ForeColor = sys::WindowText;
+}
+
+void DataGrid::Bind(std::vector<std::string> fields, std::vector<std::vector<std::optional<std::string>>> rows) {
+    fields_ = std::move(fields);
+    rows_ = std::move(rows);
+    bound_ = true;
+    ++version_;
+}
+
+void DataGrid::Unbind() {
+    fields_.clear();
+    rows_.clear();
+    bound_ = false;
+    ++version_;
+}
+
+std::string DataGrid::CellText(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= static_cast<int>(Columns.size()))
+        return "";
+    const std::string& field = Columns[column].DataField;
+    for (size_t f = 0; f < fields_.size(); ++f) {
+        if (fields_[f].size() != field.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < field.size() && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(fields_[f][k])) == std::tolower(static_cast<unsigned char>(field[k]));
+        if (same) {
+            const auto& v = rows_[row][f];
+            return v ? *v : std::string();
+        }
+    }
+    return "";
+}
+
+void DataGrid::userHeadClick(int column) {
+    dispatch([this, column] { if (Enabled && HeadClick) HeadClick(column); });
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#include "platform/ui/headless_host.h"
+
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+void HeadlessHost::expectMsgBox(std::string contains, int answer) { script_.push_back({std::move(contains), answer}); }
+void HeadlessHost::alwaysAnswer(std::string contains, int answer) { always_.push_back({std::move(contains), answer}); }
+
+std::vector<std::string> HeadlessHost::unscripted() const {
+    std::vector<std::string> v;
+    for (auto& b : boxes_)
+        if (!b.scripted) v.push_back(b.title + ": " + b.prompt);
+    return v;
+}
+
+int HeadlessHost::msgBox(const std::string& prompt, int buttons, const std::string& title) {
+    if (!script_.empty() && (script_.front().contains.empty() || prompt.find(script_.front().contains) != std::string::npos)) {
+        int a = script_.front().answer;
+        script_.pop_front();
+        boxes_.push_back({prompt, buttons, title, a, true});
+        return a;
+    }
+    for (auto& s : always_)
+        if (prompt.find(s.contains) != std::string::npos) {
+            boxes_.push_back({prompt, buttons, title, s.answer, true});
+            return s.answer;
+        }
+    int set = buttons & 7;
+    int a = set == vbYesNo || set == vbYesNoCancel ? vbNo : set == vbOKCancel || set == vbRetryCancel ? vbCancel : vbOK;
+    boxes_.push_back({prompt, buttons, title, a, false});
+    if (onUnscripted) onUnscripted("Unscripted message box \"" + title + "\": " + prompt);
+    return a;
+}
+
+void HeadlessHost::expectFileDialog(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+
+std::optional<std::string> HeadlessHost::openFileDialog(const FileDialogRequest& request) {
+    dialogs_.push_back(request);
+    if (fileAnswers_.empty()) {
+        if (onUnscripted) onUnscripted("Unscripted file dialog: " + request.title);
+        return std::nullopt;
+    }
+    auto a = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return a;
+}
+
+void HeadlessHost::playSound(const std::string& path) { sounds_.push_back(path); }
+
+bool HeadlessHost::shellOpen(const std::string& target) {
+    opens_.push_back(target);
+    return shellOpenResult;
+}
+
+void HeadlessHost::print(const PrintJob& job) { jobs_.push_back(job); }
+
+void HeadlessHost::clearRecords() {
+    boxes_.clear();
+    sounds_.clear();
+    opens_.clear();
+    jobs_.clear();
+    dialogs_.clear();
+    shownLog.clear();
+}
+
+void HeadlessHost::timerChanged(Timer& t) {
+    if (t.Enabled && t.Interval > 0) timers_[&t] = {now_ + t.Interval, ++seq_};
+    else timers_.erase(&t);
+}
+
+void HeadlessHost::timerRemoved(Timer& t) { timers_.erase(&t); }
+
+bool HeadlessHost::timerRunning(const Timer& t) const { return timers_.count(const_cast<Timer*>(&t)) != 0; }
+
+void HeadlessHost::advance(long ms) {
+    const long end = now_ + ms;
+    for (;;) {
+        Timer* next = nullptr;
+        Running best{0, 0};
+        for (auto& [t, r] : timers_)
+            if (r.due <= end && (!next || r.due < best.due || (r.due == best.due && r.seq < best.seq))) {
+                next = t;
+                best = r;
+            }
+        if (!next || (app_ && app_->ended())) break;
+        now_ = best.due;
+        // The next tick is due one interval on, unless the handler restarts or stops it.
+        timers_[next] = {best.due + next->Interval, best.seq};
+        next->fire();
+    }
+    now_ = end;
+}
+
+double HeadlessHost::textWidth(const Font& font, std::string_view text) {
+    size_t chars = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return static_cast<double>(chars) * font.Size * (font.Bold ? 11 : 10);
+}
+
+double HeadlessHost::textHeight(const Font& font) { return font.Size * 24; }
+
+void HeadlessHost::formShown(Form& f) { shownLog.push_back(f.name()); }
+
+}  // namespace ui

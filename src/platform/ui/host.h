@@ -1,0 +1,97 @@
+#pragma once
+// What the program needs of its platform: message boxes, the file dialog, sound, the
+// desktop shell, printing, timers, text measurement and the screen. The real program uses
+// the Qt host; tests use HeadlessHost.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/font.h"
+
+namespace ui {
+
+class App;
+class Form;
+class Timer;
+struct PrintJob;
+
+// Message box buttons and icons, added together as the original did.
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbAbortRetryIgnore = 2;
+constexpr int vbYesNoCancel = 3;
+constexpr int vbYesNo = 4;
+constexpr int vbRetryCancel = 5;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+constexpr int vbDefaultButton2 = 256;
+// Results.
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbAbort = 3;
+constexpr int vbRetry = 4;
+constexpr int vbIgnore = 5;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+// The program's title, the caption of a message box that has none of its own.
+inline const std::string kAppTitle = "RKA";
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;      // "Settings (*.RKA)|*.RKA|All files (*.*)|*.*"
+    std::string initialDir;
+    std::string defaultExt;
+    bool save = false;
+};
+
+struct ScreenSize {
+    double width = 0, height = 0;  // twips
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual void attach(App& app) { app_ = &app; }
+
+    // buttons: the sum of a button set and an icon; title is never empty here.
+    virtual int msgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
+    // The chosen file's full path, or nothing when the user cancelled.
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+    // Plays a sound file without waiting, cutting off one still playing; silent when the
+    // file or a sound device is missing.
+    virtual void playSound(const std::string& path) = 0;
+    // Opens a document or web address with the desktop; false when that failed.
+    virtual bool shellOpen(const std::string& target) = 0;
+    // A finished print job (the printer's EndDoc).
+    virtual void print(const PrintJob& job) = 0;
+    virtual std::string printerName() { return "Default Printer"; }
+
+    // A timer's Enabled or Interval changed (start, stop or restart its countdown).
+    virtual void timerChanged(Timer& timer) = 0;
+    virtual void timerRemoved(Timer& timer) = 0;
+
+    virtual double textWidth(const Font& font, std::string_view text) = 0;
+    virtual double textHeight(const Font& font) = 0;
+    virtual ScreenSize screen() = 0;
+
+    // Window life: the Host shows, hides and forgets the real windows.
+    virtual void formShown(Form&) {}
+    virtual void formHidden(Form&) {}
+    virtual void formDestroyed(Form&) {}
+    // After each dispatched event: bring every shown window up to date with the model.
+    virtual void refresh() {}
+    // Lets pending paint and timer events run (the fades hand control back this way).
+    virtual void processEvents() {}
+    // The program ends at once.
+    virtual void quit() {}
+    virtual void setMousePointer(int pointer) {}
+
+protected:
+    App* app_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,115 @@
+#include "platform/ui/printer.h"
+
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+Printer::Printer(App& app) : app_(&app) {
+    Font.Name = "Arial";
+    Font.Size = 10;
+}
+
+double Printer::ScaleWidth() const {
+    int o = started_ ? job_.orientation : Orientation;
+    return o == vbPRORLandscape ? kPortraitHeight : kPortraitWidth;
+}
+
+double Printer::ScaleHeight() const {
+    int o = started_ ? job_.orientation : Orientation;
+    return o == vbPRORLandscape ? kPortraitWidth : kPortraitHeight;
+}
+
+double Printer::TextWidth(const std::string& text) const { return app_->host().textWidth(Font, text); }
+double Printer::TextHeight(const std::string&) const { return app_->host().textHeight(Font); }
+std::string Printer::DeviceName() const { return app_->host().printerName(); }
+
+void Printer::start() {
+    if (started_) return;
+    started_ = true;
+    job_ = PrintJob{};
+    job_.orientation = Orientation;
+    job_.width = ScaleWidth();
+    job_.height = ScaleHeight();
+    job_.pages.emplace_back();
+}
+
+void Printer::Print(const std::string& text, bool newline) {
+    start();
+    job_.pages.back().items.push_back({PrintItem::Text, CurrentX, CurrentY, 0, 0, text, Font, ForeColor});
+    if (newline) {
+        CurrentX = 0;
+        CurrentY += TextHeight(text);
+    } else {
+        CurrentX += TextWidth(text);
+    }
+}
+
+void Printer::PrintLine(double x1, double y1, double x2, double y2) {
+    start();
+    job_.pages.back().items.push_back({PrintItem::Line, x1, y1, x2, y2, "", Font, ForeColor});
+}
+
+void Printer::PrintBox(double x1, double y1, double x2, double y2) {
+    start();
+    job_.pages.back().items.push_back({PrintItem::Box, x1, y1, x2, y2, "", Font, ForeColor});
+}
+
+void Printer::NewPage() {
+    start();
+    job_.pages.emplace_back();
+    CurrentX = CurrentY = 0;
+}
+
+void Printer::EndDoc() {
+    if (started_) app_->host().print(job_);
+    started_ = false;
+    job_ = PrintJob{};
+    CurrentX = CurrentY = 0;
+}
+
+void Printer::KillDoc() {
+    started_ = false;
+    job_ = PrintJob{};
+    CurrentX = CurrentY = 0;
+}
+
+int Printer::Page() const { return started_ ? static_cast<int>(job_.pages.size()) : 1; }
+
+void Printer::PrintForm(const Form& form) {
+    PrintJob job;
+    job.orientation = Orientation;
+    job.width = ScaleWidth();
+    job.height = ScaleHeight();
+    job.pages.emplace_back();
+    auto& items = job.pages.back().items;
+    for (Control* c : form.controls()) {
+        // A control inside a hidden container is hidden too.
+        bool shown = c->Visible;
+        double x = c->Left, y = c->Top;
+        for (Control* p = c->Container; p && shown; p = p->Container) {
+            shown = p->Visible;
+            x += p->Left;
+            y += p->Top;
+        }
+        if (!shown || c->kind() == Kind::Timer) continue;
+        std::string text;
+        bool box = false;
+        switch (c->kind()) {
+            case Kind::Label: text = static_cast<Label*>(c)->Caption; break;
+            case Kind::TextBox: text = static_cast<TextBox*>(c)->Text; box = true; break;
+            case Kind::CommandButton: text = static_cast<CommandButton*>(c)->Caption; box = true; break;
+            case Kind::Frame: text = static_cast<Frame*>(c)->Caption; box = true; break;
+            case Kind::CheckBox: text = static_cast<CheckBox*>(c)->Caption; break;
+            case Kind::OptionButton: text = static_cast<OptionButton*>(c)->Caption; break;
+            case Kind::ComboBox: text = static_cast<ComboBox*>(c)->Text; box = true; break;
+            default: box = true; break;
+        }
+        if (box) items.push_back({PrintItem::Box, x, y, x + c->Width, y + c->Height, "", c->Font, 0});
+        if (!text.empty()) items.push_back({PrintItem::Text, x + 30, y + 15, 0, 0, text, c->Font, 0});
+    }
+    app_->host().print(job);
+}
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+#pragma once
+// The printer as the reports use it: a current position, the printable area in twips,
+// text measurement, Print with or without a line end, NewPage and EndDoc. The pages of
+// a job go to the Host at EndDoc.
+#include <string>
+#include <vector>
+
+#include "platform/ui/color.h"
+#include "platform/ui/font.h"
+
+namespace ui {
+
+class App;
+class Form;
+
+constexpr int vbPRORPortrait = 1;
+constexpr int vbPRORLandscape = 2;
+
+struct PrintItem {
+    enum Type { Text, Line, Box } type = Text;
+    double x = 0, y = 0, x2 = 0, y2 = 0;  // twips from the printable area's top left
+    std::string text;
+    Font font;
+    Color color = 0;
+};
+
+struct PrintPage {
+    std::vector<PrintItem> items;
+};
+
+struct PrintJob {
+    int orientation = vbPRORPortrait;
+    double width = 0, height = 0;  // printable area, twips
+    std::vector<PrintPage> pages;
+};
+
+class Printer {
+public:
+    explicit Printer(App& app);
+
+    // Letter paper less the printer's unprintable edge, in twips.
+    static constexpr double kPortraitWidth = 11520;   // 8 inches
+    static constexpr double kPortraitHeight = 15120;  // 10.5 inches
+
+    std::string FontName() const { return Font.Name; }
+    ui::Font Font;
+    double CurrentX = 0, CurrentY = 0;
+    Color ForeColor = 0;
+    // The orientation of the next job; it cannot change inside a started job.
+    int Orientation = vbPRORPortrait;
+    int Duplex = 1;
+
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    double TextWidth(const std::string& text) const;
+    double TextHeight(const std::string& text = "Ag") const;
+    std::string DeviceName() const;
+
+    void Print(const std::string& text, bool newline = true);
+    void PrintLine(double x1, double y1, double x2, double y2);
+    void PrintBox(double x1, double y1, double x2, double y2);
+    void NewPage();
+    void EndDoc();
+    // Drops the started job without printing (the original's KillDoc).
+    void KillDoc();
+    // The page being printed, 1 for the first.
+    int Page() const;
+    bool jobStarted() const { return started_; }
+    // Prints an image of a window: its visible labels, text boxes, buttons and frames
+    // as text and outlines at their places, then ends the page.
+    void PrintForm(const Form& form);
+
+private:
+    void start();
+    App* app_;
+    bool started_ = false;
+    PrintJob job_;
+};
+
+}  // namespace ui

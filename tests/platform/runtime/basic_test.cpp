@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/basic.h"
+#include "platform/runtime/random.h"
+
+namespace {
+
+TEST(Val, ReadsLikeTheOriginal) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.5", 12.5}, {" 7 ", 7},      {"&H10", 16},   {"&HFF&", 255}, {"", 0},
+        {"abc", 0},     {"1e3", 1000},   {"-0", 0},      {"1 2 3", 123}, {"3abc", 3},
+        {"&HFFFF", -1}, {"&HFFFF&", 65535}, {"&HFF0000", 16711680}, {"\t-4.5x", -4.5}, {"1e", 1},
+        {".5", 0.5},    {"&H", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(CStr, ShowsNumbersAsTheOriginalDid) {
+    EXPECT_EQ(rt::CStr(3), "3");
+    EXPECT_EQ(rt::CStr(0.29), "0.29");
+    EXPECT_EQ(rt::CStr(-0.5), "-0.5");
+    EXPECT_EQ(rt::CStr(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(rt::CStr(-0.0), "0");
+    EXPECT_EQ(rt::CStr(1200), "1200");
+    EXPECT_EQ(rt::Str(3), " 3");
+    EXPECT_EQ(rt::Str(0.5), " .5");
+    EXPECT_EQ(rt::Str(-0.5), "-.5");
+}
+
+TEST(Rounding, HalvesGoToTheEvenNumber) {
+    struct Case {
+        double in, out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {12.5, 12}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.51, 3}};
+    for (const auto& c : cases) EXPECT_EQ(rt::RoundHalfEven(c.in), c.out) << c.in;
+    EXPECT_EQ(rt::CInt(2.5), 2);
+    EXPECT_THROW(rt::CInt(40000), std::overflow_error);
+}
+
+TEST(ColorLiteral, ShortLiteralsAreSixteenBitSigned) {
+    EXPECT_EQ(rt::ColorFromLiteral("&HFFFF"), 0xFFFFFFFFu);  // -1
+    EXPECT_EQ(rt::LiteralValue("&HFFFF"), -1);
+    EXPECT_EQ(rt::ColorFromLiteral("&HFF00&"), 0x00FF00u);
+    EXPECT_EQ(rt::ColorFromLiteral("&HFF0000"), 0xFF0000u);
+    EXPECT_EQ(rt::ColorFromLiteral("&H8000"), 0xFFFF8000u);  // -32768
+    EXPECT_EQ(rt::ColorFromLiteral("255"), 255u);
+    EXPECT_EQ(rt::ColorFromLiteral(""), 0u);
+}
+
+TEST(Strings, MidLeftRightInStr) {
+    EXPECT_EQ(rt::Mid("abcdef", 3, 2), "cd");
+    EXPECT_EQ(rt::Mid("abc", 5), "");
+    EXPECT_EQ(rt::Left("abc", 5), "abc");
+    EXPECT_EQ(rt::Right("abc", 2), "bc");
+    EXPECT_EQ(rt::InStr("Smith - 45", " -"), 6);
+    EXPECT_EQ(rt::InStr("abc", "z"), 0);
+    EXPECT_TRUE(rt::EqualsNoCase("ShG", "SHG"));
+}
+
+TEST(Random, ScriptedFractionsComeFirst) {
+    rt::Random r;
+    r.script({0.0, 0.999, 0.5});
+    EXPECT_EQ(r.draw(7), 1);
+    EXPECT_EQ(r.draw(7), 7);
+    EXPECT_EQ(r.draw(2, 0), 1);
+    double f = r.Rnd();
+    EXPECT_GE(f, 0.0);
+    EXPECT_LT(f, 1.0);
+}
+
+}  // namespace

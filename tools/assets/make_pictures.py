@@ -1,0 +1,501 @@
+#!/usr/bin/env python3
+"""Draws the program's pictures into assets/program/pictures/.
+
+Every picture is drawn here from simple shapes and text with ImageMagick's
+`convert` (vector drawing commands); nothing is traced or copied. Each one is
+drawn at four times its size and scaled down, which gives smooth edges.
+The results are committed; the build only copies them.
+
+    python3 tools/assets/make_pictures.py        (needs ImageMagick)
+"""
+
+import math
+import os
+import subprocess
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+OUT = os.path.join(ROOT, "assets", "program", "pictures")
+SS = 4  # supersampling factor
+
+# The house palette: ice, navy and red, with a few helpers.
+WHITE = "#ffffff"
+ICE = "#eef5fb"
+ICE2 = "#d6e6f3"
+ICE3 = "#b9d2e8"
+NAVY = "#14285a"
+NAVY2 = "#23407f"
+RED = "#c8102e"
+RED2 = "#e23a4f"
+STEEL = "#8d9bab"
+PUCK = "#1b1d22"
+PUCK2 = "#3a3e47"
+TAPE = "#f4f4f0"
+WOOD = "#c99a5b"
+WOOD2 = "#a87a40"
+GLASS = "#cfe6f5"
+
+FONT_DIR = "/usr/share/fonts/truetype"
+FONTS = {
+    "bold": ["dejavu/DejaVuSans-Bold.ttf", "liberation/LiberationSans-Bold.ttf"],
+    "boldoblique": ["dejavu/DejaVuSans-BoldOblique.ttf", "liberation/LiberationSans-BoldItalic.ttf"],
+    "regular": ["dejavu/DejaVuSans.ttf", "liberation/LiberationSans-Regular.ttf"],
+    "serifbold": ["dejavu/DejaVuSerif-Bold.ttf", "liberation/LiberationSerif-Bold.ttf"],
+    "condbold": ["dejavu/DejaVuSansCondensed-Bold.ttf", "liberation/LiberationSansNarrow-Bold.ttf"],
+}
+
+
+def font(kind):
+    for rel in FONTS[kind]:
+        path = os.path.join(FONT_DIR, rel)
+        if os.path.exists(path):
+            return path
+    sys.exit("make_pictures: no font found for " + kind)
+
+
+# ---------------------------------------------------------------- drawing kit
+# Shapes are MVG text in the picture's own pixel coordinates; render() scales
+# them up for supersampling.
+
+def pts(points):
+    return " ".join("%.2f,%.2f" % p for p in points)
+
+
+def shape(fill="none", stroke="none", width=1.0, body="", opacity=None, join="round", cap="round"):
+    s = ["push graphic-context",
+         "fill '%s'" % fill, "stroke '%s'" % stroke, "stroke-width %.2f" % width,
+         "stroke-linejoin %s" % join, "stroke-linecap %s" % cap]
+    if opacity is not None:
+        s.append("opacity %.3f" % opacity)
+    s.append(body)
+    s.append("pop graphic-context")
+    return "\n".join(s)
+
+
+def circle(cx, cy, r, **kw):
+    return shape(body="circle %.2f,%.2f %.2f,%.2f" % (cx, cy, cx + r, cy), **kw)
+
+
+def ellipse(cx, cy, rx, ry, **kw):
+    return shape(body="ellipse %.2f,%.2f %.2f,%.2f 0,360" % (cx, cy, rx, ry), **kw)
+
+
+def arc(cx, cy, rx, ry, a0, a1, **kw):
+    return shape(body="ellipse %.2f,%.2f %.2f,%.2f %.2f,%.2f" % (cx, cy, rx, ry, a0, a1), **kw)
+
+
+def rect(x0, y0, x1, y1, **kw):
+    return shape(body="rectangle %.2f,%.2f %.2f,%.2f" % (x0, y0, x1, y1), **kw)
+
+
+def rrect(x0, y0, x1, y1, r, **kw):
+    return shape(body="roundrectangle %.2f,%.2f %.2f,%.2f %.2f,%.2f" % (x0, y0, x1, y1, r, r), **kw)
+
+
+def line(x0, y0, x1, y1, **kw):
+    return shape(body="line %.2f,%.2f %.2f,%.2f" % (x0, y0, x1, y1), **kw)
+
+
+def poly(points, **kw):
+    return shape(body="polygon " + pts(points), **kw)
+
+
+def polyline(points, **kw):
+    return shape(body="polyline " + pts(points), **kw)
+
+
+def path(d, **kw):
+    return shape(body="path '%s'" % d, **kw)
+
+
+def text(x, y, s, size, fill=NAVY, kind="bold", anchor="middle", stroke="none", width=0.0, spacing=0.0):
+    s = s.replace("\\", "\\\\").replace("'", "\\'")
+    body = ["push graphic-context", "font '%s'" % font(kind), "font-size %.2f" % size,
+            "fill '%s'" % fill, "stroke '%s'" % stroke, "stroke-width %.2f" % width,
+            "text-anchor %s" % {"middle": "middle", "start": "start", "end": "end"}[anchor]]
+    if spacing:
+        body.append("kerning %.2f" % spacing)
+    body.append("text %.2f,%.2f '%s'" % (x, y, s))
+    body.append("pop graphic-context")
+    return "\n".join(body)
+
+
+def group(items, tx=0.0, ty=0.0, rot=0.0, sx=1.0, sy=1.0):
+    s = ["push graphic-context", "translate %.3f,%.3f" % (tx, ty)]
+    if rot:
+        s.append("rotate %.3f" % rot)
+    if sx != 1.0 or sy != 1.0:
+        s.append("scale %.4f,%.4f" % (sx, sy))
+    s.extend(items)
+    s.append("pop graphic-context")
+    return "\n".join(s)
+
+
+def render(name, w, h, layers, bg="none"):
+    """layers: list of (mvg_items, blur_px) drawn over each other on bg."""
+    W, H = w * SS, h * SS
+    cmd = ["convert", "-size", "%dx%d" % (W, H), "xc:%s" % bg]
+    for items, blur in layers:
+        mvg = "scale %d,%d\n" % (SS, SS) + "\n".join(items)
+        cmd += ["(", "-size", "%dx%d" % (W, H), "xc:none", "-draw", mvg]
+        if blur:
+            cmd += ["-channel", "RGBA", "-blur", "0x%.1f" % (blur * SS), "+channel"]
+        cmd += [")", "-composite"]
+    cmd += ["-filter", "Lanczos", "-resize", "%dx%d!" % (w, h), "-strip",
+            "-define", "png:exclude-chunks=date,time"]
+    if bg != "none":
+        cmd += ["-background", bg, "-alpha", "remove", "-alpha", "off"]
+    cmd.append("PNG32:" + os.path.join(OUT, name) if bg == "none" else "PNG24:" + os.path.join(OUT, name))
+    subprocess.run(cmd, check=True)
+    print("  %-14s %4d x %-4d" % (name, w, h))
+
+
+# ---------------------------------------------------------------- motifs
+
+def stick(x, y, length, angle, width=None, blade=None, mirror=False, shaft=WOOD, edge=WOOD2, tape=TAPE):
+    """A hockey stick whose butt end is at (x, y), leaning by angle degrees
+    from the vertical; the blade points right (or left when mirrored)."""
+    w = width or length * 0.045
+    bl = blade or length * 0.30
+    items = [
+        # shaft
+        poly([(-w / 2, 0), (w / 2, 0), (w / 2, length), (-w / 2, length)], fill=shaft, stroke=edge, width=w * 0.12),
+        # knob of tape at the top
+        rrect(-w * 0.62, -w * 0.15, w * 0.62, w * 1.9, w * 0.3, fill=tape, stroke=STEEL, width=w * 0.08),
+        # blade: a gentle hook forward from the heel
+        path("M %.2f %.2f L %.2f %.2f Q %.2f %.2f %.2f %.2f Q %.2f %.2f %.2f %.2f L %.2f %.2f Z" % (
+            -w / 2, length * 0.93,
+            -w / 2, length + w * 0.9,
+            bl * 0.1, length + w * 1.55, bl * 0.55, length + w * 1.5,
+            bl * 1.02, length + w * 1.45, bl, length + w * 0.35,
+            w / 2, length * 0.93), fill=shaft, stroke=edge, width=w * 0.12),
+        # black tape on the blade
+        path("M %.2f %.2f Q %.2f %.2f %.2f %.2f L %.2f %.2f Q %.2f %.2f %.2f %.2f Z" % (
+            bl * 0.22, length + w * 1.32,
+            bl * 0.6, length + w * 1.58, bl * 0.98, length + w * 1.28,
+            bl * 0.99, length + w * 0.42,
+            bl * 0.6, length + w * 0.55, bl * 0.2, length + w * 0.2),
+            fill=PUCK2, stroke="none"),
+    ]
+    return group(items, x, y, -angle, -1.0 if mirror else 1.0, 1.0)
+
+
+def puck(cx, cy, rx, ry, t, top=PUCK2, side=PUCK, shine=True):
+    """A puck seen from above at an angle: top face centred at (cx, cy)."""
+    items = [
+        ellipse(cx, cy + t, rx, ry, fill=side),
+        rect(cx - rx, cy, cx + rx, cy + t, fill=side),
+        ellipse(cx, cy, rx, ry, fill=top),
+        # knurled edge hint
+        arc(cx, cy + t * 0.5, rx * 0.995, ry * 1.0, 10, 170, stroke="#4b505a", width=max(0.6, t * 0.08)),
+    ]
+    if shine:
+        items.append(arc(cx - rx * 0.05, cy - ry * 0.05, rx * 0.72, ry * 0.58, 200, 300,
+                         stroke="#8a909c", width=max(0.8, ry * 0.09)))
+    return items
+
+
+def rink(x0, y0, x1, y1, line_w=1.0, board=NAVY, ice=ICE, detail=True):
+    """Overhead view of a rink filling the box (boards, lines, circles, creases)."""
+    w, h = x1 - x0, y1 - y0
+    r = h * 0.28
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    items = [rrect(x0, y0, x1, y1, r, fill=ice, stroke=board, width=line_w * 2.2)]
+    gl = w * 0.055            # goal lines from the ends
+    bl = w * 0.33             # blue lines from the ends
+    fr = h * 0.16             # faceoff circle radius
+    items += [
+        line(cx, y0 + line_w, cx, y1 - line_w, stroke=RED, width=line_w * 2.0),
+        line(x0 + bl, y0 + line_w, x0 + bl, y1 - line_w, stroke="#2c5fb3", width=line_w * 2.0),
+        line(x1 - bl, y0 + line_w, x1 - bl, y1 - line_w, stroke="#2c5fb3", width=line_w * 2.0),
+    ]
+    # goal lines stop where the rounded corners begin
+    inset = r - math.sqrt(max(r * r - (r - gl) ** 2, 0))
+    items += [
+        line(x0 + gl, y0 + inset, x0 + gl, y1 - inset, stroke=RED, width=line_w * 0.8),
+        line(x1 - gl, y0 + inset, x1 - gl, y1 - inset, stroke=RED, width=line_w * 0.8),
+        circle(cx, cy, fr, stroke="#2c5fb3", width=line_w * 0.8),
+        circle(cx, cy, line_w * 1.3, fill="#2c5fb3"),
+    ]
+    if detail:
+        for sx in (x0 + w * 0.16, x1 - w * 0.16):
+            for sy in (y0 + h * 0.28, y1 - h * 0.28):
+                items.append(circle(sx, sy, fr, stroke=RED, width=line_w * 0.8))
+                items.append(circle(sx, sy, line_w * 1.4, fill=RED))
+        for sx in (x0 + bl + w * 0.05, x1 - bl - w * 0.05):
+            for sy in (y0 + h * 0.28, y1 - h * 0.28):
+                items.append(circle(sx, sy, line_w * 1.2, fill=RED))
+    # creases and nets
+    cr = h * 0.09
+    items += [
+        arc(x0 + gl, cy, cr, cr, -90, 90, fill="#9cc8ee", stroke=RED, width=line_w * 0.7),
+        arc(x1 - gl, cy, cr, cr, 90, 270, fill="#9cc8ee", stroke=RED, width=line_w * 0.7),
+        rect(x0 + gl - h * 0.06, cy - h * 0.055, x0 + gl, cy + h * 0.055, fill="none", stroke=NAVY, width=line_w * 0.8),
+        rect(x1 - gl, cy - h * 0.055, x1 - gl + h * 0.06, cy + h * 0.055, fill="none", stroke=NAVY, width=line_w * 0.8),
+    ]
+    return items
+
+
+def skater(x=0.0, y=0.0, s=1.0, body=NAVY, accent=RED, blade=STEEL):
+    """A player skating to the left, drawn in a 113 x 58 box, stick on the ice."""
+    limb = dict(stroke=body, join="round", cap="round")
+    items = [
+        # stick: from the hands down to the ice ahead of him
+        polyline([(30, 27), (8, 52)], stroke=PUCK2, width=2.4, cap="round"),
+        path("M 9.5 50.5 Q 6 54.5 1 54.6 L 1.2 52.8 Q 5 52.6 7.5 49.2 Z", fill=PUCK2, stroke=PUCK2, width=1.0),
+        # back leg, pushing off behind him
+        polyline([(60, 30), (73, 38), (88, 41)], width=7.2, **limb),
+        # front leg, bent over the gliding skate
+        polyline([(57, 31), (45, 38), (44, 49)], width=7.6, **limb),
+        # torso leaning into the stride
+        polyline([(41, 17), (58, 29)], width=14.0, **limb),
+        # back arm swinging behind
+        polyline([(47, 17), (60, 16), (70, 10)], width=5.0, **limb),
+        # front arm reaching for the stick
+        polyline([(40, 18), (34, 24), (29, 27)], width=5.2, **limb),
+        circle(28.5, 27.5, 2.8, fill=body),
+        # helmet and visor
+        circle(34.5, 10.5, 6.0, fill=body),
+        path("M 28.6 10 Q 28.6 14 31 15.6 L 33 13 Z", fill=ICE3),
+        # jersey stripe across the arm and hem
+        polyline([(37.0, 21.5), (33.4, 25.2)], stroke=accent, width=1.6, cap="butt"),
+        polyline([(52.5, 32.5), (62.5, 25.5)], stroke=accent, width=1.8, cap="butt"),
+        # skates: boots and blades
+        path("M 39.5 47 L 48.5 47 L 49 52.5 L 37 52.5 Q 37 49 39.5 47 Z", fill=body),
+        line(35.5, 54.5, 51, 54.5, stroke=blade, width=1.6, cap="round"),
+        line(38, 52.5, 38, 54.5, stroke=blade, width=1.0), line(48, 52.5, 48, 54.5, stroke=blade, width=1.0),
+        group([path("M -2 -4 L 7 -4 L 7.5 1.5 L -3.5 1.5 Q -3.5 -2 -2 -4 Z", fill=body),
+               line(-5, 3.5, 9.5, 3.5, stroke=blade, width=1.6, cap="round")], 90.5, 41.5, -18),
+        # motion streaks behind him
+        line(96, 24, 111, 24, stroke=ICE3, width=1.4), line(100, 31, 112, 31, stroke=ICE3, width=1.4),
+        line(94, 52, 108, 52, stroke=ICE3, width=1.2),
+    ]
+    return [group(items, x, y, 0, s, s)]
+
+
+def jersey(cx, cy, s, body=NAVY, stripe=RED, trim=WHITE):
+    """A hockey sweater, front view, centred at (cx, cy), about 56*s wide."""
+    outline = [(-11, -22), (-24, -17), (-29, 6), (-20, 8), (-17, -6), (-16, 24),
+               (16, 24), (17, -6), (20, 8), (29, 6), (24, -17), (11, -22), (6, -17), (-6, -17)]
+    items = [
+        poly(outline, fill=body, stroke=trim, width=1.2),
+        # collar
+        path("M -11 -22 Q 0 -8 11 -22 L 6 -17 Q 0 -12 -6 -17 Z", fill=trim),
+        # sleeve stripes
+        poly([(-27.3, -2.0), (-19.0, 0.5), (-18.4, -2.4), (-26.8, -4.8)], fill=stripe),
+        poly([(27.3, -2.0), (19.0, 0.5), (18.4, -2.4), (26.8, -4.8)], fill=stripe),
+        # hem stripes
+        rect(-16.2, 14.5, 16.2, 17.5, fill=stripe),
+        rect(-16.2, 18.6, 16.2, 19.8, fill=trim),
+    ]
+    return [group(items, cx, cy, 0, s, s)]
+
+
+# ---------------------------------------------------------------- pictures
+
+def splash():
+    w, h = 906, 433
+    back = [
+        # a faint rink behind everything
+        group(rink(0, 0, 860, 366, line_w=1.6, board=ICE3, ice="#f6fafd"), 23, 34),
+    ]
+    wash = [rect(0, 0, w, h, fill=WHITE, opacity=0.45)]
+    shade = [ellipse(222, 357, 120, 12, fill="#5a6b80", opacity=0.45),
+             ellipse(650, 248, 250, 14, fill="#5a6b80", opacity=0.15)]
+    motif = [
+        stick(178, 92, 250, 24, width=12, blade=80),
+        stick(266, 92, 250, 24, width=12, blade=80, mirror=True, shaft="#d7ab6c"),
+    ] + puck(222, 318, 44, 20, 14)
+    title = [
+        text(600, 118, "VELQUARD PRESENTS", 20, fill=RED, kind="bold", spacing=6),
+        text(604, 231, "Rinkora", 124, fill=NAVY2, kind="boldoblique"),
+        text(600, 227, "Rinkora", 124, fill=NAVY, kind="boldoblique", stroke=WHITE, width=1.5),
+        # the red swoosh under the title
+        path("M 380 252 Q 600 226 850 246 Q 610 240 386 264 Z", fill=RED),
+        text(612, 300, "CARD HOCKEY AT YOUR TABLE", 22, fill=NAVY, kind="bold", spacing=4),
+        text(612, 332, "deal the cards \u2022 click the ratings \u2022 run the league", 15, fill=STEEL, kind="regular"),
+    ]
+    bottom = [
+        rect(0, 392, w, 433, fill=NAVY),
+        rect(0, 397, w, 401, fill=WHITE),
+        rect(0, 401, w, 407, fill=RED),
+        rect(0, 407, w, 411, fill=WHITE),
+        text(880, 426, "Version 1.0.0", 12, fill=ICE2, kind="regular", anchor="end"),
+        text(26, 426, "\u00a9 Velquard Games", 12, fill=ICE2, kind="regular", anchor="start"),
+    ]
+    render("splash.png", w, h, [(back, 0), (wash, 0), (shade, 5), (motif, 0), (title, 0), (bottom, 0)], bg=WHITE)
+
+
+def crest_items(w, h):
+    """The product crest used by the logo: a shield with sticks, puck and name."""
+    cx = w / 2
+    top, bot = h * 0.05, h * 0.96
+    sh = [(cx, top), (w * 0.93, top + h * 0.07), (w * 0.93, h * 0.52),
+          (cx, bot), (w * 0.07, h * 0.52), (w * 0.07, top + h * 0.07)]
+
+    def shield(inset):
+        k = inset
+        return [(cx, top + k), (w * 0.93 - k, top + h * 0.07 + k * 0.6), (w * 0.93 - k, h * 0.52),
+                (cx, bot - k * 1.3), (w * 0.07 + k, h * 0.52), (w * 0.07 + k, top + h * 0.07 + k * 0.6)]
+
+    items = [
+        poly(sh, fill=NAVY, stroke=NAVY, width=4),
+        poly(shield(8), fill=WHITE),
+        poly(shield(14), fill=NAVY),
+        # the red band carrying the name
+        poly([(w * 0.04, h * 0.36), (w * 0.96, h * 0.36), (w * 0.96, h * 0.52), (w * 0.04, h * 0.52)],
+             fill=RED, stroke=WHITE, width=3),
+        text(cx, h * 0.485, "RINKORA", h * 0.125, fill=WHITE, kind="bold", spacing=1),
+        # crossed sticks and a puck in the lower field
+        stick(cx - 52, h * 0.55, 80, 32, width=6, blade=28, shaft="#e9c48d"),
+        stick(cx + 52, h * 0.55, 80, -32, width=6, blade=28, mirror=True, shaft="#e9c48d"),
+    ]
+    items += puck(cx, h * 0.80, 19, 8.5, 7, top="#2a2d34", side="#0c0d10")
+    # three stars over the band
+    for i, dx in enumerate((-54, 0, 54)):
+        items.append(star(cx + dx, h * (0.245 if dx == 0 else 0.275), 15 if dx == 0 else 11, fill=WHITE))
+    items.append(text(cx, h * 0.16, "TABLETOP HOCKEY", h * 0.042, fill=ICE2, kind="bold", spacing=2))
+    return items
+
+
+def star(cx, cy, r, fill=WHITE, **kw):
+    p = []
+    for i in range(10):
+        a = math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.42
+        p.append((cx + rr * math.cos(a), cy - rr * math.sin(a)))
+    return poly(p, fill=fill, **kw)
+
+
+def logo():
+    w, h = 288, 300
+    shadow = [poly([(w / 2 + 4, h * 0.06 + 5), (w * 0.93 + 4, h * 0.12 + 5), (w * 0.93 + 4, h * 0.52 + 5),
+                    (w / 2 + 4, h * 0.96 + 5), (w * 0.07 + 4, h * 0.52 + 5), (w * 0.07 + 4, h * 0.12 + 5)],
+                   fill="#000000", opacity=0.28)]
+    render("logo.png", w, h, [(shadow, 4), (crest_items(w, h), 0)])
+
+
+def puck_picture():
+    w, h = 141, 85
+    shadow = [ellipse(72, 62, 62, 15, fill="#000000", opacity=0.35)]
+    body = puck(70, 34, 64, 26, 20)
+    # a little frost spray to say it is sliding
+    spray = [circle(132, 55, 2.0, fill=ICE3), circle(136, 49, 1.5, fill=ICE3), circle(128, 60, 1.2, fill=ICE3)]
+    render("puck.png", w, h, [(shadow, 3), (body, 0), (spray, 0)])
+
+
+def glass_picture():
+    w, h = 120, 120
+    pane = [rrect(4, 4, 116, 116, 8, fill=GLASS, stroke=STEEL, width=3, opacity=0.9),
+            # reflections
+            line(16, 40, 40, 14, stroke=WHITE, width=4), line(16, 56, 56, 16, stroke=WHITE, width=2)]
+    cx, cy = 66, 64
+    cracks = []
+    for i, (a, ln) in enumerate([(8, 50), (52, 44), (95, 48), (140, 52), (186, 46), (228, 50), (272, 44), (318, 52)]):
+        r = math.radians(a)
+        mid = (cx + math.cos(r) * ln * 0.45 + math.sin(r) * 3, cy + math.sin(r) * ln * 0.45 - math.cos(r) * 3)
+        end = (cx + math.cos(r) * ln, cy + math.sin(r) * ln)
+        cracks.append(polyline([(cx, cy), mid, end], stroke=WHITE, width=1.6))
+        cracks.append(polyline([(cx, cy), mid, end], stroke="#6f8fa8", width=0.7))
+    for rr in (13, 27):
+        cracks.append(circle(cx, cy, rr, stroke="#7f9db5", width=0.8))
+    # the puck meeting the glass, a little tilted, with impact flashes
+    hit = puck(cx, cy - 4, 19, 12, 9)
+    flash = [line(cx + math.cos(math.radians(a)) * 24, cy + math.sin(math.radians(a)) * 24,
+                  cx + math.cos(math.radians(a)) * 33, cy + math.sin(math.radians(a)) * 33,
+                  stroke=RED, width=2.4) for a in (200, 245, 290, 335)]
+    shards = [poly([(14, 96), (20, 93), (18, 101)], fill=WHITE, stroke=STEEL, width=0.6),
+              poly([(100, 22), (107, 19), (104, 27)], fill=WHITE, stroke=STEEL, width=0.6),
+              poly([(102, 100), (108, 104), (101, 107)], fill=WHITE, stroke=STEEL, width=0.6)]
+    render("glass.png", w, h, [(pane, 0), (cracks, 0), (flash, 0), (hit, 0), (shards, 0)])
+
+
+def skater_picture():
+    w, h = 113, 58
+    shadow = [ellipse(60, 55.5, 42, 2.2, fill="#000000", opacity=0.22)]
+    render("skater.png", w, h, [(shadow, 1), (skater(), 0)])
+
+
+def glowpuck_picture():
+    w, h = 75, 74
+    glow = [circle(37.5, 37, 24, fill="#ff7a2a"), circle(37.5, 37, 16, fill="#ffd24a")]
+    ring = [circle(37.5, 37, 22, stroke=RED2, width=3, opacity=0.8)]
+    body = puck(37.5, 33, 19, 10, 8, top="#30343c", side="#0d0e11")
+    sparks = []
+    for a in range(0, 360, 45):
+        r = math.radians(a + 22.5)
+        sparks.append(line(37.5 + math.cos(r) * 27, 37 + math.sin(r) * 27,
+                           37.5 + math.cos(r) * 33, 37 + math.sin(r) * 33, stroke="#ffb347", width=1.6))
+    render("glowpuck.png", w, h, [(glow, 7), (ring, 2), (sparks, 0.6), (body, 0)])
+
+
+def card(x, y, w, h, rot, lines, head=NAVY):
+    """An action card: header bar and three instruction lines."""
+    items = [rrect(0, 0, w, h, 4, fill=WHITE, stroke=NAVY, width=1.4),
+             rrect(3, 3, w - 3, h * 0.26, 3, fill=head),
+             text(w / 2, h * 0.21, "FAC", h * 0.16, fill=WHITE, kind="bold", spacing=1)]
+    for i, (txt, col) in enumerate(lines):
+        items.append(text(w * 0.12, h * (0.45 + i * 0.18), txt, h * 0.12, fill=col, kind="condbold", anchor="start"))
+    return group(items, x, y, rot)
+
+
+def about_picture():
+    w, h = 130, 91
+    scene = [rrect(0.5, 0.5, w - 0.5, h - 0.5, 6, fill=ICE, stroke=ICE3, width=1)]
+    scene += rink(5, 50, 125, 87, line_w=0.6, board=NAVY2, detail=False)
+    shadow = [rrect(40, 14, 84, 72, 4, fill="#000000", opacity=0.3)]
+    cards = [
+        card(28, 18, 42, 58, -14, [("PASS", NAVY), ("SHOT 3", RED), ("LD", NAVY)], head=RED),
+        card(52, 8, 42, 58, 8, [("PASS", NAVY), ("C \u2192 RW", NAVY), ("FO", RED)]),
+    ]
+    pk = puck(98, 70, 13, 5.5, 4.5)
+    render("about.png", w, h, [(scene, 0), (shadow, 2), (cards, 0), (pk, 0)], bg=WHITE)
+
+
+def credits_picture():
+    w, h = 400, 206
+    back = rink(8, 8, 392, 172, line_w=1.2)
+    cap = [text(200, 197, "THANKS FOR PLAYING", 17, fill=NAVY, kind="bold", spacing=3),
+           line(30, 190, 92, 190, stroke=RED, width=2), line(308, 190, 370, 190, stroke=RED, width=2)]
+    pk = puck(240, 112, 9, 4.2, 3.5)
+    trail = [path("M 80 60 Q 160 40 232 108", stroke="#7fa6c9", width=1.2), ]
+    render("credits.png", w, h, [(back, 0), (trail, 0), (pk, 0), (skater(60, 74, 0.62), 0), (cap, 0)], bg=WHITE)
+
+
+def team_picture():
+    w, h = 64, 64
+    shadow = [group([poly([(-11, -22), (-24, -17), (-29, 6), (-20, 8), (-17, -6), (-16, 24),
+                          (16, 24), (17, -6), (20, 8), (29, 6), (24, -17), (11, -22)], fill="#000000", opacity=0.3)],
+                    33.5, 34.5, 0, 1.02, 1.05)]
+    shirt = jersey(32, 32.5, 1.0) + [star(32, 36, 7, fill=WHITE)]
+    render("team.png", w, h, [(shadow, 1.2), (shirt, 0)])
+
+
+def icon_picture():
+    w, h = 64, 64
+    tile = [rrect(2, 2, 62, 62, 12, fill=NAVY, stroke=RED, width=2.5),
+            rrect(6, 6, 58, 58, 9, stroke=WHITE, width=1.0, opacity=0.8)]
+    sticks = [stick(17, 10, 36, 22, width=4.2, blade=13, shaft="#e9c48d"),
+              stick(47, 10, 36, -22, width=4.2, blade=13, mirror=True, shaft="#e9c48d")]
+    mark = [text(32, 37, "R", 25, fill=WHITE, kind="bold", stroke=NAVY, width=1.2)]
+    pk = puck(32, 47, 9, 3.8, 3.5, top="#4a4f5a", side="#0c0d10", shine=False)
+    render("icon.png", w, h, [(tile, 0), (sticks, 0), (mark, 0), (pk, 0)])
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    print("drawing pictures into " + OUT)
+    splash()
+    logo()
+    puck_picture()
+    glass_picture()
+    skater_picture()
+    glowpuck_picture()
+    about_picture()
+    credits_picture()
+    team_picture()
+    icon_picture()
+
+
+if __name__ == "__main__":
+    main()
