@@ -61,12 +61,19 @@ def pts(points):
     return " ".join("%.2f,%.2f" % p for p in points)
 
 
+def with_alpha(color, opacity):
+    """'#rrggbb' with an alpha byte added (MVG's own opacity setting is not
+    reliable on a transparent canvas, so translucency lives in the colour)."""
+    if opacity is None or color == "none":
+        return color
+    return "%s%02x" % (color[:7], int(round(opacity * 255)))
+
+
 def shape(fill="none", stroke="none", width=1.0, body="", opacity=None, join="round", cap="round"):
+    fill, stroke = with_alpha(fill, opacity), with_alpha(stroke, opacity)
     s = ["push graphic-context",
          "fill '%s'" % fill, "stroke '%s'" % stroke, "stroke-width %.2f" % width,
          "stroke-linejoin %s" % join, "stroke-linecap %s" % cap]
-    if opacity is not None:
-        s.append("opacity %.3f" % opacity)
     s.append(body)
     s.append("pop graphic-context")
     return "\n".join(s)
@@ -131,13 +138,31 @@ def group(items, tx=0.0, ty=0.0, rot=0.0, sx=1.0, sy=1.0):
     return "\n".join(s)
 
 
+def soft(items, blur, color, opacity=1.0):
+    """A layer of one colour with blurred edges (glows, plates): items are
+    drawn in white as a mask, the mask is blurred and fills it with color."""
+    return ("soft", items, blur, color, opacity)
+
+
 def render(name, w, h, layers, bg="none"):
-    """layers: list of (mvg_items, blur_px) drawn over each other on bg."""
+    """layers: list of (mvg_items, blur_px) or soft(...) layers, drawn over
+    each other on bg (a plain blur suits dark shadows only)."""
     W, H = w * SS, h * SS
-    cmd = ["convert", "-size", "%dx%d" % (W, H), "xc:%s" % bg]
-    for items, blur in layers:
+    size = "%dx%d" % (W, H)
+    cmd = ["convert", "-size", size, "xc:%s" % bg]
+    for layer in layers:
+        if layer[0] == "soft":
+            _, items, blur, color, opacity = layer
+            mvg = "scale %d,%d\n" % (SS, SS) + "\n".join(items)
+            cmd += ["(", "-size", size, "xc:%s" % color,
+                    "(", "-size", size, "xc:black", "-draw", mvg, "-blur", "0x%.1f" % (blur * SS),
+                    "-evaluate", "multiply", "%.3f" % opacity, ")",
+                    "-alpha", "off", "-compose", "CopyOpacity", "-composite", "-compose", "Over", ")",
+                    "-composite"]
+            continue
+        items, blur = layer
         mvg = "scale %d,%d\n" % (SS, SS) + "\n".join(items)
-        cmd += ["(", "-size", "%dx%d" % (W, H), "xc:none", "-draw", mvg]
+        cmd += ["(", "-size", size, "xc:none", "-draw", mvg]
         if blur:
             cmd += ["-channel", "RGBA", "-blur", "0x%.1f" % (blur * SS), "+channel"]
         cmd += [")", "-composite"]
@@ -153,8 +178,9 @@ def render(name, w, h, layers, bg="none"):
 # ---------------------------------------------------------------- motifs
 
 def stick(x, y, length, angle, width=None, blade=None, mirror=False, shaft=WOOD, edge=WOOD2, tape=TAPE):
-    """A hockey stick whose butt end is at (x, y), leaning by angle degrees
-    from the vertical; the blade points right (or left when mirrored)."""
+    """A hockey stick whose butt end is at (x, y), its foot swung right by
+    angle degrees from the vertical and the blade pointing right; mirrored,
+    the foot swings left and the blade points left."""
     w = width or length * 0.045
     bl = blade or length * 0.30
     items = [
@@ -165,19 +191,19 @@ def stick(x, y, length, angle, width=None, blade=None, mirror=False, shaft=WOOD,
         # blade: a gentle hook forward from the heel
         path("M %.2f %.2f L %.2f %.2f Q %.2f %.2f %.2f %.2f Q %.2f %.2f %.2f %.2f L %.2f %.2f Z" % (
             -w / 2, length * 0.93,
-            -w / 2, length + w * 0.9,
-            bl * 0.1, length + w * 1.55, bl * 0.55, length + w * 1.5,
-            bl * 1.02, length + w * 1.45, bl, length + w * 0.35,
+            -w / 2, length + w * 0.75,
+            bl * 0.1, length + w * 1.25, bl * 0.55, length + w * 1.2,
+            bl * 1.04, length + w * 1.15, bl, length + w * 0.45,
             w / 2, length * 0.93), fill=shaft, stroke=edge, width=w * 0.12),
         # black tape on the blade
         path("M %.2f %.2f Q %.2f %.2f %.2f %.2f L %.2f %.2f Q %.2f %.2f %.2f %.2f Z" % (
-            bl * 0.22, length + w * 1.32,
-            bl * 0.6, length + w * 1.58, bl * 0.98, length + w * 1.28,
-            bl * 0.99, length + w * 0.42,
-            bl * 0.6, length + w * 0.55, bl * 0.2, length + w * 0.2),
+            bl * 0.25, length + w * 1.08,
+            bl * 0.6, length + w * 1.28, bl * 0.98, length + w * 1.02,
+            bl * 0.985, length + w * 0.52,
+            bl * 0.6, length + w * 0.6, bl * 0.22, length + w * 0.35),
             fill=PUCK2, stroke="none"),
     ]
-    return group(items, x, y, -angle, -1.0 if mirror else 1.0, 1.0)
+    return group(items, x, y, angle if mirror else -angle, -1.0 if mirror else 1.0, 1.0)
 
 
 def puck(cx, cy, rx, ry, t, top=PUCK2, side=PUCK, shine=True):
@@ -250,7 +276,8 @@ def skater(x=0.0, y=0.0, s=1.0, body=NAVY, accent=RED, blade=STEEL):
         # torso leaning into the stride
         polyline([(41, 17), (58, 29)], width=14.0, **limb),
         # back arm swinging behind
-        polyline([(47, 17), (60, 16), (70, 10)], width=5.0, **limb),
+        polyline([(48, 18), (60, 22), (71, 22)], width=5.0, **limb),
+        circle(72, 22, 2.6, fill=body),
         # front arm reaching for the stick
         polyline([(40, 18), (34, 24), (29, 27)], width=5.2, **limb),
         circle(28.5, 27.5, 2.8, fill=body),
@@ -299,12 +326,13 @@ def splash():
         # a faint rink behind everything
         group(rink(0, 0, 860, 366, line_w=1.6, board=ICE3, ice="#f6fafd"), 23, 34),
     ]
-    wash = [rect(0, 0, w, h, fill=WHITE, opacity=0.45)]
-    shade = [ellipse(222, 357, 120, 12, fill="#5a6b80", opacity=0.45),
-             ellipse(650, 248, 250, 14, fill="#5a6b80", opacity=0.15)]
+    wash = [rect(0, 0, w, h, fill="#ffffffa0")]
+    shade = [ellipse(222, 357, 120, 12, fill="#5a6b80", opacity=0.45)]
+    # a soft white plate under the lettering keeps the rink lines out of it
+    plate = [rrect(372, 84, 868, 346, 30, fill=WHITE)]
     motif = [
-        stick(178, 92, 250, 24, width=12, blade=80),
-        stick(266, 92, 250, 24, width=12, blade=80, mirror=True, shaft="#d7ab6c"),
+        stick(172, 70, 250, 22, width=12, blade=80),
+        stick(272, 70, 250, 22, width=12, blade=80, mirror=True, shaft="#d7ab6c"),
     ] + puck(222, 318, 44, 20, 14)
     title = [
         text(600, 118, "VELQUARD PRESENTS", 20, fill=RED, kind="bold", spacing=6),
@@ -323,7 +351,7 @@ def splash():
         text(880, 426, "Version 1.0.0", 12, fill=ICE2, kind="regular", anchor="end"),
         text(26, 426, "\u00a9 Velquard Games", 12, fill=ICE2, kind="regular", anchor="start"),
     ]
-    render("splash.png", w, h, [(back, 0), (wash, 0), (shade, 5), (motif, 0), (title, 0), (bottom, 0)], bg=WHITE)
+    render("splash.png", w, h, [(back, 0), (wash, 0), soft(plate, 8, WHITE, 0.85), (shade, 5), (motif, 0), (title, 0), (bottom, 0)], bg=WHITE)
 
 
 def crest_items(w, h):
@@ -347,14 +375,13 @@ def crest_items(w, h):
              fill=RED, stroke=WHITE, width=3),
         text(cx, h * 0.485, "RINKORA", h * 0.125, fill=WHITE, kind="bold", spacing=1),
         # crossed sticks and a puck in the lower field
-        stick(cx - 52, h * 0.55, 80, 32, width=6, blade=28, shaft="#e9c48d"),
-        stick(cx + 52, h * 0.55, 80, -32, width=6, blade=28, mirror=True, shaft="#e9c48d"),
+        stick(cx - 28, h * 0.55, 94, 33, width=8, blade=20, shaft="#e9c48d"),
+        stick(cx + 28, h * 0.55, 94, 33, width=8, blade=20, mirror=True, shaft="#e9c48d"),
     ]
-    items += puck(cx, h * 0.80, 19, 8.5, 7, top="#2a2d34", side="#0c0d10")
+    items += puck(cx, h * 0.765, 11, 4.8, 4.5, top="#3a3e47", side="#0c0d10")
     # three stars over the band
     for i, dx in enumerate((-54, 0, 54)):
-        items.append(star(cx + dx, h * (0.245 if dx == 0 else 0.275), 15 if dx == 0 else 11, fill=WHITE))
-    items.append(text(cx, h * 0.16, "TABLETOP HOCKEY", h * 0.042, fill=ICE2, kind="bold", spacing=2))
+        items.append(star(cx + dx, h * (0.22 if dx == 0 else 0.26), 17 if dx == 0 else 12, fill=WHITE))
     return items
 
 
@@ -379,9 +406,7 @@ def puck_picture():
     w, h = 141, 85
     shadow = [ellipse(72, 62, 62, 15, fill="#000000", opacity=0.35)]
     body = puck(70, 34, 64, 26, 20)
-    # a little frost spray to say it is sliding
-    spray = [circle(132, 55, 2.0, fill=ICE3), circle(136, 49, 1.5, fill=ICE3), circle(128, 60, 1.2, fill=ICE3)]
-    render("puck.png", w, h, [(shadow, 3), (body, 0), (spray, 0)])
+    render("puck.png", w, h, [(shadow, 3), (body, 0)])
 
 
 def glass_picture():
@@ -418,15 +443,17 @@ def skater_picture():
 
 def glowpuck_picture():
     w, h = 75, 74
-    glow = [circle(37.5, 37, 24, fill="#ff7a2a"), circle(37.5, 37, 16, fill="#ffd24a")]
-    ring = [circle(37.5, 37, 22, stroke=RED2, width=3, opacity=0.8)]
+    glow = [circle(37.5, 37, 24, fill=WHITE)]
+    core = [circle(37.5, 37, 15, fill=WHITE)]
+    ring = [circle(37.5, 37, 22, stroke=WHITE, width=3)]
     body = puck(37.5, 33, 19, 10, 8, top="#30343c", side="#0d0e11")
     sparks = []
     for a in range(0, 360, 45):
         r = math.radians(a + 22.5)
         sparks.append(line(37.5 + math.cos(r) * 27, 37 + math.sin(r) * 27,
                            37.5 + math.cos(r) * 33, 37 + math.sin(r) * 33, stroke="#ffb347", width=1.6))
-    render("glowpuck.png", w, h, [(glow, 7), (ring, 2), (sparks, 0.6), (body, 0)])
+    render("glowpuck.png", w, h, [soft(glow, 7, "#ff7a2a"), soft(core, 5, "#ffd24a"), soft(ring, 2, RED2, 0.8),
+                                          (sparks, 0), (body, 0)])
 
 
 def card(x, y, w, h, rot, lines, head=NAVY):
@@ -455,11 +482,15 @@ def about_picture():
 def credits_picture():
     w, h = 400, 206
     back = rink(8, 8, 392, 172, line_w=1.2)
-    cap = [text(200, 197, "THANKS FOR PLAYING", 17, fill=NAVY, kind="bold", spacing=3),
-           line(30, 190, 92, 190, stroke=RED, width=2), line(308, 190, 370, 190, stroke=RED, width=2)]
-    pk = puck(240, 112, 9, 4.2, 3.5)
-    trail = [path("M 80 60 Q 160 40 232 108", stroke="#7fa6c9", width=1.2), ]
-    render("credits.png", w, h, [(back, 0), (trail, 0), (pk, 0), (skater(60, 74, 0.62), 0), (cap, 0)], bg=WHITE)
+    cap = [text(200, 197, "THANKS FOR PLAYING", 16, fill=NAVY, kind="bold", spacing=2),
+           line(14, 191, 66, 191, stroke=RED, width=2), line(334, 191, 386, 191, stroke=RED, width=2)]
+    # a player skating up the ice, the puck sliding ahead of his stick
+    pk = puck(168, 110, 8, 3.6, 3.2)
+    streaks = [line(182, 107, 204, 107, stroke="#7fa6c9", width=1.2),
+               line(184, 113, 214, 113, stroke="#7fa6c9", width=1.2)]
+    shadow = [ellipse(290, 112.5, 44, 2.4, fill="#000000", opacity=0.2)]
+    render("credits.png", w, h, [(back, 0), (shadow, 1), (streaks, 0), (pk, 0), (skater(230, 57, 1.0), 0), (cap, 0)],
+           bg=WHITE)
 
 
 def team_picture():
@@ -475,11 +506,12 @@ def icon_picture():
     w, h = 64, 64
     tile = [rrect(2, 2, 62, 62, 12, fill=NAVY, stroke=RED, width=2.5),
             rrect(6, 6, 58, 58, 9, stroke=WHITE, width=1.0, opacity=0.8)]
-    sticks = [stick(17, 10, 36, 22, width=4.2, blade=13, shaft="#e9c48d"),
-              stick(47, 10, 36, -22, width=4.2, blade=13, mirror=True, shaft="#e9c48d")]
-    mark = [text(32, 37, "R", 25, fill=WHITE, kind="bold", stroke=NAVY, width=1.2)]
-    pk = puck(32, 47, 9, 3.8, 3.5, top="#4a4f5a", side="#0c0d10", shine=False)
-    render("icon.png", w, h, [(tile, 0), (sticks, 0), (mark, 0), (pk, 0)])
+    mark = [text(27, 45, "R", 38, fill=WHITE, kind="bold"),
+            # ice streaks behind the puck
+            line(35, 48, 44, 48, stroke=ICE3, width=1.4), line(37, 52.5, 44, 52.5, stroke=ICE3, width=1.4)]
+    pk = puck(49, 47, 8.5, 4.0, 3.6, top="#3a3e47", side="#0c0d10", shine=False)
+    pk.append(circle(49, 47, 1.2, fill=RED))
+    render("icon.png", w, h, [(tile, 0), (mark, 0), (pk, 0)])
 
 
 def main():
