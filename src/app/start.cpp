@@ -1,4 +1,17 @@
 #include "app/program.h"
 
-// The start-up window opens the road to the main menu.
-void Program::start() {}
+#include "shell/frm_intro.h"
+#include "shell/pictures.h"
+
+// The start-up window opens the road to the main menu; nothing runs before its load.
+void Program::start() {
+    dispatch([this] { frmIntro().Show(); });
+    // The windows still work without their pictures; the user learns why they are blank.
+    std::vector<std::string> missing = MissingPictures(programFolder());
+    if (missing.empty()) return;
+    std::string list;
+    for (const std::string& name : missing) list += "\r\n" + path(name);
+    dispatch([&] {
+        MsgBox("Some of the program's pictures are missing or cannot be read, so its windows show without them:" + list);
+    });
+}

@@ -1,8 +1,7 @@
 #include "league/frm_away.h"
 
+#include "app/program.h"
+
 RK_WINDOW(FrmAway, frmAway)
 
-FrmAway::FrmAway(Program& a) : ui::Form(a, "frmAway"), app(a) {
-    cmdClose.Visible = false;
-    cmdClose.Click = [this] { Unload(); };
-}
+FrmAway::FrmAway(Program& a) : RosterStore(a, "frmAway", "Away Ratings"), app(a) {}

@@ -1,12 +1,10 @@
 #pragma once
-// Placeholder until the roster store is built.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+// The away roster store, "Away Ratings": never shown.
+#include "league/roster_store.h"
 
-class FrmAway : public ui::Form {
+class FrmAway : public RosterStore {
 public:
     explicit FrmAway(Program& app);
-    ui::CommandButton cmdClose{this, "cmdClose"};
 
 private:
     Program& app;

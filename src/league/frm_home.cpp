@@ -1,8 +1,7 @@
 #include "league/frm_home.h"
 
+#include "app/program.h"
+
 RK_WINDOW(FrmHome, frmHome)
 
-FrmHome::FrmHome(Program& a) : ui::Form(a, "frmHome"), app(a) {
-    cmdClose.Visible = false;
-    cmdClose.Click = [this] { Unload(); };
-}
+FrmHome::FrmHome(Program& a) : RosterStore(a, "frmHome", "Home Ratings"), app(a) {}

@@ -1,12 +1,14 @@
 #pragma once
-// Placeholder until the roster store is built.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+// The home roster store, "Home Ratings": never shown. Unlike the away store it keeps
+// the team's anthem code, played when the game starts.
+#include "league/roster_store.h"
 
-class FrmHome : public ui::Form {
+class FrmHome : public RosterStore {
 public:
     explicit FrmHome(Program& app);
-    ui::CommandButton cmdClose{this, "cmdClose"};
+
+    ui::Label lblSong{this, "lblSong"};
+    ui::Label* songCell() override { return &lblSong; }
 
 private:
     Program& app;

@@ -1,5 +1,33 @@
 #include "league/frm_load_teams_a.h"
 
+#include "league/frm_away.h"
+#include "league/frm_load_teams_h.h"
+#include "shell/frm_main.h"
+
 RK_WINDOW(FrmLoadTeamsA, frmLoadTeamsA)
 
-FrmLoadTeamsA::FrmLoadTeamsA(Program& a) : ui::Form(a, "frmLoadTeamsA"), app(a) { Caption = "Select Away Team"; }
+FrmLoadTeamsA::FrmLoadTeamsA(Program& a) : TeamSelection(a, "frmLoadTeamsA", "Select Away Team", 6810, Side::Away) {
+    cmdHome.Caption = "Select Home Team";
+    cmdHome.Move(1680, 6120, 1695, 495);
+    cmdHome.Visible = false;
+    cmdHome.Click = [this] { cmdHome_Click(); };
+    mnuMain.Click = [this] { mnuMain_Click(); };
+}
+
+void FrmLoadTeamsA::cmdHome_Click() {
+    // The home window is created here, not yet shown.
+    app.frmLoadTeamsH().txtTeam.Text = txtTeam.Text;
+    modeAwayRate();
+    app.frmLoadTeamsH().Show();
+    Unload();
+}
+
+void FrmLoadTeamsA::mnuMain_Click() {
+    app.frmMain().Show();
+    app.frmAway().cmdClose.press();
+    Unload();
+}
+
+// The seeding belongs with the lineup sheets, which do not exist yet; "Select Home
+// Team" above is its one caller.
+void FrmLoadTeamsA::modeAwayRate() {}

@@ -1,5 +1,53 @@
 #include "league/frm_load_teams_h.h"
 
+#include "league/frm_away.h"
+#include "league/frm_home.h"
+#include "shell/frm_main.h"
+
 RK_WINDOW(FrmLoadTeamsH, frmLoadTeamsH)
 
-FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : ui::Form(a, "frmLoadTeamsH"), app(a) { Caption = "Select Home Team"; }
+FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : TeamSelection(a, "frmLoadTeamsH", "Select Home Team", 6840, Side::Home) {
+    txtTeam2.Font = txtTeam.Font;
+    txtTeam2.BackColor = txtTeam.BackColor;
+    txtTeam2.Move(30, 5520, 5055, 300);
+
+    cmdOptions.Caption = "Game Options";
+    cmdOptions.Move(1800, 6120, 1455, 495);
+    cmdOptions.Click = [this] { cmdOptions_Click(); };
+    // Its top edge is the client area's bottom edge: even when the loader makes it
+    // visible the user does not see it, so the way on is "Game Options".
+    cmdLineups.Caption = "Choose Lineups";
+    cmdLineups.Move(1680, 6840, 1695, 495);
+    cmdLineups.Visible = false;
+    cmdLineups.Click = [this] { cmdLineups_Click(); };
+
+    mnuMain.Click = [this] { mnuMain_Click(); };
+}
+
+void FrmLoadTeamsH::cmdOptions_Click() {
+    Unload();
+    modeHomeRate();
+    // The game options window comes with its own work; it is shown here:
+    // app.frmSettings().Show();
+}
+
+void FrmLoadTeamsH::cmdLineups_Click() {
+    Unload();
+    modeHomeRate();
+    // The away lineup sheet comes with its own work; it is captioned and shown here:
+    // app.frmLineupA().Caption = app.frmAway().lblTeamName(1).Caption + " Lineups";
+    // app.frmLineupA().Show();
+}
+
+void FrmLoadTeamsH::mnuMain_Click() {
+    app.frmMain().Show();
+    app.frmAway().cmdClose.press();
+    app.frmHome().cmdClose.press();
+    // The away lineup sheet, seeded by "Select Home Team", is hidden here (it stays loaded):
+    // app.frmLineupA().cmdClose2.press();
+    Unload();
+}
+
+// The seeding belongs with the lineup sheets, which do not exist yet; "Game Options"
+// and "Choose Lineups" above are its callers.
+void FrmLoadTeamsH::modeHomeRate() {}

@@ -24,8 +24,7 @@ ProgramTest::~ProgramTest() {
 }
 
 void ProgramTest::copyFromProgramFolder(const std::string& name) {
-    const char* dir = std::getenv("RK_PROGRAM_DIR");
-    std::string from = files::Join(dir ? dir : ".", name);
+    std::string from = files::Join(ProgramDir(), name);
     std::error_code ec;
     std::filesystem::copy(from, files::Join(folder(), name),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);

@@ -32,9 +32,14 @@ std::string TempFolder::read(const std::string& name) const {
     return ss.str();
 }
 
+std::string ProgramDir() {
+    const char* s = std::getenv("RK_PROGRAM_DIR");
+    return s ? s : RK_PROGRAM_DIR_DEFAULT;
+}
+
 std::string SourceDir() {
     const char* s = std::getenv("RK_SOURCE_DIR");
-    return s ? s : ".";
+    return s ? s : RK_SOURCE_DIR_DEFAULT;
 }
 
 }  // namespace testing_support

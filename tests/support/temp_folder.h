@@ -20,7 +20,9 @@ private:
     std::string path_;
 };
 
-// The source tree's folder (RK_SOURCE_DIR, set by CTest).
+// The source tree's folder (RK_SOURCE_DIR, or the build's own).
 std::string SourceDir();
+// The built program folder (RK_PROGRAM_DIR, or the build's own).
+std::string ProgramDir();
 
 }  // namespace testing_support

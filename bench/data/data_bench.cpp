@@ -1,0 +1,53 @@
+// Google Benchmark of the data layer (not run in CI): a full read of a 32,767-row table and
+// one game's statistics added to a league file in one transaction. Files live in a folder
+// given by RK_BENCH_DIR (default: a folder under /tmp, kept between runs); they should be on
+// local disk, where the targets hold (full read under 50 ms, one game under 20 ms).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "bench_files.h"
+
+namespace {
+
+std::string Dir() {
+    const char* d = std::getenv("RK_BENCH_DIR");
+    std::string dir = d && *d ? d : (std::filesystem::temp_directory_path() / "rk_data_bench").string();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void BM_FullReadSkaterStats(benchmark::State& state) {
+    const std::string f = Dir() + "/Big.mdb";
+    data_bench::MakeBigFile(f);
+    for (auto _ : state) benchmark::DoNotOptimize(data_bench::ReadWholeTable(f, "SKATERSTATS"));
+    state.SetItemsProcessed(state.iterations() * data_bench::kBigRows);
+}
+BENCHMARK(BM_FullReadSkaterStats)->Unit(benchmark::kMillisecond);
+
+void BM_FullReadSkaters(benchmark::State& state) {  // 56 columns
+    const std::string f = Dir() + "/Big.mdb";
+    data_bench::MakeBigFile(f);
+    for (auto _ : state) benchmark::DoNotOptimize(data_bench::ReadWholeTable(f, "SKATERS"));
+    state.SetItemsProcessed(state.iterations() * data_bench::kBigRows);
+}
+BENCHMARK(BM_FullReadSkaters)->Unit(benchmark::kMillisecond);
+
+void BM_OneGameUpdate(benchmark::State& state) {
+    const std::string f = Dir() + "/League.mdb";
+    data_bench::MakeLeagueFile(f);
+    int game = 0;
+    for (auto _ : state) {
+        const int away = game % data_bench::kTeams + 1;
+        const int home = (game + 3) % data_bench::kTeams + 1;
+        benchmark::DoNotOptimize(data_bench::AddOneGame(f, away, home));
+        ++game;
+    }
+    state.SetItemsProcessed(state.iterations() * 58);
+}
+BENCHMARK(BM_OneGameUpdate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,74 @@
+// One click on a busy window: an event that changes 300 of 1,000 labels, measured from
+// dispatch until every widget carries the change (painting follows later, as usual).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/qt/qt_host.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+class Board : public ui::Form {
+public:
+    explicit Board(ui::App& app) : ui::Form(app, "frmBoard") {
+        ScaleWidth = 15000;
+        ScaleHeight = 9000;
+        for (int i = 0; i < 1000; ++i) {
+            auto& l = cells.add(i);
+            l.Move(20 + (i % 40) * 370, 20 + (i / 40) * 350, 350, 330);
+            l.Caption = std::to_string(i);
+            l.BackColor = ui::vbWhite;
+            l.Alignment = ui::vbCenter;
+        }
+    }
+    ui::Array<ui::Label> cells{this, "cells"};
+};
+
+void ChangeThreeHundredOfAThousandLabels(benchmark::State& state) {
+    rkqt::QtHost host;
+    ui::App app(host);
+    auto& board = app.form<Board>("frmBoard", [&] { return std::make_unique<Board>(app); });
+    app.dispatch([&] { board.Show(); });
+    QCoreApplication::processEvents();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        app.dispatch([&] {
+            for (int i = 0; i < 1000; i += 3)
+                if (i / 3 < 300) {
+                    board.cells(i).Caption = flip ? "GOAL" : std::to_string(i);
+                    board.cells(i).BackColor = flip ? ui::vbGreen : ui::vbWhite;
+                }
+        });
+        state.PauseTiming();
+        QCoreApplication::processEvents();  // paint outside the measurement
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ChangeThreeHundredOfAThousandLabels)->Unit(benchmark::kMicrosecond);
+
+// A refresh after an event that changed nothing: the cost every click pays.
+void RefreshWithNothingChanged(benchmark::State& state) {
+    rkqt::QtHost host;
+    ui::App app(host);
+    auto& board = app.form<Board>("frmBoard", [&] { return std::make_unique<Board>(app); });
+    app.dispatch([&] { board.Show(); });
+    QCoreApplication::processEvents();
+    for (auto _ : state) app.dispatch([] {});
+}
+BENCHMARK(RefreshWithNothingChanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qargc = 1;
+    QApplication qapp(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

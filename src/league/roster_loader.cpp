@@ -1,0 +1,168 @@
+#include "league/roster_loader.h"
+
+#include <optional>
+
+#include "league/roster_store.h"
+#include "platform/data/database.h"
+#include "platform/runtime/basic.h"
+
+namespace {
+
+constexpr const char* kTeamInfo = "TEAM INFO";
+
+class Reader {
+public:
+    Reader(data::Database& db, const std::string& name) : db_(db), name_(name) {}
+
+    [[noreturn]] void fail(const std::string& why) const {
+        throw RosterLoadError("The team \"" + name_ + "\" could not be loaded: " + why);
+    }
+
+    // Opens a table after checking that it and the columns the loader reads exist, so the
+    // user learns which one is missing.
+    data::Recordset open(const std::string& table, const std::vector<std::string>& columns) {
+        if (!db_.TableExists(table)) fail("the data file has no table \"" + table + "\".");
+        data::Recordset rs = db_.OpenTable(table);
+        std::vector<std::string> have = rs.ColumnNames();
+        for (const std::string& c : columns) {
+            bool found = false;
+            for (const std::string& h : have) found = found || rt::EqualsNoCase(h, c);
+            if (!found) fail("the table \"" + table + "\" has no column \"" + c + "\".");
+        }
+        return rs;
+    }
+
+    // A cell that is copied into the store: Null has no text to copy.
+    std::string copied(data::Recordset& rs, const std::string& table, const std::string& column, long row) {
+        std::optional<std::string> v = rs.Value(column);
+        if (!v) fail("the column \"" + column + "\" of \"" + table + "\" is empty (Null) in row " + std::to_string(row) + ".");
+        return *v;
+    }
+
+    struct Pass {
+        int real = 0;
+        int placeholders = 0;
+    };
+
+    // One pass over a roster table in table order. For every real row of the team (by
+    // key), `take` copies what it needs; placeholder rows ("0" in nameColumn) are counted.
+    template <class Take>
+    void pass(const std::string& table, const std::string& nameColumn, int slots, const std::string& id,
+              const std::vector<std::string>& columns, Take&& take) {
+        data::Recordset rs = open(table, columns);
+        Pass p;
+        long row = 0;
+        while (!rs.EOF_()) {
+            ++row;
+            std::optional<std::string> key = rs.Value("ID");
+            if (key && *key == id) {
+                std::optional<std::string> player = rs.Value(nameColumn);
+                if (player && *player == "0") {
+                    ++p.placeholders;
+                } else {
+                    if (p.real == slots)
+                        fail("it has more than " + std::to_string(slots) + " players in \"" + table + "\"; a team holds at most " +
+                             std::to_string(slots) + ".");
+                    ++p.real;
+                    take(rs, row);
+                }
+            }
+            rs.MoveNext();
+        }
+        // A full set of real rows may come with further placeholder rows; otherwise real and
+        // placeholder rows together are the team's exact number of slots.
+        if (p.real < slots && p.real + p.placeholders != slots)
+            fail("it has " + std::to_string(p.real + p.placeholders) + " rows in \"" + table + "\" (" + std::to_string(p.real) +
+                 " players and " + std::to_string(p.placeholders) + " empty slots); a team needs exactly " +
+                 std::to_string(slots) + ".");
+    }
+
+    RosterData read(bool withSong) {
+        RosterData r;
+        r.chosenName = name_;
+        readTeam(r, withSong);
+
+        std::vector<std::string> skaterColumns = {"ID"};
+        for (const auto& c : RosterStore::skaterColumns()) skaterColumns.push_back(c.name);
+        pass("SKATERS", "NAME", RosterStore::kSkaterSlots, r.id, skaterColumns, [&](data::Recordset& rs, long row) {
+            std::vector<std::string> values;
+            for (const auto& c : RosterStore::skaterColumns()) values.push_back(copied(rs, "SKATERS", c.name, row));
+            r.skaters.push_back(std::move(values));
+        });
+        pass("SKATERSTATS", "PLAYER", RosterStore::kSkaterSlots, r.id, {"ID", "PLAYER", "GAMESINJ"},
+             [&](data::Recordset& rs, long row) { r.skaterInjuries.push_back(copied(rs, "SKATERSTATS", "GAMESINJ", row)); });
+
+        std::vector<std::string> goalieColumns = {"ID"};
+        for (const auto& c : RosterStore::goalieColumns()) goalieColumns.push_back(c.name);
+        pass("GOALIES", "NAME", RosterStore::kGoalieSlots, r.id, goalieColumns, [&](data::Recordset& rs, long row) {
+            std::vector<std::string> values;
+            for (const auto& c : RosterStore::goalieColumns()) values.push_back(copied(rs, "GOALIES", c.name, row));
+            r.goalies.push_back(std::move(values));
+        });
+        pass("GOALIESTATS", "PLAYER", RosterStore::kGoalieSlots, r.id, {"ID", "PLAYER", "GAMESINJ"},
+             [&](data::Recordset& rs, long row) { r.goalieInjuries.push_back(copied(rs, "GOALIESTATS", "GAMESINJ", row)); });
+        return r;
+    }
+
+private:
+    // The team's row of TEAM INFO; with several rows of the chosen name the last one wins.
+    void readTeam(RosterData& r, bool withSong) {
+        std::vector<std::string> columns = {"ID", "TEAM NAME", "COL1", "COL2", "COL3", "COL4"};
+        if (withSong) columns.push_back("SONG");
+        data::Recordset rs = open(kTeamInfo, columns);
+        bool found = false;
+        long row = 0;
+        while (!rs.EOF_()) {
+            ++row;
+            std::optional<std::string> teamName = rs.Value("TEAM NAME");
+            if (teamName && *teamName == name_) {
+                found = true;
+                r.id = copied(rs, kTeamInfo, "ID", row);
+                r.teamName = *teamName;
+                r.col1 = copied(rs, kTeamInfo, "COL1", row);
+                r.col2 = copied(rs, kTeamInfo, "COL2", row);
+                r.col3 = copied(rs, kTeamInfo, "COL3", row);
+                r.col4 = copied(rs, kTeamInfo, "COL4", row);
+                if (withSong) r.song = copied(rs, kTeamInfo, "SONG", row);
+            }
+            rs.MoveNext();
+        }
+        if (!found) fail("no team of that name is in \"TEAM INFO\".");
+    }
+
+    data::Database& db_;
+    std::string name_;
+};
+
+}  // namespace
+
+RosterData ReadRoster(data::Database& db, const std::string& name, bool withSong) {
+    Reader reader(db, name);
+    try {
+        return reader.read(withSong);
+    } catch (const data::Error& e) {
+        reader.fail(e.description);
+    }
+}
+
+void WriteRoster(const RosterData& r, RosterStore& store) {
+    store.resetToDesign();
+    store.lblTeam(0).Caption = r.chosenName;
+    store.lblID.Caption = r.id;
+    store.lblTeamName(1).Caption = r.teamName;
+    store.lblCol1(1).Caption = r.col1;
+    store.lblCol2(1).Caption = r.col2;
+    store.lblCol3(1).Caption = r.col3;
+    store.lblCol4(1).Caption = r.col4;
+    if (ui::Label* song = store.songCell()) song->Caption = r.song;
+
+    const auto& skaterColumns = RosterStore::skaterColumns();
+    for (size_t k = 0; k < r.skaters.size(); ++k)
+        for (size_t c = 0; c < skaterColumns.size(); ++c) (store.*skaterColumns[c].cells)(int(k) + 1).Caption = r.skaters[k][c];
+    for (size_t k = 0; k < r.skaterInjuries.size(); ++k) store.lblInjury(int(k) + 1).Caption = r.skaterInjuries[k];
+
+    const auto& goalieColumns = RosterStore::goalieColumns();
+    for (size_t k = 0; k < r.goalies.size(); ++k)
+        for (size_t c = 0; c < goalieColumns.size(); ++c) (store.*goalieColumns[c].cells)(int(k) + 1).Caption = r.goalies[k][c];
+    for (size_t k = 0; k < r.goalieInjuries.size(); ++k) store.lblInjuryG(int(k) + 1).Caption = r.goalieInjuries[k];
+}

@@ -1,0 +1,429 @@
+#include "platform/data/connection.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "platform/runtime/basic.h"
+
+namespace data::detail {
+
+// ---- Connection ----------------------------------------------------------------------
+
+Connection::~Connection() { Close(); }
+
+void Connection::CheckOpen() const {
+    if (closed || db == nullptr)
+        throw Error(errc::kClosed, "The data file has been closed; open it again to use it.",
+                    fileName);
+}
+
+void Connection::Close() noexcept {
+    if (db == nullptr) return;
+    if (sqlite3_get_autocommit(db) == 0) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ++generation;
+    }
+    txDepth = 0;
+    // close_v2: statements still held by recordsets keep the connection as a zombie until
+    // they are finalized; the `closed` flag stops every further use.
+    sqlite3_close_v2(db);
+    db = nullptr;
+    closed = true;
+}
+
+// ---- Errors --------------------------------------------------------------------------
+
+Error EngineError(const Connection& c, int rc, std::string_view action) {
+    const int primary = rc & 0xff;
+    std::string detail = c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc);
+    int number = errc::kGeneric;
+    std::string problem;
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        number = errc::kLocked;
+        problem = "The file is locked by another program or another open window, and the "
+                  "lock was not released in time; this change was not made. Close the file "
+                  "there and try again.";
+        break;
+    case SQLITE_READONLY:
+        number = errc::kReadOnly;
+        problem = "The file is read-only (or its folder cannot be written), so it cannot be "
+                  "changed; nothing was written.";
+        break;
+    case SQLITE_FULL:
+        number = errc::kDiskFull;
+        problem = "There is not enough space on the disk; the change was not written.";
+        break;
+    case SQLITE_CORRUPT:
+        number = errc::kCorrupt;
+        problem = "The file is damaged: its contents are not a complete league data file.";
+        break;
+    case SQLITE_NOTADB:
+        number = errc::kNotADatabase;
+        problem = "The file is not a Rinkora league data file.";
+        break;
+    case SQLITE_IOERR:
+        number = errc::kIoError;
+        problem = "A disk error occurred.";
+        break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        number = errc::kCannotOpen;
+        problem = "The file cannot be opened (no permission, or it is not a plain file).";
+        break;
+    case SQLITE_NOMEM:
+        problem = "There is not enough memory.";
+        break;
+    default:
+        if (detail.find("no such table") != std::string::npos) {
+            number = errc::kTableNotFound;
+            problem = "A table is missing from the file.";
+        } else if (detail.find("no such column") != std::string::npos) {
+            number = errc::kColumnNotFound;
+            problem = "A column is missing from a table of the file.";
+        } else if (detail.find("already exists") != std::string::npos) {
+            number = errc::kTableExists;
+            problem = "The table already exists.";
+        } else if (detail.find("syntax error") != std::string::npos ||
+                   detail.find("incomplete input") != std::string::npos) {
+            number = errc::kSyntax;
+            problem = "The statement cannot be run.";
+        } else {
+            problem = "The database engine reported an error.";
+        }
+    }
+    std::string description = problem + " (" + std::string(action) + ": " + detail + ")";
+    return Error(number, std::move(description), c.fileName, rc);
+}
+
+void ThrowEngine(const Connection& c, int rc, std::string_view action) {
+    throw EngineError(c, rc, action);
+}
+
+// ---- Statement -----------------------------------------------------------------------
+
+Statement::Statement(const Connection& c, std::string_view sql, std::string_view action)
+    : conn_(&c), action_(action) {
+    c.CheckOpen();
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(c.db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        ThrowEngine(c, rc, action);
+    }
+    if (stmt_ == nullptr)
+        throw Error(errc::kSyntax, "The statement is empty (" + std::string(action) + ").",
+                    c.fileName);
+    // A second statement after the first is never run: one call, one statement.
+    if (tail != nullptr) {
+        for (const char* p = tail; p < sql.data() + sql.size(); ++p) {
+            if (!std::isspace(static_cast<unsigned char>(*p)) && *p != ';') {
+                sqlite3_finalize(stmt_);
+                stmt_ = nullptr;
+                throw Error(errc::kSyntax,
+                            "Only one statement can be run at a time (" + std::string(action) +
+                                ").",
+                            c.fileName);
+            }
+        }
+    }
+}
+
+Statement::Statement(Statement&& o) noexcept
+    : conn_(o.conn_), stmt_(o.stmt_), action_(std::move(o.action_)) {
+    o.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(stmt_);
+        conn_ = o.conn_;
+        stmt_ = o.stmt_;
+        action_ = std::move(o.action_);
+        o.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+bool Statement::Step() {
+    conn_->CheckOpen();
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Error e = EngineError(*conn_, rc, action_);
+    sqlite3_reset(stmt_);
+    throw e;
+}
+
+void Statement::Reset() noexcept {
+    if (stmt_ == nullptr) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+void Statement::BindInt(int index, int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+void Statement::BindNull(int index) { sqlite3_bind_null(stmt_, index); }
+void Statement::BindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+void Statement::BindText(int index, std::string_view text) {
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void Exec(const Connection& c, std::string_view sql, std::string_view action) {
+    Statement s(c, sql, action);
+    while (s.Step()) {
+    }
+}
+
+// ---- Names ---------------------------------------------------------------------------
+
+std::string QuoteIdent(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 2);
+    out += '"';
+    for (char ch : name) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    out += '"';
+    return out;
+}
+
+namespace {
+inline unsigned char Up(unsigned char ch) { return (ch >= 'a' && ch <= 'z') ? ch - 32 : ch; }
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Up(static_cast<unsigned char>(a[i])) != Up(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = Up(static_cast<unsigned char>(a[i]));
+        unsigned char y = Up(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::string UpperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = static_cast<char>(Up(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+ColumnKind KindFromDeclType(std::string_view declType) {
+    // SQLite's own affinity rules, in its order.
+    std::string t = UpperAscii(declType);
+    if (t.find("INT") != std::string::npos) return ColumnKind::Number;
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
+        t.find("TEXT") != std::string::npos)
+        return ColumnKind::Text;
+    if (t.empty() || t.find("BLOB") != std::string::npos) return ColumnKind::Any;
+    return ColumnKind::Number;  // REAL, FLOAT, DOUBLE, NUMERIC, DECIMAL, BOOLEAN, DATE ...
+}
+
+// ---- Values --------------------------------------------------------------------------
+
+bool ParseNumber(std::string_view text, ParsedNumber& out) {
+    size_t b = 0, e = text.size();
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    std::string_view s = text.substr(b, e - b);
+    if (s.empty()) return false;
+
+    // "&HFF", "&HFF&", "&O17": hexadecimal or octal integers, as the original's run time
+    // converted them.
+    if (s.size() >= 3 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        std::string_view digits = s.substr(2);
+        if (!digits.empty() && digits.back() == '&') digits.remove_suffix(1);
+        if (digits.empty() || digits.size() > 16) return false;
+        uint64_t v = 0;
+        for (char ch : digits) {
+            int d;
+            if (ch >= '0' && ch <= '9') d = ch - '0';
+            else if (base == 16 && ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
+            else if (base == 16 && ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
+            else return false;
+            if (d >= base) return false;
+            v = v * base + static_cast<uint64_t>(d);
+        }
+        out.isInteger = true;
+        out.integer = static_cast<int64_t>(v);
+        out.real = static_cast<double>(out.integer);
+        return true;
+    }
+
+    size_t i = 0;
+    bool negative = false;
+    if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+    size_t intDigits = 0, fracDigits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++intDigits;
+    bool hasPoint = false, hasExp = false;
+    if (i < s.size() && s[i] == '.') {
+        hasPoint = true;
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++fracDigits;
+    }
+    if (intDigits + fracDigits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        hasExp = true;
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != s.size()) return false;
+
+    std::string copy(s);
+    if (!hasPoint && !hasExp && intDigits <= 18) {
+        int64_t v = 0;
+        size_t j = (copy[0] == '+' || copy[0] == '-') ? 1 : 0;
+        for (; j < copy.size(); ++j) v = v * 10 + (copy[j] - '0');
+        out.isInteger = true;
+        out.integer = negative ? -v : v;
+        out.real = static_cast<double>(out.integer);
+        return true;
+    }
+    double d = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(d)) return false;
+    out.isInteger = false;
+    out.real = d;
+    return true;
+}
+
+std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return std::to_string(sqlite3_column_int64(stmt, col));
+    case SQLITE_FLOAT:
+        return rt::CStr(sqlite3_column_double(stmt, col));
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        int n = sqlite3_column_bytes(stmt, col);
+        return std::string(p ? p : "", static_cast<size_t>(n));
+    }
+    }
+}
+
+bool AppendColumnText(sqlite3_stmt* stmt, int col, std::string& out) {
+    // Through the column's sqlite3_value: one API call for the value, cheap ones after it.
+    sqlite3_value* v = sqlite3_column_value(stmt, col);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER: {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_value_int64(v));
+        out.append(buf, static_cast<size_t>(r.ptr - buf));
+        return true;
+    }
+    case SQLITE_FLOAT:
+        out += rt::CStr(sqlite3_value_double(v));
+        return true;
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (p) out.append(p, static_cast<size_t>(sqlite3_value_bytes(v)));
+        return true;
+    }
+    }
+}
+
+void BindForColumn(const Connection& c, Statement& s, int index, ColumnKind kind,
+                   const std::optional<std::string>& text, std::string_view table,
+                   std::string_view column) {
+    if (!text) {
+        s.BindNull(index);
+        return;
+    }
+    if (kind != ColumnKind::Number) {
+        s.BindText(index, *text);
+        return;
+    }
+    // A number column: an empty (or blank) text stores Null, a number stores that number.
+    bool blank = true;
+    for (char ch : *text)
+        if (ch != ' ' && ch != '\t') blank = false;
+    if (blank) {
+        s.BindNull(index);
+        return;
+    }
+    ParsedNumber n;
+    if (!ParseNumber(*text, n))
+        throw Error(errc::kConversion,
+                    "The text \"" + *text + "\" is not a number, and the column " +
+                        QuoteIdent(column) + " of the table " + QuoteIdent(table) +
+                        " holds numbers; nothing was written.",
+                    c.fileName);
+    if (n.isInteger)
+        s.BindInt(index, n.integer);
+    else if (n.real == std::floor(n.real) && std::fabs(n.real) < 9.0e15)
+        s.BindInt(index, static_cast<int64_t>(n.real));
+    else
+        s.BindDouble(index, n.real);
+}
+
+// ---- Tables --------------------------------------------------------------------------
+
+int TableInfo::Find(std::string_view column) const {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (EqualsNoCase(columns[i], column)) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<std::string> ListTables(const Connection& c) {
+    Statement s(c,
+                "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
+                "listing the tables");
+    std::vector<std::string> names;
+    while (s.Step()) names.push_back(ColumnValue(s.get(), 0).value_or(""));
+    return names;
+}
+
+TableInfo ReadTableInfo(const Connection& c, std::string_view table) {
+    TableInfo info;
+    for (const std::string& name : ListTables(c)) {
+        if (EqualsNoCase(name, table)) {
+            info.name = name;
+            break;
+        }
+    }
+    if (info.name.empty())
+        throw Error(errc::kTableNotFound,
+                    "The table " + QuoteIdent(table) + " does not exist in this file.",
+                    c.fileName);
+    // table_info takes the name as a bound value: no text of the caller enters the SQL.
+    Statement s(c, "SELECT name, type FROM pragma_table_info(?1)",
+                "reading the columns of " + QuoteIdent(info.name));
+    s.BindText(1, info.name);
+    while (s.Step()) {
+        info.columns.push_back(ColumnValue(s.get(), 0).value_or(""));
+        info.declTypes.push_back(ColumnValue(s.get(), 1).value_or(""));
+        info.kinds.push_back(KindFromDeclType(info.declTypes.back()));
+    }
+    return info;
+}
+
+}  // namespace data::detail

@@ -1,0 +1,135 @@
+#pragma once
+// Internal to the data layer: the SQLite connection shared by a Database, its recordsets
+// and its transactions; statements; identifier quoting; the conversions between SQLite
+// values and the texts the program reads and writes. Nothing outside src/platform/data
+// includes this file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/error.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace data::detail {
+
+// One open SQLite connection. Shared (std::shared_ptr) by the Database that opened it and
+// by every Recordset and Transaction made from it, so that none of them dangles when the
+// Database object is moved or closed first.
+struct Connection {
+    sqlite3* db = nullptr;
+    std::string fileName;  // as the caller named it; used in messages
+    bool readOnly = false;
+    bool closed = false;
+    // Raised on every rollback: recordsets re-read their cached rows when it changes.
+    uint64_t generation = 0;
+    // Open transaction scopes (0: none; 1: BEGIN; more: savepoints inside it).
+    int txDepth = 0;
+    // Writes made through this connection, by table (upper-case name): a recordset keeps its
+    // cached first page across MoveFirst only while nothing else changed its table.
+    std::unordered_map<std::string, uint64_t> tableChanges;
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    // Throws Error kClosed when the Database was closed.
+    void CheckOpen() const;
+    // Closes the SQLite connection (rolling back an open transaction); idempotent.
+    void Close() noexcept;
+};
+
+// The data::Error for a failed SQLite call: the number and a clear description chosen from
+// the result code, with `action` ("reading table SKATERS") saying what was being done.
+Error EngineError(const Connection& c, int rc, std::string_view action);
+[[noreturn]] void ThrowEngine(const Connection& c, int rc, std::string_view action);
+
+// A prepared statement, finalized on destruction.
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Connection& c, std::string_view sql, std::string_view action);
+    Statement(Statement&& o) noexcept;
+    Statement& operator=(Statement&& o) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    sqlite3_stmt* get() const { return stmt_; }
+    explicit operator bool() const { return stmt_ != nullptr; }
+    // Steps once: true for a row, false when done; throws Error on failure.
+    bool Step();
+    // Resets (releasing the read lock it held) and clears the bindings.
+    void Reset() noexcept;
+    void BindInt(int index, int64_t value);
+    void BindNull(int index);
+    void BindText(int index, std::string_view text);
+    void BindDouble(int index, double value);
+
+private:
+    const Connection* conn_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string action_;
+};
+
+// Runs one statement without results (BEGIN, COMMIT, PRAGMA ...); throws Error.
+void Exec(const Connection& c, std::string_view sql, std::string_view action);
+
+// "TEAM INFO" -> "\"TEAM INFO\"" (inner quotes doubled).
+std::string QuoteIdent(std::string_view name);
+// ASCII case-insensitive equality and ordering.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+int CompareNoCase(std::string_view a, std::string_view b);
+std::string UpperAscii(std::string_view s);
+
+// How a column's values are written.
+enum class ColumnKind {
+    Number,  // declared INTEGER, NUMERIC, REAL ...: the text is read as a number
+    Text,    // declared TEXT, CHAR ...: the text is stored as it is
+    Any,     // no declared type: the text is stored as it is
+};
+ColumnKind KindFromDeclType(std::string_view declType);
+
+// Reads a number from a whole text: blanks around it allowed, an optional sign, digits with
+// an optional decimal point and exponent, or "&H"/"&O" with hexadecimal/octal digits.
+// Returns false when the text is not such a number.
+struct ParsedNumber {
+    bool isInteger = false;
+    int64_t integer = 0;
+    double real = 0;
+};
+bool ParseNumber(std::string_view text, ParsedNumber& out);
+
+// The value of result column `col` of the current row as the program reads it: an integer
+// in decimal ("12"), a real number in its shortest form of up to 15 digits ("0.29"), a
+// text as it is; std::nullopt for Null.
+std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col);
+// Appends the same text to `out`; false (nothing appended) for Null.
+bool AppendColumnText(sqlite3_stmt* stmt, int col, std::string& out);
+
+// Binds `text` as the value of a column of kind `kind` (see Recordset::Set). Throws Error
+// kConversion, naming the column and table, for a text that is no number in a Number column.
+void BindForColumn(const Connection& c, Statement& s, int index, ColumnKind kind,
+                   const std::optional<std::string>& text, std::string_view table,
+                   std::string_view column);
+
+// A table's name as stored in the file and its columns in physical order.
+struct TableInfo {
+    std::string name;
+    std::vector<std::string> columns;
+    std::vector<std::string> declTypes;
+    std::vector<ColumnKind> kinds;
+    // Index of a column by name, ignoring case; -1 when absent.
+    int Find(std::string_view column) const;
+};
+// The table whose name equals `table` ignoring case; throws Error kTableNotFound.
+TableInfo ReadTableInfo(const Connection& c, std::string_view table);
+// Every user table of the file, in creation order.
+std::vector<std::string> ListTables(const Connection& c);
+
+}  // namespace data::detail

@@ -1,0 +1,496 @@
+#include "platform/data/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/data/connection.h"
+
+namespace data {
+
+using detail::Connection;
+using detail::EqualsNoCase;
+using detail::QuoteIdent;
+using detail::Statement;
+
+namespace {
+
+const std::string kNoName;
+
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// The checks made before SQLite sees the file, so that a file that is not a data file is
+// reported clearly and is never touched (SQLite would take an empty file for a new database).
+// Returns whether the file is to be opened for reading only.
+bool CheckFile(const std::string& fileName) {
+    if (fileName.empty()) throw Error(errc::kFileNotFound, "No file name was given.", fileName);
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) {
+            std::error_code ec;
+            std::string where = std::filesystem::absolute(fileName, ec).string();
+            throw Error(errc::kFileNotFound,
+                        "The file does not exist" + (ec ? std::string() : " (looked for " + where + ")") +
+                            ".",
+                        fileName);
+        }
+        throw Error(errc::kCannotOpen,
+                    std::string("The file cannot be reached: ") + std::strerror(err) + ".", fileName);
+    }
+    if (S_ISDIR(st.st_mode))
+        throw Error(errc::kCannotOpen, "This is a folder, not a data file.", fileName);
+    if (!S_ISREG(st.st_mode))
+        throw Error(errc::kCannotOpen, "This is not a plain file, so it is no data file.", fileName);
+
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        throw Error(errc::kCannotOpen,
+                    std::string("The file cannot be read: ") + std::strerror(err) + ".", fileName);
+    }
+    unsigned char h[100] = {};
+    ssize_t got = 0;
+    while (got < 100) {
+        ssize_t n = ::read(fd, h + got, static_cast<size_t>(100 - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    const auto size = static_cast<unsigned long long>(st.st_size);
+
+    if (size == 0)
+        throw Error(errc::kCorrupt, "The file is empty (0 bytes): it holds no league.", fileName);
+    if (got >= 19 && (std::memcmp(h + 4, "Standard Jet DB", 15) == 0 ||
+                      std::memcmp(h + 4, "Standard ACE DB", 15) == 0))
+        throw Error(errc::kNotADatabase,
+                    "This is a Microsoft Access (Jet) database, the format of the original "
+                    "program. Rinkora reads league data files in its own format (SQLite); the "
+                    "league has to be converted first. The file was not changed.",
+                    fileName);
+    static const char kMagic[] = "SQLite format 3";  // 16 bytes with its terminating zero
+    const bool magic = got >= 16 && std::memcmp(h, kMagic, 16) == 0;
+    if (!magic) {
+        if (got > 0 && static_cast<size_t>(got) < 16 && std::memcmp(h, kMagic, static_cast<size_t>(got)) == 0)
+            throw Error(errc::kCorrupt,
+                        "The file is truncated: only " + std::to_string(size) +
+                            " bytes of a data file are left.",
+                        fileName);
+        throw Error(errc::kNotADatabase,
+                    "This is not a league data file: its contents are not a database that "
+                    "Rinkora can read. The file was not changed.",
+                    fileName);
+    }
+    if (got < 100)
+        throw Error(errc::kCorrupt,
+                    "The file is truncated: only " + std::to_string(size) +
+                        " bytes of a data file are left.",
+                    fileName);
+    uint32_t pageSize = BigEndian(h + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        throw Error(errc::kCorrupt, "The file is damaged: its header is not valid.", fileName);
+    if (size % pageSize != 0)
+        throw Error(errc::kCorrupt,
+                    "The file is truncated or damaged: its length (" + std::to_string(size) +
+                        " bytes) is not a whole number of database pages.",
+                    fileName);
+    const uint32_t changeCounter = BigEndian(h + 24, 4);
+    const uint32_t pages = BigEndian(h + 28, 4);
+    const uint32_t validFor = BigEndian(h + 92, 4);
+    if (pages != 0 && validFor == changeCounter &&
+        size < static_cast<unsigned long long>(pages) * pageSize)
+        throw Error(errc::kCorrupt,
+                    "The file is truncated: it holds " + std::to_string(size) + " bytes of the " +
+                        std::to_string(static_cast<unsigned long long>(pages) * pageSize) +
+                        " its contents need.",
+                    fileName);
+
+    // Read-only: no write permission bit at all (as the read-only attribute the original
+    // knew, which binds every user), or no write access for this user, or a folder where
+    // the journal cannot be written.
+    bool readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                    ::access(fileName.c_str(), W_OK) != 0;
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::absolute(fileName, ec).parent_path();
+    if (!ec && ::access(dir.c_str(), W_OK) != 0) readOnly = true;
+    return readOnly;
+}
+
+std::string NormalizeQueryText(std::string_view s) {
+    std::string out;
+    bool blank = false;
+    for (char ch : s) {
+        if (std::isspace(static_cast<unsigned char>(ch))) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out += ' ';
+        blank = false;
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    }
+    while (!out.empty() && (out.back() == ';' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+// ---- Opening and closing ----------------------------------------------------------------
+
+Database::Database() = default;
+Database::Database(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&& o) noexcept {
+    if (this != &o) {
+        if (conn_) conn_->Close();
+        conn_ = std::move(o.conn_);
+    }
+    return *this;
+}
+Database::~Database() {
+    if (conn_) conn_->Close();
+}
+
+Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
+    const bool readOnly = CheckFile(fileName);
+
+    auto conn = std::make_shared<Connection>();
+    conn->fileName = fileName;
+    conn->readOnly = readOnly;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(fileName.c_str(), &conn->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        Error e = detail::EngineError(*conn, rc, "opening the file");
+        conn->Close();
+        throw e;
+    }
+    sqlite3_extended_result_codes(conn->db, 1);
+    sqlite3_busy_timeout(conn->db, busyTimeoutMs < 0 ? 0 : busyTimeoutMs);
+    try {
+        // Synchronous writes: a committed change is on the disk when the commit returns
+        // (a connection setting; nothing is written to the file).
+        detail::Exec(*conn, "PRAGMA synchronous = FULL", "opening the file");
+        // The first read of the file's schema: this is where SQLite tells a database from
+        // anything else, and where another program's lock shows.
+        Statement s(*conn, "SELECT count(*) FROM sqlite_master", "opening the file");
+        s.Step();
+        s.Reset();
+    } catch (const Error& e) {
+        conn->Close();
+        const int primary = e.engineCode & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw Error(errc::kFileInUse,
+                        "The file is in use: another program or window holds it locked, and "
+                        "it was not released in time. Close it there and try again.",
+                        fileName, e.engineCode);
+        if (primary == SQLITE_NOTADB)
+            throw Error(errc::kNotADatabase,
+                        "This is not a league data file: its contents are not a database "
+                        "that Rinkora can read. The file was not changed.",
+                        fileName, e.engineCode);
+        if (primary == SQLITE_CORRUPT)
+            throw Error(errc::kCorrupt, "The file is damaged and cannot be read.", fileName,
+                        e.engineCode);
+        throw;
+    }
+    return Database(std::move(conn));
+}
+
+bool Database::IsOpen() const { return conn_ && !conn_->closed; }
+const std::string& Database::FileName() const { return conn_ ? conn_->fileName : kNoName; }
+bool Database::IsReadOnly() const { return conn_ && conn_->readOnly; }
+
+void Database::Close() {
+    if (conn_) conn_->Close();
+}
+
+namespace {
+const Connection& Live(const std::shared_ptr<Connection>& c) {
+    if (!c)
+        throw Error(errc::kClosed, "No data file is open.", "");
+    c->CheckOpen();
+    return *c;
+}
+}  // namespace
+
+// ---- Tables -----------------------------------------------------------------------------
+
+std::vector<std::string> Database::TableNames() const { return detail::ListTables(Live(conn_)); }
+
+bool Database::TableExists(std::string_view table) const {
+    for (const std::string& name : detail::ListTables(Live(conn_)))
+        if (EqualsNoCase(name, table)) return true;
+    return false;
+}
+
+Recordset Database::OpenTable(const std::string& table) {
+    Live(conn_);
+    return Recordset::Open(conn_, table);
+}
+
+// ---- Statements -------------------------------------------------------------------------
+
+std::string TranslateJetSql(std::string_view sql) {
+    // The first two words decide whether type names are translated (CREATE TABLE only).
+    std::string out;
+    out.reserve(sql.size() + 16);
+    std::vector<std::string> words;
+    bool createTable = false;
+    size_t i = 0;
+    auto isWord = [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+    };
+    while (i < sql.size()) {
+        char ch = sql[i];
+        if (ch == '\'' || ch == '"' || ch == '`') {
+            // A literal or a quoted name, copied as it is (doubled quotes included).
+            size_t j = i + 1;
+            while (j < sql.size()) {
+                if (sql[j] == ch) {
+                    if (j + 1 < sql.size() && sql[j + 1] == ch) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out.append(sql.substr(i, j + 1 - i));
+            i = j + 1;
+            continue;
+        }
+        if (ch == '[') {
+            size_t j = sql.find(']', i + 1);
+            if (j == std::string_view::npos) j = sql.size();
+            out += QuoteIdent(sql.substr(i + 1, j - i - 1));
+            i = j + 1;
+            continue;
+        }
+        if (isWord(ch)) {
+            size_t j = i;
+            while (j < sql.size() && isWord(sql[j])) ++j;
+            std::string word(sql.substr(i, j - i));
+            std::string up = detail::UpperAscii(word);
+            if (words.size() < 2) {
+                words.push_back(up);
+                if (words.size() == 2) createTable = words[0] == "CREATE" && words[1] == "TABLE";
+            }
+            if (createTable) {
+                if (up == "COUNTER" || up == "AUTOINCREMENT" || up == "LONG" || up == "SHORT" ||
+                    up == "BYTE" || up == "BIT" || up == "YESNO" || up == "LOGICAL")
+                    word = "INTEGER";
+                else if (up == "MEMO" || up == "LONGTEXT" || up == "HYPERLINK")
+                    word = "TEXT";
+                else if (up == "CURRENCY" || up == "MONEY")
+                    word = "NUMERIC";
+                else if (up == "SINGLE")
+                    word = "REAL";
+            }
+            out += word;
+            i = j;
+            continue;
+        }
+        out += ch;
+        ++i;
+    }
+    return out;
+}
+
+void Database::Execute(const std::string& sql) {
+    const Connection& c = Live(conn_);
+    if (c.readOnly)
+        throw Error(errc::kReadOnly,
+                    "The file is read-only, so the statement \"" + sql +
+                        "\" cannot change it; nothing was written.",
+                    c.fileName);
+    Statement s(c, TranslateJetSql(sql), "running \"" + sql + "\"");
+    s.Step();
+    s.Reset();
+    ++conn_->generation;  // a changed structure: every recordset reads its rows again
+}
+
+SortedResult Database::RunQuery(const std::string& sql, const std::string& action) {
+    const Connection& c = Live(conn_);
+    Statement s(c, sql, action);
+    if (!sqlite3_stmt_readonly(s.get()))
+        throw Error(errc::kSyntax,
+                    "Only statements that read (SELECT) can be run as a query; \"" + sql +
+                        "\" would change the file and was not run.",
+                    c.fileName);
+    const int n = sqlite3_column_count(s.get());
+    if (n == 0)
+        throw Error(errc::kSyntax, "The statement \"" + sql + "\" returns no columns.", c.fileName);
+    std::vector<std::string> columns;
+    std::vector<int> declared;  // 1 numeric, 0 not, -1 unknown (an expression)
+    for (int k = 0; k < n; ++k) {
+        columns.emplace_back(sqlite3_column_name(s.get(), k));
+        const char* decl = sqlite3_column_decltype(s.get(), k);
+        declared.push_back(decl ? (detail::KindFromDeclType(decl) == detail::ColumnKind::Number ? 1 : 0)
+                                : -1);
+    }
+    std::vector<std::vector<SortedResult::Cell>> rows;
+    std::vector<bool> allNumbers(static_cast<size_t>(n), true);
+    try {
+        while (s.Step()) {
+            std::vector<SortedResult::Cell> row(static_cast<size_t>(n));
+            for (int k = 0; k < n; ++k) {
+                SortedResult::Cell& cell = row[static_cast<size_t>(k)];
+                const int type = sqlite3_column_type(s.get(), k);
+                cell.text = detail::ColumnValue(s.get(), k);
+                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                    cell.isNumber = true;
+                    cell.number = sqlite3_column_double(s.get(), k);
+                } else if (type != SQLITE_NULL) {
+                    allNumbers[static_cast<size_t>(k)] = false;
+                }
+            }
+            rows.push_back(std::move(row));
+        }
+    } catch (...) {
+        s.Reset();
+        throw;
+    }
+    s.Reset();
+    std::vector<bool> numeric(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        numeric[static_cast<size_t>(k)] =
+            declared[static_cast<size_t>(k)] == 1 ||
+            (declared[static_cast<size_t>(k)] == -1 && allNumbers[static_cast<size_t>(k)]);
+    return SortedResult(std::move(columns), std::move(numeric), std::move(rows));
+}
+
+SortedResult Database::Query(GridQuery query) {
+    const Connection& c = Live(conn_);
+    std::string table, key;
+    switch (query) {
+    case GridQuery::TeamStats:
+        table = "TEAMSTATS", key = "TEAMNAME";
+        break;
+    case GridQuery::SkaterStats:
+        table = "SKATERSTATS", key = "TEAM";
+        break;
+    case GridQuery::GoalieStats:
+        table = "GOALIESTATS", key = "TEAM";
+        break;
+    }
+    detail::TableInfo info = detail::ReadTableInfo(c, table);
+    const int k = info.Find(key);
+    if (k < 0)
+        throw Error(errc::kColumnNotFound,
+                    "The table " + QuoteIdent(info.name) + " has no column " + QuoteIdent(key) +
+                        ", by which the statistics are ordered.",
+                    c.fileName);
+    // Jet compared texts without regard to case; rows with equal keys stay in table order.
+    const std::string sql = "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY " +
+                            QuoteIdent(info.columns[static_cast<size_t>(k)]) +
+                            " COLLATE NOCASE ASC, rowid ASC";
+    return RunQuery(sql, "reading \"" + std::string(GridQueryText(query)) + "\"");
+}
+
+SortedResult Database::Query(const std::string& select) {
+    const std::string norm = NormalizeQueryText(select);
+    for (GridQuery q : {GridQuery::TeamStats, GridQuery::SkaterStats, GridQuery::GoalieStats})
+        if (norm == NormalizeQueryText(GridQueryText(q))) return Query(q);
+    return RunQuery(select, "running the query \"" + select + "\"");
+}
+
+// ---- Transactions -----------------------------------------------------------------------
+
+Database::Transaction::Transaction(std::shared_ptr<Connection> conn, int depth)
+    : conn_(std::move(conn)), depth_(depth), active_(true) {}
+
+Database::Transaction::Transaction(Transaction&& o) noexcept
+    : conn_(std::move(o.conn_)), depth_(o.depth_), active_(o.active_) {
+    o.active_ = false;
+}
+
+Database::Transaction::~Transaction() {
+    try {
+        Rollback();
+    } catch (...) {
+        // A destructor never throws; the engine rolls an unfinished transaction back at the
+        // latest when the connection closes (or, after a crash, when the file next opens).
+    }
+}
+
+Database::Transaction Database::BeginTransaction() {
+    const Connection& c = Live(conn_);
+    if (c.readOnly)
+        throw Error(errc::kReadOnly,
+                    "The file is read-only, so nothing can be written to it; the change was "
+                    "not made.",
+                    c.fileName);
+    const int depth = conn_->txDepth;
+    if (depth == 0)
+        detail::Exec(c, "BEGIN IMMEDIATE", "starting a transaction");
+    else
+        detail::Exec(c, "SAVEPOINT rk_scope_" + std::to_string(depth), "starting a transaction");
+    conn_->txDepth = depth + 1;
+    return Transaction(conn_, depth + 1);
+}
+
+void Database::Transaction::Commit() {
+    if (!active_ || !conn_)
+        throw Error(errc::kGeneric, "The transaction was already committed or rolled back.",
+                    conn_ ? conn_->fileName : "");
+    Connection& c = *conn_;
+    c.CheckOpen();
+    if (depth_ > c.txDepth) {  // an enclosing scope was rolled back meanwhile
+        active_ = false;
+        throw Error(errc::kGeneric,
+                    "The transaction had already been rolled back with an enclosing one; "
+                    "its changes were not written.",
+                    c.fileName);
+    }
+    if (depth_ < c.txDepth)
+        throw Error(errc::kGeneric,
+                    "A transaction cannot be committed while one started inside it is still open.",
+                    c.fileName);
+    try {
+        if (depth_ == 1)
+            detail::Exec(c, "COMMIT", "committing a transaction");
+        else
+            detail::Exec(c, "RELEASE rk_scope_" + std::to_string(depth_ - 1),
+                         "committing a transaction");
+    } catch (...) {
+        if (sqlite3_get_autocommit(c.db) != 0) {  // the engine gave the transaction up
+            c.txDepth = 0;
+            ++c.generation;
+            active_ = false;
+        }
+        throw;
+    }
+    c.txDepth = depth_ - 1;
+    active_ = false;
+}
+
+void Database::Transaction::Rollback() {
+    if (!active_ || !conn_) return;
+    active_ = false;
+    Connection& c = *conn_;
+    if (c.closed || c.db == nullptr || depth_ > c.txDepth) return;
+    if (depth_ == 1) {
+        if (sqlite3_get_autocommit(c.db) == 0)
+            detail::Exec(c, "ROLLBACK", "rolling a transaction back");
+        c.txDepth = 0;
+    } else {
+        const std::string name = "rk_scope_" + std::to_string(depth_ - 1);
+        detail::Exec(c, "ROLLBACK TO " + name, "rolling a transaction back");
+        detail::Exec(c, "RELEASE " + name, "rolling a transaction back");
+        c.txDepth = depth_ - 1;
+    }
+    ++c.generation;
+}
+
+}  // namespace data

@@ -1,0 +1,79 @@
+#pragma once
+// The read-only sorted queries of the statistics grids and their client-side
+// result, which the user re-sorts by one column without reading the file again (what the
+// original did with an ADO client-side static recordset).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+// The three queries of the sortable statistics grids, by name.
+enum class GridQuery {
+    TeamStats,    // "SELECT * FROM TEAMSTATS ORDER BY TEAMNAME ASC"
+    SkaterStats,  // "SELECT * FROM SKATERSTATS ORDER BY TEAM ASC"
+    GoalieStats,  // "SELECT * FROM GOALIESTATS ORDER BY TEAM ASC"
+};
+
+// The query's text exactly as the original program wrote it (the texts above).
+std::string_view GridQueryText(GridQuery query);
+
+// Every row of a query, held in memory: column names in the query's order, each cell a text
+// (std::nullopt for Null) in the same form as Recordset::Value gives it. Re-sorting reorders
+// the rows held; it never reads the file. Rows are numbered from 0.
+class SortedResult {
+public:
+    // One cell: its text and, for the sort, its number when the column holds numbers.
+    struct Cell {
+        std::optional<std::string> text;
+        double number = 0;
+        bool isNumber = false;  // the stored value was a number
+    };
+
+    SortedResult() = default;
+    SortedResult(std::vector<std::string> columns, std::vector<bool> numericColumns,
+                 std::vector<std::vector<Cell>> rows);
+
+    // The column names, in the order of the query (for SELECT *, the table's physical order).
+    const std::vector<std::string>& ColumnNames() const { return columns_; }
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    // The number of rows read.
+    long RecordCount() const { return static_cast<long>(rows_.size()); }
+    // The position of a column by name, ignoring case; throws Error kColumnNotFound.
+    int ColumnIndex(std::string_view column) const;
+    bool HasColumn(std::string_view column) const;
+    // Whether the column's type (from the file's schema) is a number type: such a column
+    // sorts by number, any other by text.
+    bool IsNumeric(std::string_view column) const;
+
+    // Row `row`'s value of a column (by name or position); std::nullopt for Null. Throws
+    // Error kNoCurrentRecord for a row outside 0 .. RecordCount()-1.
+    std::optional<std::string> Value(long row, std::string_view column) const;
+    std::optional<std::string> Value(long row, int column) const;
+    // Value with Null read as "".
+    std::string Text(long row, std::string_view column) const;
+    std::string Text(long row, int column) const;
+
+    // Puts the rows in ascending or descending order of one column, by the column's type:
+    // numbers as numbers, texts as texts ignoring case; Null first when ascending, last when
+    // descending; rows with equal values keep their present order. The new order replaces
+    // any earlier one (one key only). Throws Error kColumnNotFound for an unknown column,
+    // leaving the order as it was.
+    void Sort(std::string_view column, bool ascending);
+    // ADO's Recordset.Sort: a clause of a column name followed by " ASC" or " DESC" (ASC
+    // when neither: "PTS", "PTS ASC", "+/- DESC"). Throws Error kColumnNotFound for a
+    // clause that names no column, leaving the order as it was.
+    void SortBy(std::string_view clause);
+    // The clause of the last successful sort ("PTS DESC"), "" before any.
+    const std::string& SortClause() const { return sortClause_; }
+
+private:
+    const Cell& At(long row, int column) const;
+    std::vector<std::string> columns_;
+    std::vector<bool> numeric_;
+    std::vector<std::vector<Cell>> rows_;
+    std::string sortClause_;
+};
+
+}  // namespace data

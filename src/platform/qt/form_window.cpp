@@ -1,0 +1,332 @@
+#include "platform/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/qt/colours.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/mirror.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/sound.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+
+namespace rkqt {
+namespace {
+
+// Labels, images and lines are drawn on their container, under every control that is
+// a window of its own, whatever their design order.
+bool drawnOnContainer(const ui::Control& c) {
+    return c.kind() == ui::Kind::Label || c.kind() == ui::Kind::Image || c.kind() == ui::Kind::Line;
+}
+
+int containerDepth(const ui::Control& c) {
+    int d = 0;
+    for (const ui::Control* p = c.Container; p; p = p->Container) ++d;
+    return d;
+}
+
+Qt::WindowFlags flagsFor(const ui::Form& f) {
+    Qt::WindowFlags fl = Qt::Window;
+    const int bs = f.BorderStyle;
+    if (bs == ui::vbFixedToolWindow || bs == ui::vbSizableToolWindow) fl = Qt::Tool;
+    if (bs == ui::vbBSNone) return fl | Qt::FramelessWindowHint;
+    fl |= Qt::CustomizeWindowHint;
+    if (f.hasTitleBar()) fl |= Qt::WindowTitleHint;
+    if (f.ControlBox) {
+        fl |= Qt::WindowSystemMenuHint;
+        if (!f.CloseCommandRemoved) fl |= Qt::WindowCloseButtonHint;
+        if (f.MinButton && bs != ui::vbFixedDialog) fl |= Qt::WindowMinimizeButtonHint;
+        if (f.MaxButton && (bs == ui::vbSizable || bs == ui::vbFixedSingle)) fl |= Qt::WindowMaximizeButtonHint;
+    }
+    return fl;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(host), form_(&form) {
+    setObjectName(qs(form.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setAutoFillBackground(true);
+    menus_ = std::make_unique<MenuBarMirror>(*this);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+FormWindow::~FormWindow() {
+    // The widgets go first, while the mirrors their events would reach still exist.
+    for (auto& m : mirrors_) m->detach();
+    parts_.clear();
+    delete client_;
+    client_ = nullptr;
+    menus_.reset();
+}
+
+QMenuBar* FormWindow::menuBar() const { return menus_->bar(); }
+
+void FormWindow::detach() {
+    form_ = nullptr;
+    for (auto& m : mirrors_) m->detach();
+    menus_->detach();
+    dragSource_ = nullptr;
+    hide();
+}
+
+Mirror* FormWindow::mirrorOf(const ui::Control& c) const {
+    auto it = byControl_.find(&c);
+    return it == byControl_.end() || it->second->control() != &c ? nullptr : it->second;
+}
+
+QAction* FormWindow::actionOf(const ui::MenuItem& m) const { return menus_->actionOf(m); }
+
+ui::Control* FormWindow::controlById(uint64_t id) const { return host_.controlById(id); }
+
+void FormWindow::watch(Mirror* m, QWidget* part) {
+    parts_.insert(part, m);
+    part->installEventFilter(this);
+    part->setMouseTracking(true);
+    part->setAcceptDrops(true);
+}
+
+bool FormWindow::coveredByOther(QWidget* part, QPoint pos) const {
+    const Mirror* mine = parts_.value(part);
+    for (QWidget* w = part->childAt(pos); w && w != part; w = w->parentWidget()) {
+        const Mirror* other = parts_.value(w);
+        if (other && other != mine) return true;
+    }
+    return false;
+}
+
+void FormWindow::sync(bool force) {
+    if (!form_) return;
+    force = force || fresh_;
+    fresh_ = false;
+    syncFrame(force);
+    syncStructure();
+    for (auto& m : mirrors_) {
+        ui::Control* c = m->control();
+        if (c && c->Container != m->placedContainer()) place(*m);
+        m->sync(force);
+    }
+}
+
+void FormWindow::place(Mirror& m) {
+    const ui::Control* cont = m.control()->Container;
+    Mirror* host = cont ? mirrorOf(*cont) : nullptr;
+    if (host && host->childHost()) m.placeIn(host->childHost(), host->childOrigin(), cont);
+    else m.placeIn(client_, QPoint(), cont);
+}
+
+void FormWindow::syncStructure() {
+    const auto& cs = form_->controls();
+    bool same = cs.size() == seen_.size();
+    for (size_t i = 0; same && i < cs.size(); ++i) same = cs[i] == seen_[i] && cs[i]->id() == seenIds_[i];
+    if (same) return;
+
+    // Controls were loaded or removed at run time (or this is the first build).
+    std::unordered_map<const ui::Control*, uint64_t> live;
+    for (ui::Control* c : cs) live[c] = c->id();
+    for (auto it = mirrors_.begin(); it != mirrors_.end();) {
+        Mirror* m = it->get();
+        auto l = live.find(m->control());
+        if (m->control() && l != live.end() && l->second == m->id()) {
+            ++it;
+            continue;
+        }
+        for (auto p = parts_.begin(); p != parts_.end();) p = p.value() == m ? parts_.erase(p) : std::next(p);
+        if (byControl_.count(m->control()) && byControl_[m->control()] == m) byControl_.erase(m->control());
+        m->detach();
+        // The mirror lives as long as its widget, which may be inside one of its events.
+        QWidget* w = m->widget();
+        it->release();
+        QObject::connect(w, &QObject::destroyed, [m] { delete m; });
+        w->hide();
+        w->deleteLater();
+        it = mirrors_.erase(it);
+    }
+
+    std::vector<ui::Control*> fresh;
+    for (ui::Control* c : cs)
+        if (!mirrorOf(*c) && c->kind() != ui::Kind::Timer) fresh.push_back(c);
+    // Containers before what they hold; within a container the drawn controls first, so
+    // that the windowed ones lie above them.
+    std::stable_sort(fresh.begin(), fresh.end(), [](const ui::Control* a, const ui::Control* b) {
+        const int da = containerDepth(*a), db = containerDepth(*b);
+        if (da != db) return da < db;
+        return drawnOnContainer(*a) && !drawnOnContainer(*b);
+    });
+    const bool initial = mirrors_.empty();
+    for (ui::Control* c : fresh) {
+        std::unique_ptr<Mirror> m = makeMirror(*this, *c);
+        if (!m) continue;
+        byControl_[c] = m.get();
+        place(*m);
+        for (QWidget* p : m->parts()) watch(m.get(), p);
+        if (!initial && drawnOnContainer(*c)) {
+            // A drawn control loaded at run time still lies under the windowed ones.
+            for (QObject* o : m->widget()->parentWidget()->children()) {
+                auto* sib = qobject_cast<QWidget*>(o);
+                Mirror* sm = sib ? parts_.value(sib) : nullptr;
+                if (sm && sm->control() && !drawnOnContainer(*sm->control())) {
+                    m->widget()->stackUnder(sib);
+                    break;
+                }
+            }
+        }
+        mirrors_.push_back(std::move(m));
+    }
+    seen_.assign(cs.begin(), cs.end());
+    seenIds_.clear();
+    for (ui::Control* c : cs) seenIds_.push_back(c->id());
+}
+
+bool FormWindow::sizable() const {
+    return form_ && (form_->BorderStyle == ui::vbSizable || form_->BorderStyle == ui::vbSizableToolWindow);
+}
+
+void FormWindow::layoutClient() {
+    const int cw = px(scaleWidth_), ch = px(scaleHeight_);
+    const int mh = std::max(0, menuHeight_);
+    menus_->bar()->setGeometry(0, 0, cw, mh);
+    menus_->bar()->setVisible(mh > 0);
+    client_->setGeometry(0, mh, cw, ch);
+    if (sizable()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(cw, ch + mh);
+    } else {
+        setFixedSize(cw, ch + mh);
+    }
+}
+
+void FormWindow::syncFrame(bool force) {
+    const ui::Form& f = *form_;
+    const Qt::WindowFlags fl = flagsFor(f);
+    if (force || fl != flags_) {
+        flags_ = fl;
+        const bool shown = isVisible();
+        setWindowFlags(fl);  // this hides a shown window
+        if (shown) show();
+    }
+    if (force || f.Caption != caption_) {
+        caption_ = f.Caption;
+        setWindowTitle(qs(caption_));
+    }
+    menus_->sync(f, force);
+    const int mh = f.hasMenuBar() ? menus_->bar()->sizeHint().height() : 0;
+    if (force || f.ScaleWidth != scaleWidth_ || f.ScaleHeight != scaleHeight_ || mh != menuHeight_) {
+        scaleWidth_ = f.ScaleWidth;
+        scaleHeight_ = f.ScaleHeight;
+        menuHeight_ = mh;
+        layoutClient();
+    }
+    if (force || f.Left != left_ || f.Top != top_) {
+        left_ = f.Left;
+        top_ = f.Top;
+        move(px(left_), px(top_));
+    }
+    if (force || f.BackColor != back_) {
+        back_ = f.BackColor;
+        QPalette p = client_->palette();
+        p.setColor(QPalette::Window, toQColor(back_));
+        client_->setPalette(p);
+    }
+    if (force || f.Opacity != opacity_) {
+        opacity_ = f.Opacity;
+        setWindowOpacity(std::clamp(opacity_, 0, 255) / 255.0);
+        if (!force) host_.noteOpacityChange();
+    }
+    if (force || f.Icon != icon_) {
+        icon_ = f.Icon;
+        const QString file = existingFile(icon_);
+        setWindowIcon(file.isEmpty() ? QIcon() : QIcon(file));
+    }
+    if (force || f.MousePointer != pointer_) {
+        pointer_ = f.MousePointer;
+        if (pointer_ == ui::vbDefault) client_->unsetCursor();
+        else client_->setCursor(cursorFor(pointer_));
+    }
+}
+
+bool FormWindow::pressButton(bool isDefault) {
+    if (!form_) return false;
+    for (ui::Control* c : form_->controls()) {
+        if (c->kind() != ui::Kind::CommandButton) continue;
+        auto* b = static_cast<ui::CommandButton*>(c);
+        if (!(isDefault ? b->Default : b->Cancel)) continue;
+        Mirror* m = mirrorOf(*b);
+        if (!m || !m->widget()->isVisible() || !m->widget()->isEnabled()) continue;
+        b->userClick();
+        return true;
+    }
+    return false;
+}
+
+bool FormWindow::eventFilter(QObject* o, QEvent* e) {
+    Mirror* m = parts_.value(o);
+    if (!m || !m->control() || !form_) return false;
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const bool plain = !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        ui::Control* c = m->control();
+        if (plain && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+            // Enter presses the button that has the focus, else the window's Default one;
+            // in a multi-line box it is a new line.
+            if (c->kind() == ui::Kind::CommandButton) {
+                c->userClick();
+                return true;
+            }
+            const bool multiLine = c->kind() == ui::Kind::TextBox && static_cast<ui::TextBox*>(c)->MultiLine;
+            if (!multiLine && pressButton(true)) return true;
+        } else if (plain && ke->key() == Qt::Key_Escape) {
+            if (pressButton(false)) return true;
+        }
+    }
+    return m->handleEvent(static_cast<QWidget*>(o), e);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && pressButton(true)) return;
+    if (e->key() == Qt::Key_Escape && pressButton(false)) return;
+    QWidget::keyPressEvent(e);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The model decides: QueryUnload may refuse, and a window without a Close command
+    // cannot be closed from its title bar. An unload hides this window itself.
+    e->ignore();
+    if (ui::Form* f = form_; f && !host_.quitting()) f->userClose();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!form_ || !e->spontaneous()) return;
+    // The user moved the window: the model learns where it is now.
+    const QPoint p = frameGeometry().topLeft();
+    if (p.x() == px(left_) && p.y() == px(top_)) return;
+    form_->Left = left_ = p.x() * 15.0;
+    form_->Top = top_ = p.y() * 15.0;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!form_ || !e->spontaneous() || !sizable()) return;
+    const int mh = std::max(0, menuHeight_);
+    if (e->size() == QSize(px(scaleWidth_), px(scaleHeight_) + mh)) return;
+    // The user resized the window: its client area follows, then its Resize handler runs.
+    scaleWidth_ = e->size().width() * 15.0;
+    scaleHeight_ = std::max(0, e->size().height() - mh) * 15.0;
+    form_->ScaleWidth = scaleWidth_;
+    form_->ScaleHeight = scaleHeight_;
+    menus_->bar()->setGeometry(0, 0, e->size().width(), mh);
+    client_->setGeometry(0, mh, e->size().width(), e->size().height() - mh);
+    ui::Form* f = form_;
+    f->app().dispatch([f] { f->Form_Resize(); });
+}
+
+}  // namespace rkqt

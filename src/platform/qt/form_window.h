@@ -1,0 +1,90 @@
+#pragma once
+// One shown ui::Form as a top-level window: its frame, menu bar and a client area that
+// holds the controls' widgets at their twips positions.
+#include <QHash>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/form.h"
+
+class QAction;
+class QMenuBar;
+
+namespace ui {
+class Control;
+class MenuItem;
+}
+
+namespace rkqt {
+
+class Mirror;
+class MenuBarMirror;
+class QtHost;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(QtHost& host, ui::Form& form);
+    ~FormWindow() override;
+
+    QtHost& host() const { return host_; }
+    // Null once the model's window is gone.
+    ui::Form* form() const { return form_; }
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar() const;
+    void detach();
+
+    // Brings the window up to date with the model.
+    void sync(bool force);
+
+    Mirror* mirrorOf(const ui::Control& c) const;
+    QAction* actionOf(const ui::MenuItem& m) const;
+    // Routes a widget's events to a mirror.
+    void watch(Mirror* m, QWidget* part);
+    // True when the point of part lies on another control's widget inside it (the event
+    // only passed through part on its way up).
+    bool coveredByOther(QWidget* part, QPoint pos) const;
+
+    ui::Control* controlById(uint64_t id) const;
+    ui::Control* dragSource() const { return dragSource_; }
+    void setDragSource(ui::Control* c) { dragSource_ = c; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void syncStructure();
+    void place(Mirror& m);
+    void syncFrame(bool force);
+    void layoutClient();
+    bool sizable() const;
+    // Enter presses the Default button, Esc the Cancel button.
+    bool pressButton(bool isDefault);
+
+    QtHost& host_;
+    ui::Form* form_;
+    QWidget* client_;
+    std::unique_ptr<MenuBarMirror> menus_;
+    std::vector<std::unique_ptr<Mirror>> mirrors_;
+    std::unordered_map<const ui::Control*, Mirror*> byControl_;
+    std::vector<const ui::Control*> seen_;
+    std::vector<uint64_t> seenIds_;
+    QHash<QObject*, Mirror*> parts_;
+    ui::Control* dragSource_ = nullptr;
+
+    // Last pushed.
+    bool fresh_ = true;
+    std::string caption_, icon_;
+    double left_ = 0, top_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+    ui::Color back_ = 0;
+    int opacity_ = -1, pointer_ = -1, menuHeight_ = -1;
+    Qt::WindowFlags flags_;
+};
+
+}  // namespace rkqt

@@ -1,0 +1,363 @@
+// Labels, frames, images, picture boxes and lines: the controls that draw and take clicks
+// but hold no input of their own.
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <qdrawutil.h>
+
+#include "platform/qt/colours.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/mirror.h"
+#include "platform/qt/sound.h"
+
+namespace rkqt {
+namespace {
+
+QPixmap loadPicture(const std::string& path) {
+    const QString file = existingFile(path);
+    if (file.isEmpty()) return {};
+    QPixmap pm;
+    if (!QPixmapCache::find(file, &pm) && pm.load(file)) QPixmapCache::insert(file, pm);
+    return pm;
+}
+
+Qt::Alignment horizontal(int alignment) {
+    switch (alignment) {
+        case ui::vbRightJustify: return Qt::AlignRight;
+        case ui::vbCenter: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// A label paints its own back colour: cheaper than a palette per change, and a
+// transparent label simply skips it.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+    QColor back;
+    bool opaque = true;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (opaque) {
+            QPainter p(this);
+            p.fillRect(rect(), back);
+        }
+        QLabel::paintEvent(e);
+    }
+};
+
+class LabelMirror : public Mirror {
+public:
+    LabelMirror(FormWindow& win, ui::Label& l) : Mirror(win, l) {
+        w_ = new LabelWidget(win.client());
+        w_->setTextFormat(Qt::PlainText);
+        w_->setWordWrap(true);
+        adopt(w_);
+    }
+
+protected:
+    ui::Label& label() const { return static_cast<ui::Label&>(*ctl_); }
+    bool clickFromMouse() const override { return true; }
+
+    QRect pixelRect() const override {
+        QRect r = Mirror::pixelRect();
+        const ui::Label& l = label();
+        if (!l.AutoSize) return r;
+        // The label grows to its caption: in height only when it wraps words.
+        const QFontMetrics fm(screenFont(l.Font));
+        const int frame = l.BorderStyle ? 2 : 0;
+        if (l.WordWrap) {
+            const QRect b = fm.boundingRect(QRect(0, 0, std::max(1, r.width() - 2 * frame), 100000),
+                                            Qt::TextWordWrap, qs(l.Caption));
+            r.setHeight(b.height() + 2 * frame);
+        } else {
+            r.setSize(QSize(fm.horizontalAdvance(qs(l.Caption)) + 2 * frame, fm.height() + 2 * frame));
+        }
+        return r;
+    }
+
+    void syncOwn(bool force) override {
+        const ui::Label& l = label();
+        bool resize = false;
+        if (force || l.Caption != caption_) {
+            caption_ = l.Caption;
+            QString text = qs(caption_);
+            text.replace("\r\n", "\n");  // the program's line ends
+            w_->setText(text);
+            resize = l.AutoSize;
+        }
+        if (force || l.Alignment != align_) {
+            align_ = l.Alignment;
+            w_->setAlignment(horizontal(align_) | Qt::AlignTop);
+        }
+        if (force || l.BackStyle != backStyle_) {
+            backStyle_ = l.BackStyle;
+            w_->opaque = backStyle_ != 0;
+            w_->update();
+        }
+        if (force || l.BorderStyle != border_) {
+            border_ = l.BorderStyle;
+            w_->setFrameStyle(border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+            w_->setLineWidth(1);
+        }
+        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_) {
+            autoSize_ = l.AutoSize;
+            wordWrap_ = l.WordWrap;
+            // Without AutoSize a caption always wraps inside the label.
+            w_->setWordWrap(!autoSize_ || wordWrap_);
+            resize = true;
+        }
+        if (resize && !force) w_->setGeometry(pixelRect());
+    }
+    void applyBack(const QColor& c) override {
+        w_->back = c;
+        w_->update();
+    }
+    void applyFore(const QColor& c) override { setRole(w_, QPalette::WindowText, c); }
+
+private:
+    LabelWidget* w_;
+    std::string caption_;
+    int align_ = -1, backStyle_ = -1, border_ = -1;
+    bool autoSize_ = false, wordWrap_ = false;
+};
+
+class FrameMirror : public Mirror {
+public:
+    FrameMirror(FormWindow& win, ui::Frame& f) : Mirror(win, f) {
+        w_ = new QGroupBox(win.client());
+        w_->setAutoFillBackground(true);
+        adopt(w_);
+    }
+    QWidget* childHost() const override { return w_; }
+
+protected:
+    bool clickFromMouse() const override { return true; }
+    void syncOwn(bool force) override {
+        const ui::Frame& f = static_cast<ui::Frame&>(*ctl_);
+        if (force || f.Caption != caption_ || f.BorderStyle != border_) {
+            caption_ = f.Caption;
+            border_ = f.BorderStyle;
+            // A frame without a border shows neither line nor caption.
+            w_->setTitle(border_ ? qs(caption_) : QString());
+            w_->setFlat(border_ == 0);
+            w_->setStyleSheet(border_ ? QString() : QString("QGroupBox { border: none; }"));
+        }
+    }
+    void applyBack(const QColor& c) override { setRole(w_, QPalette::Window, c); }
+    void applyFore(const QColor& c) override { setRole(w_, QPalette::WindowText, c); }
+
+private:
+    QGroupBox* w_;
+    std::string caption_;
+    int border_ = -1;
+};
+
+class ImageWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPixmap picture;
+    bool stretch = false;
+    bool border = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!picture.isNull()) {
+            if (stretch) p.drawPixmap(rect(), picture);
+            else p.drawPixmap(0, 0, picture);
+        }
+        if (border) {
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+class ImageMirror : public Mirror {
+public:
+    ImageMirror(FormWindow& win, ui::Image& i) : Mirror(win, i) {
+        w_ = new ImageWidget(win.client());
+        adopt(w_);
+    }
+
+protected:
+    bool clickFromMouse() const override { return true; }
+    void syncOwn(bool force) override {
+        const ui::Image& i = static_cast<ui::Image&>(*ctl_);
+        if (force || i.Picture != picture_) {
+            picture_ = i.Picture;
+            w_->picture = loadPicture(picture_);
+            w_->update();
+        }
+        if (force || i.Stretch != w_->stretch || (i.BorderStyle != 0) != w_->border) {
+            w_->stretch = i.Stretch;
+            w_->border = i.BorderStyle != 0;
+            w_->update();
+        }
+    }
+
+private:
+    ImageWidget* w_;
+    std::string picture_;
+};
+
+class PictureWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor back;
+    QPixmap picture;
+    bool border = true;
+    std::vector<ui::DrawItem> drawing;
+    int inset() const { return border ? 2 : 0; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), back);
+        const int in = inset();
+        p.translate(in, in);
+        if (!picture.isNull()) p.drawPixmap(0, 0, picture);
+        for (const ui::DrawItem& d : drawing) {
+            const QColor c = toQColor(d.color);
+            const QPointF a(d.x / 15.0, d.y / 15.0), b(d.x2 / 15.0, d.y2 / 15.0);
+            switch (d.type) {
+                case ui::DrawItem::Text: {
+                    const QFont f = screenFont(d.font);
+                    p.setFont(f);
+                    p.setPen(c);
+                    // The model's position is the top of the text.
+                    p.drawText(QPointF(a.x(), a.y() + QFontMetricsF(f).ascent()), qs(d.text));
+                    break;
+                }
+                case ui::DrawItem::Line:
+                    p.setPen(c);
+                    p.drawLine(a, b);
+                    break;
+                case ui::DrawItem::Box:
+                    p.setPen(c);
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(QRectF(a, b).normalized());
+                    break;
+                case ui::DrawItem::FilledBox:
+                    p.fillRect(QRectF(a, b).normalized(), c);
+                    break;
+            }
+        }
+        p.resetTransform();
+        if (border) qDrawWinPanel(&p, rect(), palette(), true);
+    }
+};
+
+class PictureMirror : public Mirror {
+public:
+    PictureMirror(FormWindow& win, ui::PictureBox& pb) : Mirror(win, pb) {
+        w_ = new PictureWidget(win.client());
+        adopt(w_);
+    }
+    QWidget* childHost() const override { return w_; }
+    QPoint childOrigin() const override { return QPoint(w_->inset(), w_->inset()); }
+
+protected:
+    bool clickFromMouse() const override { return true; }
+    void syncOwn(bool force) override {
+        const ui::PictureBox& pb = static_cast<ui::PictureBox&>(*ctl_);
+        if (force || pb.Picture != picture_) {
+            picture_ = pb.Picture;
+            w_->picture = loadPicture(picture_);
+            w_->update();
+        }
+        if (force || (pb.BorderStyle != 0) != w_->border) {
+            w_->border = pb.BorderStyle != 0;
+            w_->update();
+        }
+        if (force || pb.drawingVersion() != version_) {
+            version_ = pb.drawingVersion();
+            w_->drawing = pb.drawing();
+            w_->update();
+        }
+    }
+    void applyBack(const QColor& c) override {
+        w_->back = c;
+        w_->update();
+    }
+
+private:
+    PictureWidget* w_;
+    std::string picture_;
+    uint64_t version_ = 0;
+};
+
+class LineWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPointF a, b;
+    QColor color;
+    int width = 1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QPen pen(color);
+        pen.setWidth(width);
+        p.setPen(pen);
+        p.drawLine(a, b);
+    }
+};
+
+class LineMirror : public Mirror {
+public:
+    LineMirror(FormWindow& win, ui::Line& l) : Mirror(win, l) {
+        w_ = new LineWidget(win.client());
+        w_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        adopt(w_);
+    }
+
+protected:
+    // A line's place is its end points, not Left and Top.
+    QRect pixelRect() const override {
+        const ui::Line& l = static_cast<ui::Line&>(*ctl_);
+        const int pad = std::max(1, l.BorderWidth);
+        QRect r = QRect(QPoint(px(l.X1), px(l.Y1)), QPoint(px(l.X2), px(l.Y2))).normalized();
+        return r.adjusted(-pad, -pad, pad, pad).translated(origin_);
+    }
+    void syncOwn(bool force) override {
+        const ui::Line& l = static_cast<ui::Line&>(*ctl_);
+        if (force || l.X1 != x1_ || l.Y1 != y1_ || l.X2 != x2_ || l.Y2 != y2_ || l.BorderColor != color_ ||
+            l.BorderWidth != w_->width) {
+            x1_ = l.X1, y1_ = l.Y1, x2_ = l.X2, y2_ = l.Y2, color_ = l.BorderColor;
+            w_->width = l.BorderWidth;
+            w_->color = toQColor(color_);
+            w_->setGeometry(pixelRect());
+            const QPoint o = w_->geometry().topLeft() - origin_;
+            w_->a = QPointF(px(x1_) - o.x(), px(y1_) - o.y());
+            w_->b = QPointF(px(x2_) - o.x(), px(y2_) - o.y());
+            w_->update();
+        }
+    }
+
+private:
+    LineWidget* w_;
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    ui::Color color_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Mirror> makeGraphicMirror(FormWindow& win, ui::Control& c) {
+    switch (c.kind()) {
+        case ui::Kind::Label: return std::make_unique<LabelMirror>(win, static_cast<ui::Label&>(c));
+        case ui::Kind::Frame: return std::make_unique<FrameMirror>(win, static_cast<ui::Frame&>(c));
+        case ui::Kind::Image: return std::make_unique<ImageMirror>(win, static_cast<ui::Image&>(c));
+        case ui::Kind::PictureBox: return std::make_unique<PictureMirror>(win, static_cast<ui::PictureBox&>(c));
+        case ui::Kind::Line: return std::make_unique<LineMirror>(win, static_cast<ui::Line&>(c));
+        default: return nullptr;
+    }
+}
+
+}  // namespace rkqt

@@ -1,0 +1,304 @@
+// Combo boxes, list boxes, file lists and the data grid.
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/mirror.h"
+#include "platform/qt/qt_host.h"
+
+namespace rkqt {
+namespace {
+
+void fillItems(QComboBox* w, const std::vector<std::string>& items) {
+    w->clear();
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(items.size()));
+    for (auto& s : items) l << qs(s);
+    w->addItems(l);
+}
+
+void fillItems(QListWidget* w, const std::vector<std::string>& items) {
+    w->clear();
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(items.size()));
+    for (auto& s : items) l << qs(s);
+    w->addItems(l);
+}
+
+class ComboMirror : public Mirror {
+public:
+    ComboMirror(FormWindow& win, ui::ComboBox& c) : Mirror(win, c) {
+        w_ = new QComboBox(win.client());
+        w_->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(w_, &QComboBox::activated, w_, [this](int i) {
+            if (ctl_ && !win_.host().syncing()) combo().userSelect(i);
+        });
+        adopt(w_);
+        setStyle(c.Style);
+    }
+    QList<QWidget*> parts() const override {
+        if (w_->lineEdit()) return {w_, w_->lineEdit()};
+        return {w_};
+    }
+
+protected:
+    ui::ComboBox& combo() const { return static_cast<ui::ComboBox&>(*ctl_); }
+
+    void syncOwn(bool force) override {
+        const ui::ComboBox& c = combo();
+        if (c.Style != style_) setStyle(c.Style);
+        if (force || c.items() != items_) {
+            items_ = c.items();
+            fillItems(w_, items_);
+        }
+        if (force || w_->currentIndex() != c.ListIndex) w_->setCurrentIndex(c.ListIndex);
+        if (w_->isEditable() && w_->currentText() != qs(c.Text)) w_->setEditText(qs(c.Text));
+    }
+    void applyBack(const QColor& c) override {
+        setRole(w_, QPalette::Base, c);
+        if (!w_->isEditable()) setRole(w_, QPalette::Button, c);
+    }
+    void applyFore(const QColor& c) override {
+        setRole(w_, QPalette::Text, c);
+        setRole(w_, QPalette::ButtonText, c);
+    }
+
+private:
+    void setStyle(int style) {
+        style_ = style;
+        // 0 and 1 take typed text; 2 is a pick list only.
+        w_->setEditable(style != 2);
+        if (QLineEdit* e = w_->lineEdit()) {
+            QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& t) {
+                if (ctl_ && !win_.host().syncing()) combo().userSetText(t.toStdString());
+            });
+            win_.watch(this, e);
+        }
+        invalidate();
+    }
+
+    QComboBox* w_;
+    std::vector<std::string> items_;
+    int style_ = -1;
+};
+
+// List boxes and file lists: the same widget over different item sources.
+class ListMirror : public Mirror {
+public:
+    ListMirror(FormWindow& win, ui::Control& c) : Mirror(win, c) {
+        w_ = new QListWidget(win.client());
+        w_->setUniformItemSizes(true);
+        QObject::connect(w_, &QListWidget::currentRowChanged, w_, [this](int row) { userRow(row); });
+        QObject::connect(w_, &QListWidget::itemSelectionChanged, w_, [this] { userSelection(); });
+        adopt(w_);
+    }
+    QList<QWidget*> parts() const override { return {w_, w_->viewport()}; }
+
+protected:
+    bool dblClickFromMouse() const override { return true; }
+    bool isFileList() const { return ctl_->kind() == ui::Kind::FileListBox; }
+    const std::vector<std::string>& items() const {
+        return isFileList() ? static_cast<ui::FileListBox&>(*ctl_).items() : static_cast<ui::ListBox&>(*ctl_).items();
+    }
+    int listIndex() const {
+        return isFileList() ? static_cast<ui::FileListBox&>(*ctl_).ListIndex.get()
+                            : static_cast<ui::ListBox&>(*ctl_).ListIndex.get();
+    }
+
+    void syncOwn(bool force) override {
+        if (force || items() != items_) {
+            items_ = items();
+            fillItems(w_, items_);
+        }
+        int multi = 0;
+        if (!isFileList()) {
+            const ui::ListBox& lb = static_cast<ui::ListBox&>(*ctl_);
+            multi = lb.MultiSelect;
+            if (force || multi != multi_) {
+                multi_ = multi;
+                w_->setSelectionMode(multi == 0   ? QAbstractItemView::SingleSelection
+                                     : multi == 1 ? QAbstractItemView::MultiSelection
+                                                  : QAbstractItemView::ExtendedSelection);
+            }
+            if (force || lb.TopIndex != top_) {
+                top_ = lb.TopIndex;
+                if (QListWidgetItem* it = w_->item(top_)) w_->scrollToItem(it, QAbstractItemView::PositionAtTop);
+            }
+        }
+        const int idx = listIndex();
+        if (force || w_->currentRow() != idx) {
+            w_->setCurrentRow(idx);
+            if (idx < 0 && multi == 0) w_->clearSelection();
+        }
+        if (multi) {
+            const auto& sel = static_cast<ui::ListBox&>(*ctl_).Selected;
+            for (int i = 0; i < w_->count(); ++i) {
+                const bool s = i < static_cast<int>(sel.size()) && sel[i];
+                if (w_->item(i)->isSelected() != s) w_->item(i)->setSelected(s);
+            }
+        }
+    }
+    void applyBack(const QColor& c) override { setRole(w_, QPalette::Base, c); }
+    void applyFore(const QColor& c) override { setRole(w_, QPalette::Text, c); }
+
+private:
+    void userRow(int row) {
+        if (!ctl_ || win_.host().syncing() || row < 0) return;
+        if (isFileList()) static_cast<ui::FileListBox&>(*ctl_).userSelect(row);
+        else static_cast<ui::ListBox&>(*ctl_).userSelect(row);
+    }
+    // A multi-select list's marks are read by the program as plain values.
+    void userSelection() {
+        if (!ctl_ || win_.host().syncing() || isFileList()) return;
+        ui::ListBox& lb = static_cast<ui::ListBox&>(*ctl_);
+        if (lb.MultiSelect == 0) return;
+        lb.Selected.assign(static_cast<size_t>(lb.ListCount()), false);
+        for (int i = 0; i < w_->count() && i < lb.ListCount(); ++i) lb.Selected[i] = w_->item(i)->isSelected();
+    }
+
+    QListWidget* w_;
+    std::vector<std::string> items_;
+    int multi_ = -1, top_ = -1;
+};
+
+class GridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    QStringList headers;
+    std::vector<QStringList> rows;
+
+    void set(QStringList h, std::vector<QStringList> r) {
+        beginResetModel();
+        headers = std::move(h);
+        rows = std::move(r);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : headers.size(); }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole || !i.isValid()) return {};
+        const QStringList& r = rows[static_cast<size_t>(i.row())];
+        return i.column() < r.size() ? r[i.column()] : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role == Qt::DisplayRole && o == Qt::Horizontal && section < headers.size()) return headers[section];
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+};
+
+bool sameColumns(const std::vector<ui::GridColumn>& a, const std::vector<ui::GridColumn>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].Caption != b[i].Caption || a[i].DataField != b[i].DataField || a[i].Width != b[i].Width ||
+            a[i].Visible != b[i].Visible)
+            return false;
+    return true;
+}
+
+class GridMirror : public Mirror {
+public:
+    GridMirror(FormWindow& win, ui::DataGrid& g) : Mirror(win, g) {
+        w_ = new QWidget(win.client());
+        // The grid's bars are the desktop's, not the form's colour (a copied palette would
+        // still inherit: the roles must be set).
+        QPalette desk = QApplication::palette();
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+            desk.setColor(role, desk.color(role));
+        w_->setPalette(desk);
+        auto* lay = new QVBoxLayout(w_);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->setSpacing(0);
+        caption_ = new QLabel(w_);
+        caption_->setAlignment(Qt::AlignCenter);
+        caption_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        caption_->setAutoFillBackground(true);
+        caption_->setBackgroundRole(QPalette::Button);  // a bar of the grid, not of the form
+        caption_->hide();
+        table_ = new QTableView(w_);
+        model_ = new GridModel(table_);
+        table_->setModel(model_);
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->verticalHeader()->hide();
+        table_->setWordWrap(false);
+        QHeaderView* head = table_->horizontalHeader();
+        head->setSectionsClickable(true);
+        head->setHighlightSections(false);
+        head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        head->setStretchLastSection(false);
+        QObject::connect(head, &QHeaderView::sectionClicked, table_, [this](int col) {
+            if (ctl_ && !win_.host().syncing()) static_cast<ui::DataGrid&>(*ctl_).userHeadClick(col);
+        });
+        lay->addWidget(caption_);
+        lay->addWidget(table_);
+        adopt(w_);
+    }
+    QList<QWidget*> parts() const override { return {w_, table_->viewport()}; }
+
+protected:
+    void syncOwn(bool force) override {
+        const ui::DataGrid& g = static_cast<ui::DataGrid&>(*ctl_);
+        if (force || g.Caption != captionText_) {
+            captionText_ = g.Caption;
+            caption_->setText(qs(captionText_));
+            caption_->setVisible(!captionText_.empty());
+        }
+        if (force || g.dataVersion() != version_ || !sameColumns(g.Columns, columns_)) {
+            version_ = g.dataVersion();
+            columns_ = g.Columns;
+            QStringList headers;
+            for (auto& c : columns_) headers << qs(c.Caption);
+            std::vector<QStringList> rows(g.rows().size());
+            for (size_t r = 0; r < rows.size(); ++r)
+                for (size_t c = 0; c < columns_.size(); ++c)
+                    rows[r] << qs(g.CellText(static_cast<int>(r), static_cast<int>(c)));
+            model_->set(std::move(headers), std::move(rows));
+            // A reset gives every column the default width again.
+            for (size_t c = 0; c < columns_.size(); ++c) {
+                table_->setColumnWidth(static_cast<int>(c), px(columns_[c].Width));
+                table_->setColumnHidden(static_cast<int>(c), !columns_[c].Visible);
+            }
+        }
+    }
+    void applyFont(const QFont& f) override {
+        table_->setFont(f);
+        QFont bold = f;
+        bold.setBold(true);
+        table_->horizontalHeader()->setFont(bold);
+        caption_->setFont(bold);
+        table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 4);
+    }
+    void applyBack(const QColor& c) override { setRole(table_, QPalette::Base, c); }
+    void applyFore(const QColor& c) override { setRole(table_, QPalette::Text, c); }
+
+private:
+    QWidget* w_;
+    QLabel* caption_;
+    QTableView* table_;
+    GridModel* model_;
+    std::string captionText_;
+    std::vector<ui::GridColumn> columns_;
+    uint64_t version_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Mirror> makeListMirror(FormWindow& win, ui::Control& c) {
+    switch (c.kind()) {
+        case ui::Kind::ComboBox: return std::make_unique<ComboMirror>(win, static_cast<ui::ComboBox&>(c));
+        case ui::Kind::ListBox:
+        case ui::Kind::FileListBox: return std::make_unique<ListMirror>(win, c);
+        case ui::Kind::DataGrid: return std::make_unique<GridMirror>(win, static_cast<ui::DataGrid&>(c));
+        default: return nullptr;
+    }
+}
+
+}  // namespace rkqt

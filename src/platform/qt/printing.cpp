@@ -1,0 +1,86 @@
+#include "platform/qt/printing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+#include "platform/qt/colours.h"
+#include "platform/qt/fonts.h"
+
+namespace rkqt {
+namespace {
+
+QString freePdfName(const QString& folder) {
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+    QString name = QDir(folder).filePath("Printout " + stamp + ".pdf");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QDir(folder).filePath(QString("Printout %1 (%2).pdf").arg(stamp).arg(n));
+    return name;
+}
+
+}  // namespace
+
+QString defaultPrinterName() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? QString() : info.printerName();
+}
+
+PrintOutcome printJob(const ui::PrintJob& job, const QString& programFolder, bool toPdf) {
+    PrintOutcome out;
+    QPrinter printer(QPrinter::HighResolution);
+    if (toPdf) {
+        const QString folder = QDir(programFolder).filePath("Printouts");
+        if (!QDir().mkpath(folder)) return out;
+        out.pdfFile = freePdfName(folder);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.pdfFile);
+        // The reports are laid out for letter paper.
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    } else {
+        printer.setPrinterName(defaultPrinterName());
+    }
+    printer.setPageOrientation(job.orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(false);  // (0, 0) is the printable area's top left, as the model's twips
+    printer.setDocName("Rinkora");
+
+    QPainter p;
+    if (!p.begin(&printer)) return out;
+    const double k = printer.resolution() / 1440.0;  // twips to device pixels
+    QPen pen;
+    pen.setWidthF(std::max(1.0, printer.resolution() / 144.0));  // half a point
+    for (size_t page = 0; page < job.pages.size(); ++page) {
+        if (page > 0) printer.newPage();
+        for (const ui::PrintItem& it : job.pages[page].items) {
+            pen.setColor(toQColor(it.color));
+            p.setPen(pen);
+            switch (it.type) {
+                case ui::PrintItem::Text: {
+                    const QFont f = printerFont(it.font);
+                    p.setFont(f);
+                    // The model's position is the text's top; painters draw on the baseline.
+                    const QFontMetricsF fm(f, &printer);
+                    p.drawText(QPointF(it.x * k, it.y * k + fm.ascent()), QString::fromStdString(it.text));
+                    break;
+                }
+                case ui::PrintItem::Line:
+                    p.drawLine(QPointF(it.x * k, it.y * k), QPointF(it.x2 * k, it.y2 * k));
+                    break;
+                case ui::PrintItem::Box:
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(QRectF(QPointF(it.x * k, it.y * k), QPointF(it.x2 * k, it.y2 * k)).normalized());
+                    break;
+            }
+        }
+    }
+    out.ok = p.end();
+    return out;
+}
+
+}  // namespace rkqt

@@ -1,0 +1,274 @@
+#include "platform/qt/qt_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFontMetricsF>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/files/files.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/mirror.h"
+#include "platform/qt/printing.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/menu.h"
+
+namespace rkqt {
+namespace {
+
+// A fade hands control back once per opacity step; this is how long each step shows.
+constexpr int kFadeStepMs = 10;
+
+}  // namespace
+
+void prepareApplication() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QApplication::setStyle("Fusion");
+    QApplication::setFont(screenFont(ui::Font{}));
+    QGuiApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
+    QCoreApplication::setApplicationName("Rinkora");
+}
+
+QtHost::QtHost() { prepareApplication(); }
+
+QtHost::~QtHost() {
+    for (auto& [f, w] : windows_) {
+        w->detach();
+        delete w;
+    }
+    windows_.clear();
+    for (auto& w : dying_) delete w.data();
+    if (overrideCursor_) QApplication::restoreOverrideCursor();
+}
+
+int QtHost::msgBox(const std::string& prompt, int buttons, const std::string& title) {
+    refresh();
+    return runMessageBox(prompt, buttons, title, answerMessageBox);
+}
+
+std::optional<std::string> QtHost::openFileDialog(const ui::FileDialogRequest& request) {
+    refresh();
+    return runFileDialog(request, answerFileDialog);
+}
+
+void QtHost::playSound(const std::string& path) {
+    if (!quitting_) sound_.play(path);
+}
+
+bool QtHost::shellOpen(const std::string& target) {
+    QString t = qs(target).trimmed();
+    QUrl url;
+    if (t.contains("://") || t.startsWith("www.", Qt::CaseInsensitive) || t.startsWith("mailto:", Qt::CaseInsensitive)) {
+        url = QUrl::fromUserInput(t);
+    } else {
+        const QString file = existingFile(target);
+        if (file.isEmpty()) return false;
+        url = QUrl::fromLocalFile(file);
+    }
+    if (!url.isValid()) return false;
+    return openUrl ? openUrl(url) : QDesktopServices::openUrl(url);
+}
+
+std::string QtHost::printerName() {
+    const QString name = printToFile ? QString() : defaultPrinterName();
+    return name.isEmpty() ? std::string("PDF file") : name.toStdString();
+}
+
+void QtHost::print(const ui::PrintJob& job) {
+    const bool toFile = printToFile || defaultPrinterName().isEmpty();
+    const PrintOutcome out = printJob(job, qs(files::ProgramFolder()), toFile);
+    std::string text;
+    int icon = ui::vbInformation;
+    if (!out.ok) {
+        text = "The printout could not be made.";
+        if (!out.pdfFile.isEmpty()) text += "\r\n" + out.pdfFile.toStdString();
+        icon = ui::vbExclamation;
+    } else if (toFile) {
+        text = "There is no printer on this computer. The printout was saved as a PDF file:\r\n" +
+               out.pdfFile.toStdString();
+    } else {
+        return;
+    }
+    if (app_) app_->MsgBox(text, icon);
+    else msgBox(text, icon, ui::kAppTitle);
+}
+
+void QtHost::timerChanged(ui::Timer& t) {
+    QTimer*& q = timers_[&t];
+    if (!q) {
+        q = new QTimer(this);
+        q->setTimerType(Qt::PreciseTimer);
+        ui::Timer* tp = &t;
+        connect(q, &QTimer::timeout, this, [this, tp] { onTimer(tp); });
+    }
+    if (t.Enabled && t.Interval > 0 && !quitting_) q->start(t.Interval);  // a change restarts the countdown
+    else q->stop();
+}
+
+void QtHost::timerRemoved(ui::Timer& t) {
+    auto it = timers_.find(&t);
+    if (it == timers_.end()) return;
+    it->second->stop();
+    it->second->deleteLater();  // it may be the timer whose tick is running
+    timers_.erase(it);
+}
+
+void QtHost::onTimer(ui::Timer* t) {
+    if (quitting_ || !timers_.count(t)) return;
+    t->fire();
+    // A tick inside another event (a message box's loop) gets no refresh of its own.
+    if (app_ && app_->dispatchDepth() > 0 && !app_->ended()) refresh();
+}
+
+double QtHost::textWidth(const ui::Font& font, std::string_view text) {
+    return QFontMetricsF(screenFont(font)).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) * 15.0;
+}
+
+double QtHost::textHeight(const ui::Font& font) { return QFontMetricsF(screenFont(font)).height() * 15.0; }
+
+ui::ScreenSize QtHost::screen() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {15360, 11520};
+    const QRect g = s->geometry();  // the whole screen, not the work area
+    return {g.width() * 15.0, g.height() * 15.0};
+}
+
+FormWindow* QtHost::find(const ui::Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void QtHost::formShown(ui::Form& form) {
+    if (quitting_) return;
+    FormWindow*& w = windows_[&form];
+    if (!w) w = new FormWindow(*this, form);
+    ++syncing_;
+    w->sync(false);
+    --syncing_;
+    // Showing a shown window brings it to the front; a new one comes up there anyway.
+    if (w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    } else {
+        w->show();
+    }
+}
+
+void QtHost::formHidden(ui::Form& form) {
+    if (FormWindow* w = find(form)) w->hide();
+}
+
+void QtHost::formDestroyed(ui::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    w->detach();
+    w->deleteLater();  // this may be inside one of its own widgets' events
+    std::erase_if(dying_, [](const QPointer<FormWindow>& p) { return p.isNull(); });
+    dying_.emplace_back(w);
+}
+
+void QtHost::refresh() {
+    if (quitting_) return;
+    ++syncing_;
+    for (auto& [f, w] : windows_)
+        if (f->Visible()) w->sync(false);
+    --syncing_;
+    if (app_ && app_->dispatchDepth() == 0) scheduleIdleCheck();
+}
+
+void QtHost::scheduleIdleCheck() {
+    if (!running_ || idlePending_) return;
+    for (auto& [f, w] : windows_)
+        if (f->Visible()) return;
+    idlePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        idlePending_ = false;
+        if (!running_ || quitting_ || !app_ || app_->dispatchDepth() > 0 || QApplication::activeModalWidget()) return;
+        for (auto& [f, w] : windows_)
+            if (f->Visible()) return;
+        QCoreApplication::exit(0);
+    });
+}
+
+void QtHost::processEvents() {
+    if (quitting_) return;
+    if (opacityChanged_) {
+        // Give a fade step time to be seen; timers and paints run meanwhile.
+        opacityChanged_ = false;
+        QEventLoop loop;
+        QTimer::singleShot(kFadeStepMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    } else {
+        QCoreApplication::processEvents();
+    }
+}
+
+void QtHost::quit() {
+    quitting_ = true;
+    for (auto& [t, q] : timers_) q->stop();
+    for (auto& [f, w] : windows_) w->hide();
+    sound_.stop();
+    if (running_) QCoreApplication::exit(0);
+}
+
+void QtHost::setMousePointer(int pointer) {
+    if (pointer == ui::vbDefault) {
+        if (overrideCursor_) QApplication::restoreOverrideCursor();
+        overrideCursor_ = false;
+        return;
+    }
+    const QCursor c(cursorFor(pointer));
+    if (overrideCursor_) {
+        QApplication::changeOverrideCursor(c);
+    } else {
+        QApplication::setOverrideCursor(c);
+        overrideCursor_ = true;
+    }
+}
+
+int QtHost::exec() {
+    if (quitting_) return 0;
+    running_ = true;
+    refresh();
+    scheduleIdleCheck();
+    const int rc = QApplication::exec();
+    running_ = false;
+    return rc;
+}
+
+QWidget* QtHost::windowOf(const ui::Form& form) const { return find(form); }
+
+QWidget* QtHost::widgetOf(const ui::Control& control) const {
+    FormWindow* w = find(control.form());
+    Mirror* m = w ? w->mirrorOf(control) : nullptr;
+    return m ? m->widget() : nullptr;
+}
+
+QAction* QtHost::actionOf(const ui::MenuItem& item) const {
+    FormWindow* w = find(item.form());
+    return w ? w->actionOf(item) : nullptr;
+}
+
+QTimer* QtHost::timerOf(const ui::Timer& timer) const {
+    auto it = timers_.find(&timer);
+    return it == timers_.end() ? nullptr : it->second;
+}
+
+ui::Control* QtHost::controlById(uint64_t id) const {
+    if (!app_) return nullptr;
+    for (ui::Form* f : app_->forms())
+        for (ui::Control* c : f->controls())
+            if (c->id() == id) return c;
+    return nullptr;
+}
+
+}  // namespace rkqt

@@ -1,0 +1,13 @@
+#include "seasonstats/frm_sort_teams.h"
+
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmSortTeams, frmSortTeams)
+
+FrmSortTeams::FrmSortTeams(Program& a) : ui::Form(a, "frmSortTeams"), app(a) {
+    Caption = "Sortable Team Statistics";
+}
+
+void FrmSortTeams::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+}

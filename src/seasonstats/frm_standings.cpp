@@ -1,0 +1,16 @@
+#include "seasonstats/frm_standings.h"
+
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmStandings, frmStandings)
+
+FrmStandings::FrmStandings(Program& a) : ui::Form(a, "frmStandings"), app(a) {
+    Caption = "Standings";
+    mnuFile.Caption = "File";
+    mnuExit.Caption = "Exit";
+    mnuExit.Click = [this] { Unload(); };
+}
+
+void FrmStandings::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+}

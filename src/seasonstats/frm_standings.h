@@ -1,0 +1,18 @@
+#pragma once
+// The division standings of a data file. Opened from the main menu, which it hides;
+// closing it shows the main menu again. Its Close box and its File > Exit unload it.
+#include "app/program.h"
+#include "platform/ui/ui.h"
+
+class FrmStandings : public ui::Form {
+public:
+    explicit FrmStandings(Program& app);
+
+    ui::MenuItem mnuFile{this, "mnuFile"};
+    ui::MenuItem mnuExit{this, "mnuExit", &mnuFile};
+
+    void Form_Unload(int& Cancel) override;
+
+private:
+    Program& app;
+};

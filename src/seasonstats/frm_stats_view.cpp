@@ -1,0 +1,17 @@
+#include "seasonstats/frm_stats_view.h"
+
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmStatsView, frmStatsView)
+
+FrmStatsView::FrmStatsView(Program& a) : ui::Form(a, "frmStatsView"), app(a) {
+    Caption = "View Stats";
+    ControlBox = false;
+    mnuFile.Caption = "File";
+    mnuExit.Caption = "Exit";
+    mnuExit.Click = [this] { Unload(); };
+}
+
+void FrmStatsView::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The season statistics of one team of a data file. Opened from the main menu, which it
+// hides; closing it shows the main menu again. Its File > Exit unloads it; it has no
+// Close box.
+#include "app/program.h"
+#include "platform/ui/ui.h"
+
+class FrmStatsView : public ui::Form {
+public:
+    explicit FrmStatsView(Program& app);
+
+    ui::MenuItem mnuFile{this, "mnuFile"};
+    ui::MenuItem mnuExit{this, "mnuExit", &mnuFile};
+
+    void Form_Unload(int& Cancel) override;
+
+private:
+    Program& app;
+};

@@ -1,0 +1,81 @@
+#include "shell/frm_start.h"
+
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmStart, frmStart)
+
+FrmStart::FrmStart(Program& a) : ui::Form(a, "frmStart"), app(a) {
+    Caption = "Rinkora";
+    BorderStyle = ui::vbBSNone;
+    ControlBox = false;
+    MinButton = false;
+    MaxButton = false;
+    BackColor = ui::vbWhite;
+    ScaleWidth = 15000;
+    ScaleHeight = 9690;
+
+    const std::string puck = app.path("pictures/puck.png");
+    const std::string glass = app.path("pictures/glass.png");
+    const std::string glow = app.path("pictures/glowpuck.png");
+
+    Image1.Picture = app.path("pictures/logo.png");
+    Image1.Move(5280, 2280, 4320, 4500);
+    Image3.add(0).Move(1680, 1080, 2115, 1275);
+    Image3.add(1).Move(11160, 1080, 2115, 1275);
+    Image4.add(0).Move(1800, 3480, 1800, 1800);
+    Image4.add(1).Move(11280, 3480, 1800, 1800);
+    Image2.add(0).Move(1680, 6480, 2115, 1275);
+    Image2.add(1).Move(11160, 6480, 2115, 1275);
+    for (int i = 0; i <= 1; ++i) {
+        Image3(i).Picture = puck;
+        Image4(i).Picture = glass;
+        Image2(i).Picture = puck;
+    }
+    Image5.Picture = app.path("pictures/skater.png");
+    Image5.Move(13200, 0, 1695, 870);
+    Image6.Picture = glow;
+    Image6.Move(-480, 7920, 1125, 1110);
+    Image7.Picture = glow;
+    Image7.Move(14400, 7920, 1125, 1110);
+
+    Label1.ForeColor = ui::vbRed;
+    Label1.Font.Name = "MS Serif";
+    Label1.Font.Size = 24;
+    Label1.Font.Bold = true;
+    Label1.Alignment = ui::vbCenter;
+    Label1.BackStyle = 0;
+    Label1.Visible = false;  // the load handler shows it with its text
+    Label1.Move(0, 8280, 14895, 1215);
+
+    Timer1.Enabled = false;
+    Timer1.Interval = 3000;
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    // Enabled at design with no interval: it waits for the load handler's.
+    Timer2.Tick = [this] { Timer2_Timer(); };
+}
+
+void FrmStart::Form_Load() {
+    Timer2.Interval = 50;
+    Timer2.Enabled = true;
+    Label1.Left = Width() + 250;
+    Image6.Left = Width() - 150;
+    Image7.Left = Image7.Left + 15000;
+    Label1.Visible = true;
+    Label1.Caption = "VQG PRESENTS....................RINKORA!!";
+    Timer1.Interval = 20000;
+    Timer1.Enabled = true;
+}
+
+void FrmStart::Timer2_Timer() {
+    Label1.Left = Label1.Left - 50;
+    if (Label1.Left + Label1.Width < 0) Label1.Left = Image1.Width + 10;
+    // The pictures do not come back once they have left on the left.
+    Image6.Left = Image6.Left - 50;
+    Image7.Left = Image7.Left - 50;
+    Image5.Left = Image5.Left - 50;
+}
+
+void FrmStart::Timer1_Timer() {
+    Unload();
+    app.frmMain().Show();
+}

@@ -1,0 +1,13 @@
+#include "teamtools/frm_edit_team.h"
+
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmEditTeam, frmEditTeam)
+
+FrmEditTeam::FrmEditTeam(Program& a) : ui::Form(a, "frmEditTeam"), app(a) {
+    Caption = "Team Editor";
+}
+
+void FrmEditTeam::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+}

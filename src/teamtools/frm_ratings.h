@@ -1,0 +1,15 @@
+#pragma once
+// The player ratings viewer. Opened from the main menu, which it hides; closing it shows
+// the main menu again. Closed by its Close box. Closing it drops the away roster store.
+#include "app/program.h"
+#include "platform/ui/ui.h"
+
+class FrmRatings : public ui::Form {
+public:
+    explicit FrmRatings(Program& app);
+
+    void Form_Unload(int& Cancel) override;
+
+private:
+    Program& app;
+};

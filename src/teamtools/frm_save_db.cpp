@@ -1,0 +1,13 @@
+#include "teamtools/frm_save_db.h"
+
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmSaveDB, frmSaveDB)
+
+FrmSaveDB::FrmSaveDB(Program& a) : ui::Form(a, "frmSaveDB"), app(a) {
+    Caption = "Copy/Rename Database";
+}
+
+void FrmSaveDB::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+}

@@ -1,0 +1,15 @@
+#include "transactions/frm_move_player.h"
+
+#include "league/frm_away.h"
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmMovePlayer, frmMovePlayer)
+
+FrmMovePlayer::FrmMovePlayer(Program& a) : ui::Form(a, "frmMovePlayer"), app(a) {
+    Caption = "Move Player";
+}
+
+void FrmMovePlayer::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+    app.frmAway().cmdClose.press();
+}

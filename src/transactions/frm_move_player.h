@@ -1,0 +1,16 @@
+#pragma once
+// Moving a player into another team's empty slot; the main menu does not offer it.
+// Opened from the main menu, which it hides; closing it shows the main menu again.
+// Closed by its Close box. Closing it drops the away roster store.
+#include "app/program.h"
+#include "platform/ui/ui.h"
+
+class FrmMovePlayer : public ui::Form {
+public:
+    explicit FrmMovePlayer(Program& app);
+
+    void Form_Unload(int& Cancel) override;
+
+private:
+    Program& app;
+};

@@ -1,0 +1,15 @@
+#include "transactions/frm_release_player.h"
+
+#include "league/frm_away.h"
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmReleasePlayer, frmReleasePlayer)
+
+FrmReleasePlayer::FrmReleasePlayer(Program& a) : ui::Form(a, "frmReleasePlayer"), app(a) {
+    Caption = "Release Player";
+}
+
+void FrmReleasePlayer::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+    app.frmAway().cmdClose.press();
+}

@@ -1,0 +1,15 @@
+#include "transactions/frm_sign_player.h"
+
+#include "league/frm_away.h"
+#include "shell/frm_main.h"
+
+RK_WINDOW(FrmSignPlayer, frmSignPlayer)
+
+FrmSignPlayer::FrmSignPlayer(Program& a) : ui::Form(a, "frmSignPlayer"), app(a) {
+    Caption = "Sign Free Agent";
+}
+
+void FrmSignPlayer::Form_Unload(int& Cancel) {
+    app.frmMain().Show();
+    app.frmAway().cmdClose.press();
+}

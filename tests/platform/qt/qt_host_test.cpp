@@ -1,0 +1,516 @@
+// The Qt host shows the window model: widgets carry the model's properties, and the
+// user's clicks, typing, choices and menu picks reach the model's handlers.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/qt/colours.h"
+#include "platform/qt/mirror.h"
+#include "qt_fixture.h"
+
+namespace qt_testing {
+namespace {
+
+QRect pxRect(double l, double t, double w, double h) { return QRect(rkqt::px(l), rkqt::px(t), rkqt::px(w), rkqt::px(h)); }
+
+QColor pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+
+TEST_F(QtFront, ShowsTheFormAsAWindowWithTheModelsLook) {
+    folder.write("Sample League.mdb", "x");
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(QColor(0x20, 0x40, 0xA0));
+    logo.save(QString::fromStdString(folder.file("logo.png")));
+    AllControls& f = frm();
+    f.imgPic.Picture = folder.file("logo.png");
+    f.grdStats.Bind({"TEAMNAME", "WINS", "PP%"}, {{"Comets", "3", "12.5"}, {"Yetis", "9", "20.5"}});
+    f.picBoard.Print("Shot on goal");
+    f.txtLog.Text = "Faceoff won by C\r\nPass to LW";
+    showAll();
+    QWidget* win = window();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->windowTitle(), "Every Control");
+    auto* client = win->findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->size(), QSize(600, 420));
+    EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0xCC, 0xFF, 0xFF));
+    // A fixed border: not resizable, no maximise, a close box; placed where Show centred it.
+    EXPECT_EQ(win->minimumSize(), win->maximumSize());
+    EXPECT_FALSE(win->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(win->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(win->pos(), QPoint(rkqt::px(f.Left), rkqt::px(f.Top)));
+
+    struct Case {
+        const ui::Control& c;
+        const char* widgetClass;
+        QRect rect;
+    };
+    const Case cases[] = {
+        {f.lblTitle, "QLabel", pxRect(120, 120, 3000, 300)},
+        {f.lblCell(2), "QLabel", pxRect(720, 540, 555, 255)},
+        {f.txtName, "QLineEdit", pxRect(120, 960, 2400, 315)},
+        {f.txtLog, "QPlainTextEdit", pxRect(120, 1380, 2400, 1200)},
+        {f.cmdGo, "QPushButton", pxRect(2700, 960, 1215, 375)},
+        {f.cboPick, "QComboBox", pxRect(4080, 960, 1800, 315)},
+        {f.lstItems, "QListWidget", pxRect(4080, 1800, 1800, 900)},
+        {f.fraGroup, "QGroupBox", pxRect(6060, 120, 2760, 1440)},
+        {f.optLow, "QRadioButton", pxRect(120, 300, 1200, 255)},  // inside its frame
+        {f.chkOn, "QCheckBox", pxRect(6060, 2040, 1500, 255)},
+        {f.imgPic, "QWidget", pxRect(6060, 2400, 1200, 600)},
+        {f.picBoard, "QWidget", pxRect(7380, 2400, 1440, 780)},
+        {f.filData, "QListWidget", pxRect(120, 3300, 2400, 1200)},
+        {f.grdStats, "QWidget", pxRect(2700, 3300, 6120, 2880)},
+    };
+    for (const Case& k : cases) {
+        QWidget* w = host.widgetOf(k.c);
+        ASSERT_NE(w, nullptr) << k.c.displayName();
+        EXPECT_TRUE(w->inherits(k.widgetClass)) << k.c.displayName();
+        EXPECT_EQ(w->geometry(), k.rect) << k.c.displayName();
+        EXPECT_TRUE(w->isVisibleTo(win)) << k.c.displayName();
+        EXPECT_EQ(w->objectName().toStdString(), k.c.displayName());
+    }
+    EXPECT_EQ(host.widgetOf(f.optLow)->parentWidget(), host.widgetOf(f.fraGroup));
+    EXPECT_FALSE(host.widgetOf(f.lblHidden)->isVisibleTo(win));
+    EXPECT_EQ(host.widgetOf(f.tmrTick), nullptr);
+
+    auto* title = widget<QLabel>(f.lblTitle);
+    EXPECT_EQ(title->text(), "Title");
+    EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(title->font().family(), "Liberation Sans");
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_EQ(title->font().pixelSize(), 13);
+    EXPECT_EQ(title->toolTip(), "Click for Delayed Penalty");
+    EXPECT_EQ(title->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(widget<QPushButton>(f.cmdGo)->text(), "Drop the Puck!");
+    EXPECT_EQ(host.widgetOf(f.fraGroup)->property("title").toString(), "Away Physical Play");
+    EXPECT_TRUE(widget<QRadioButton>(f.optMed)->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(f.optLow)->isChecked());
+    EXPECT_EQ(widget<QRadioButton>(f.optMed)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(widget<QLineEdit>(f.txtLocked)->text(), "read only");
+    EXPECT_TRUE(widget<QLineEdit>(f.txtLocked)->isReadOnly());
+    EXPECT_EQ(widget<QComboBox>(f.cboPick)->count(), 3);
+    EXPECT_FALSE(widget<QComboBox>(f.cboPick)->isEditable());
+    EXPECT_TRUE(widget<QComboBox>(f.cboEdit)->isEditable());
+    EXPECT_EQ(widget<QListWidget>(f.filData)->item(0)->text(), "Sample League.mdb");
+    EXPECT_EQ(host.widgetOf(f.grdStats)->findChild<QTableView*>()->model()->rowCount(), 2);
+
+    // Opaque labels paint their back colour; a transparent one shows the form through.
+    const QImage shot = win->grab().toImage();
+    const QPoint inClient = client->mapTo(win, QPoint());
+    EXPECT_EQ(shot.pixelColor(inClient + QPoint(9, 9)), QColor(Qt::green));
+    EXPECT_EQ(shot.pixelColor(inClient + QPoint(310, 26)), QColor(0xCC, 0xFF, 0xFF));
+    if (const char* path = std::getenv("RK_SCREENSHOT")) shot.save(path);
+}
+
+TEST_F(QtFront, BorderStylesAndCloseBoxesBecomeWindowFlags) {
+    struct Case {
+        int border;
+        bool controlBox, minButton, closeRemoved;
+        std::string caption;
+        Qt::WindowFlags present, absent;
+    };
+    const Case cases[] = {
+        {ui::vbBSNone, false, false, false, "Rinkora", Qt::FramelessWindowHint, Qt::WindowTitleHint},
+        {ui::vbFixedSingle, false, false, false, "", Qt::Window, Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
+        {ui::vbFixedSingle, true, true, false, "Menu", Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint,
+         Qt::FramelessWindowHint},
+        {ui::vbFixedDialog, true, true, false, "Dialog", Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint},
+        {ui::vbSizable, true, false, true, "Rinkora", Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint,
+         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        const std::string name = "frm" + std::to_string(n++);
+        auto& f = app.form<ui::Form>(name, [&] { return std::make_unique<ui::Form>(app, name); });
+        f.BorderStyle = k.border;
+        f.ControlBox = k.controlBox;
+        f.MinButton = k.minButton;
+        f.CloseCommandRemoved = k.closeRemoved;
+        f.Caption = k.caption;
+        app.dispatch([&] { f.Show(); });
+        const Qt::WindowFlags fl = host.windowOf(f)->windowFlags();
+        EXPECT_EQ(fl & k.present, k.present) << name;
+        EXPECT_EQ(fl & k.absent, Qt::WindowFlags()) << name;
+        EXPECT_EQ(host.windowOf(f)->minimumSize() == host.windowOf(f)->maximumSize(), k.border != ui::vbSizable) << name;
+    }
+}
+
+TEST_F(QtFront, ClicksReachTheHandlersAndTheirChangesReachTheWidgets) {
+    showAll();
+    AllControls& f = frm();
+    int cellClicked = 0, cellDouble = 0;
+    f.cmdGo.Click = [&] {
+        f.lblTitle.Caption = "Clicked";
+        f.lblTitle.BackColor = ui::vbRed;
+        f.lblCell(3).Visible = false;
+    };
+    f.lblCell.Click = [&](int i) { cellClicked = i; };
+    f.lblCell.DblClick = [&](int) { ++cellDouble; };
+
+    QTest::mouseClick(widget<QPushButton>(f.cmdGo), Qt::LeftButton);
+    auto* title = widget<QLabel>(f.lblTitle);
+    EXPECT_EQ(title->text(), "Clicked");
+    EXPECT_EQ(pixel(title, QPoint(2, 2)), QColor(Qt::red));
+    EXPECT_FALSE(host.widgetOf(f.lblCell(3))->isVisibleTo(window()));
+
+    QTest::mouseClick(host.widgetOf(f.lblCell(2)), Qt::LeftButton);
+    EXPECT_EQ(cellClicked, 2);
+    cellClicked = 0;
+    QTest::mouseDClick(host.widgetOf(f.lblCell(1)), Qt::LeftButton);
+    EXPECT_EQ(cellDouble, 1);
+    EXPECT_EQ(cellClicked, 0);  // the double click's second press is no click
+
+    // A widget is touched only where the model changed: a stray edit of the widget
+    // survives refreshes until the model's caption changes.
+    title->setText("stray");
+    app.dispatch([] {});
+    EXPECT_EQ(title->text(), "stray");
+    app.dispatch([&] { f.lblTitle.Caption = "Model"; });
+    EXPECT_EQ(title->text(), "Model");
+
+    // Option buttons follow the model's groups; the check box toggles its mark.
+    QTest::mouseClick(widget<QRadioButton>(f.optLow), Qt::LeftButton);
+    EXPECT_TRUE(f.optLow.Value);
+    EXPECT_FALSE(f.optMed.Value);
+    EXPECT_TRUE(widget<QRadioButton>(f.optLow)->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(f.optMed)->isChecked());
+    QTest::mouseClick(widget<QRadioButton>(f.optLow), Qt::LeftButton);  // a chosen one stays chosen
+    EXPECT_TRUE(widget<QRadioButton>(f.optLow)->isChecked());
+    QTest::mouseClick(widget<QCheckBox>(f.chkOn), Qt::LeftButton);
+    EXPECT_EQ(f.chkOn.Value, 1);
+    EXPECT_TRUE(widget<QCheckBox>(f.chkOn)->isChecked());
+    f.chkOn.Click = [&] { f.chkOn.Value = 0; };  // a handler that refuses the mark
+    QTest::mouseClick(widget<QCheckBox>(f.chkOn), Qt::LeftButton);
+    EXPECT_FALSE(widget<QCheckBox>(f.chkOn)->isChecked());
+}
+
+TEST_F(QtFront, MouseMovesCarryPositionAndButtonsAndDragsReachTheirTarget) {
+    showAll();
+    AllControls& f = frm();
+    std::vector<std::tuple<int, int, int, double, double>> moves;
+    f.lblCell.MouseMove = [&](int i, int b, int s, double x, double y) { moves.emplace_back(i, b, s, x, y); };
+    QWidget* cell = host.widgetOf(f.lblCell(2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 6), cell->mapToGlobal(QPointF(4, 6)), Qt::NoButton, Qt::LeftButton,
+                     Qt::ShiftModifier);
+    QApplication::sendEvent(cell, &move);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], std::make_tuple(2, ui::vbLeftButton, 1, 60.0, 90.0));
+
+    // Hovering a button inside a frame is the button's move, not the frame's as well.
+    int frameMoves = 0, optionMoves = 0;
+    f.fraGroup.MouseMove = [&](int, int, double, double) { ++frameMoves; };
+    f.optLow.MouseMove = [&](int, int, double, double) { ++optionMoves; };
+    QWidget* opt = host.widgetOf(f.optLow);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(5, 5), opt->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(opt, &hover);
+    EXPECT_EQ(optionMoves, 1);
+    EXPECT_EQ(frameMoves, 0);
+
+    std::vector<std::pair<ui::Control*, int>> overs;
+    ui::Control* dropped = nullptr;
+    f.cmdGo.DragOver = [&](ui::Control& src, double, double, int state) { overs.emplace_back(&src, state); };
+    f.cmdGo.DragDrop = [&](ui::Control& src, double, double) { dropped = &src; };
+    QMimeData mime;
+    mime.setData(rkqt::kControlMime, QByteArray::number(static_cast<qulonglong>(f.lblCell(1).id())));
+    QWidget* target = host.widgetOf(f.cmdGo);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent over(QPoint(6, 5), Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &over);
+    QDropEvent drop(QPointF(6, 5), Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    EXPECT_EQ(overs, (std::vector<std::pair<ui::Control*, int>>{{&f.lblCell(1), 0}, {&f.lblCell(1), 2}}));
+    EXPECT_EQ(dropped, &f.lblCell(1));
+}
+
+TEST_F(QtFront, TypingGoesThroughKeyPressAndFiresChange) {
+    showAll();
+    AllControls& f = frm();
+    std::vector<std::string> changes;
+    f.txtName.Change = [&] { changes.push_back(f.txtName.Text); };
+    // Letters become capitals, digits are refused.
+    f.txtName.KeyPress = [](int& k) {
+        if (k >= 'a' && k <= 'z') k -= 32;
+        if (k >= '0' && k <= '9') k = 0;
+    };
+    auto* edit = widget<QLineEdit>(f.txtName);
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab1c");
+    EXPECT_EQ(f.txtName.Text, "ABC");
+    EXPECT_EQ(edit->text(), "ABC");
+    EXPECT_EQ(changes, (std::vector<std::string>{"A", "AB", "ABC"}));
+    // Keys go in at the caret, not at the end.
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, 'x');
+    EXPECT_EQ(f.txtName.Text, "AXBC");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtName.Text, "ABC");
+
+    // A Change handler that rewrites the box wins over what was typed.
+    f.txtName.Change = [&] {
+        if (f.txtName.Text.get().size() > 4) f.txtName.Text = "";
+    };
+    QTest::keyClicks(edit, "de");
+    EXPECT_EQ(edit->text(), "");
+
+    QTest::keyClicks(widget<QLineEdit>(f.txtLocked), "zz");
+    EXPECT_EQ(f.txtLocked.Text, "read only");
+
+    auto* log = widget<QPlainTextEdit>(f.txtLog);
+    log->setFocus();
+    QTest::keyClicks(log, "a");
+    QTest::keyClick(log, Qt::Key_Return);  // a new line, not the Default button
+    QTest::keyClicks(log, "b");
+    EXPECT_EQ(f.txtLog.Text, "a\r\nb");
+    app.dispatch([&] { f.txtLog.Text = "line 1\r\nline 2"; });
+    EXPECT_EQ(log->toPlainText(), "line 1\nline 2");
+
+    // Enter presses the Default button, Esc the Cancel button.
+    int go = 0, cancel = 0;
+    f.cmdGo.Click = [&] { ++go; };
+    f.cmdCancel.Click = [&] { ++cancel; };
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(go, 1);
+    EXPECT_EQ(cancel, 1);
+}
+
+TEST_F(QtFront, ListsCombosFileListsAndTheGridReportTheUsersChoice) {
+    for (const char* n : {"b.mdb", "a.mdb", "notes.txt"}) folder.write(n, "x");
+    showAll();
+    AllControls& f = frm();
+    std::vector<std::string> clicks;
+    f.lstItems.Click = [&] { clicks.push_back("lst " + f.lstItems.Text()); };
+    f.cboPick.Click = [&] { clicks.push_back("cbo " + f.cboPick.Text.get()); };
+    f.filData.Click = [&] { clicks.push_back("fil " + f.filData.FileName()); };
+    f.cboEdit.Change = [&] { clicks.push_back("edit " + f.cboEdit.Text.get()); };
+
+    auto* list = widget<QListWidget>(f.lstItems);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    auto* combo = widget<QComboBox>(f.cboPick);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    auto* files = widget<QListWidget>(f.filData);
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->item(0)->text(), "a.mdb");
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+    QTest::keyClicks(widget<QComboBox>(f.cboEdit)->lineEdit(), "xy");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"lst beta", "cbo LW", "fil b.mdb", "edit x", "edit xy"}));
+
+    // The program's own choices and new items reach the widgets.
+    app.dispatch([&] {
+        f.lstItems.AddItem("delta");
+        f.lstItems.ListIndex = 3;
+        f.cboPick.ListIndex = 2;
+    });
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(combo->currentText(), "C");
+
+    // The grid: its header, widths, rows, and header clicks with the column's position.
+    std::vector<int> heads;
+    f.grdStats.HeadClick = [&](int col) {
+        heads.push_back(col);
+        f.grdStats.Bind({"TEAMNAME", "WINS", "PP%"}, {{"Yetis", "9", "20.5"}, {"Comets", "3", std::nullopt}});
+    };
+    auto* grid = host.widgetOf(f.grdStats)->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 0);  // the header row shows before any data
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "       TEAM");
+    EXPECT_TRUE(grid->horizontalHeader()->font().bold());
+    EXPECT_EQ(grid->columnWidth(0), 100);
+    EXPECT_EQ(grid->columnWidth(2), 60);
+    app.dispatch([&] { f.grdStats.Bind({"TEAMNAME", "WINS", "PP%"}, {{"Comets", "3", "1.0"}, {"Yetis", "9", "20.5"}}); });
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Comets");
+    QHeaderView* head = grid->horizontalHeader();
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionViewportPosition(1) + 5, head->height() / 2));
+    EXPECT_EQ(heads, std::vector<int>{1});
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Yetis");
+    EXPECT_EQ(grid->model()->index(1, 2).data().toString(), "");  // a Null shows empty
+    EXPECT_EQ(grid->columnWidth(0), 100);                          // widths survive new data
+}
+
+TEST_F(QtFront, MenusMirrorTheTreeAndRunTheirClicks) {
+    showAll();
+    AllControls& f = frm();
+    auto* bar = window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "&Game");
+    QMenu* game = bar->actions()[0]->menu();
+    ASSERT_NE(game, nullptr);
+    const QList<QAction*> items = game->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0]->text(), "&New Game");
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_FALSE(items[2]->isVisible());  // "Move Player" is never shown
+    EXPECT_TRUE(items[3]->isChecked());
+    EXPECT_FALSE(items[4]->isEnabled());
+    EXPECT_FALSE(items[0]->isCheckable());  // an unchecked item shows no box
+    QMenu* sort = host.actionOf(f.mnuSort)->menu();
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->actions()[0]->text(), "Team Stats");
+
+    int opened = 0;
+    f.mnuGame.Click = [&] { ++opened; };
+    f.mnuNew.Click = [&] {
+        f.mnuSound.Checked = false;
+        f.mnuSound.Caption = "Sound (off)";
+        f.mnuMove.Visible = true;
+    };
+    game->popup(QPoint(0, 0));  // opening a menu is its Click
+    game->hide();
+    EXPECT_EQ(opened, 1);
+    host.actionOf(f.mnuNew)->trigger();
+    EXPECT_FALSE(items[3]->isChecked());
+    EXPECT_EQ(items[3]->text(), "Sound (off)");
+    EXPECT_TRUE(items[2]->isVisible());
+    // Qt toggles a checkable action by itself; the model's mark wins.
+    f.mnuSound.Checked = true;
+    app.dispatch([] {});
+    f.mnuSound.Click = [] {};
+    host.actionOf(f.mnuSound)->trigger();
+    EXPECT_TRUE(items[3]->isChecked());
+    int rules = 0;
+    f.mnuOff.Click = [&] { ++rules; };
+    host.actionOf(f.mnuOff)->trigger();  // disabled: nothing runs
+    EXPECT_EQ(rules, 0);
+}
+
+TEST_F(QtFront, TitleBarCloseAsksTheModelAndAHandlerMayUnloadItsOwnWindow) {
+    showAll();
+    std::vector<int> asked;
+    frm().onQueryUnload = [&](int mode) { asked.push_back(mode); };
+    window()->close();
+    EXPECT_EQ(asked, std::vector<int>{ui::vbFormControlMenu});
+    EXPECT_FALSE(app.isLoaded("frmAll"));
+
+    auto& game = app.form<ui::Form>("frmGame", [&] { return std::make_unique<ui::Form>(app, "frmGame"); });
+    game.CloseCommandRemoved = true;
+    app.dispatch([&] { game.Show(); });
+    QWidget* gw = host.windowOf(game);
+    gw->close();
+    EXPECT_TRUE(gw->isVisible());
+    EXPECT_TRUE(app.isLoaded("frmGame"));
+
+    showAll();
+    AllControls& f = frm();
+    QPointer<QWidget> win = window();
+    f.cmdGo.Click = [&] {
+        f.Unload();
+        f.lblTitle.Caption = "still alive inside the event";
+    };
+    QTest::mouseClick(widget<QPushButton>(f.cmdGo), Qt::LeftButton);
+    EXPECT_FALSE(app.isLoaded("frmAll"));
+    EXPECT_FALSE(win->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(win.isNull());
+}
+
+TEST_F(QtFront, TimersTickThroughQTimersAndStopWhenTold) {
+    showAll();
+    AllControls& f = frm();
+    int ticks = 0;
+    f.tmrTick.Tick = [&] {
+        f.lblTitle.Caption = "tick " + std::to_string(++ticks);
+        if (ticks == 3) f.tmrTick.Enabled = false;
+    };
+    app.dispatch([&] {
+        f.tmrTick.Interval = 20;
+        f.tmrTick.Enabled = true;
+    });
+    ASSERT_NE(host.timerOf(f.tmrTick), nullptr);
+    EXPECT_TRUE(host.timerOf(f.tmrTick)->isActive());
+    EXPECT_EQ(host.timerOf(f.tmrTick)->interval(), 20);
+    EXPECT_TRUE(waitUntil([&] { return ticks == 3; }));
+    EXPECT_FALSE(host.timerOf(f.tmrTick)->isActive());
+    EXPECT_EQ(widget<QLabel>(f.lblTitle)->text(), "tick 3");
+    QTest::qWait(80);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(QtFront, PictureBoxesPaintTheirDrawingAndImagesTheirPicture) {
+    QImage blue(4, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const std::string file = folder.file("puck.png");
+    ASSERT_TRUE(blue.save(QString::fromStdString(file)));
+    AllControls& f = frm();
+    f.imgPic.Picture = file + " ";  // as the program may write it
+    showAll();
+    app.dispatch([&] {
+        f.picBoard.DrawBox(150, 150, 450, 450, ui::vbRed, true);
+        f.picBoard.CurrentX = 600;
+        f.picBoard.CurrentY = 150;
+        f.picBoard.Print("PP");
+    });
+    QImage pic = host.widgetOf(f.picBoard)->grab().toImage();
+    EXPECT_EQ(pic.pixelColor(2 + 20, 2 + 20), QColor(Qt::red));  // inside the 2-pixel border
+    EXPECT_EQ(pic.pixelColor(2 + 35, 2 + 30), QColor(Qt::white));
+    bool ink = false;
+    for (int x = 42; x < 60 && !ink; ++x)
+        for (int y = 12; y < 24 && !ink; ++y) ink = pic.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(ink) << "the printed text is drawn";
+    EXPECT_EQ(pixel(host.widgetOf(f.imgPic), QPoint(70, 35)), QColor(Qt::blue));  // stretched
+
+    app.dispatch([&] { f.picBoard.Cls(); });
+    EXPECT_EQ(host.widgetOf(f.picBoard)->grab().toImage().pixelColor(22, 22), QColor(Qt::white));
+}
+
+TEST_F(QtFront, HiddenWindowsCatchUpWhenShownAndOpacityFollowsTheModel) {
+    showAll();
+    AllControls& f = frm();
+    app.dispatch([&] { f.Opacity = 127; });
+    EXPECT_NEAR(window()->windowOpacity(), 127 / 255.0, 0.01);
+    app.dispatch([&] { f.Hide(); });
+    EXPECT_FALSE(window()->isVisible());
+    app.dispatch([&] {
+        f.Caption = "Changed while hidden";
+        f.lblTitle.Caption = "new";
+        f.Left = 1500;
+    });
+    app.dispatch([&] { f.Show(); });
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(window()->windowTitle(), "Changed while hidden");
+    EXPECT_EQ(widget<QLabel>(f.lblTitle)->text(), "new");
+    EXPECT_EQ(window()->x(), 100);
+}
+
+TEST_F(QtFront, ControlsLoadedAtRunTimeGetWidgets) {
+    showAll();
+    AllControls& f = frm();
+    app.dispatch([&] {
+        auto& l = f.lblCell.add(4);
+        l.Move(2000, 540, 555, 255);
+        l.Caption = "40";
+    });
+    auto* added = widget<QLabel>(f.lblCell(4));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->text(), "40");
+    EXPECT_TRUE(added->isVisibleTo(window()));
+    QPointer<QWidget> gone = host.widgetOf(f.lblCell(1));
+    app.dispatch([&] { f.lblCell.remove(1); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(widget<QLabel>(f.lblCell(2))->text(), "20");
+}
+
+}  // namespace
+}  // namespace qt_testing

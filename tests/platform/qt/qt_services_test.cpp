@@ -1,0 +1,242 @@
+// The Qt host's services: colours and fonts, message boxes and the file dialog, printing,
+// sound, the desktop shell, and the end of the event loop.
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QFile>
+#include <QFontInfo>
+#include <QSoundEffect>
+#include <QTimer>
+#include <fstream>
+#include <regex>
+
+#include "platform/files/files.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/fonts.h"
+#include "qt_fixture.h"
+
+namespace qt_testing {
+namespace {
+
+TEST_F(QtFront, ColoursAndFontsMapToTheDesktop) {
+    EXPECT_EQ(rkqt::toQColor(0x80FFFF), QColor(0xFF, 0xFF, 0x80));  // &H00BBGGRR: light yellow
+    EXPECT_EQ(rkqt::toQColor(ui::RGB(1, 2, 3)), QColor(1, 2, 3));
+    const QPalette pal = QApplication::palette();
+    EXPECT_EQ(rkqt::toQColor(ui::sys::ButtonFace), pal.color(QPalette::Button));
+    EXPECT_EQ(rkqt::toQColor(ui::sys::ButtonText), pal.color(QPalette::ButtonText));
+    EXPECT_EQ(rkqt::toQColor(ui::sys::WindowBackground), pal.color(QPalette::Base));
+    EXPECT_EQ(rkqt::toQColor(ui::sys::WindowText), pal.color(QPalette::Text));
+    EXPECT_EQ(rkqt::toQColor(ui::sys::Highlight), pal.color(QPalette::Active, QPalette::Highlight));
+
+    struct Case {
+        const char* face;
+        double size;
+        const char* family;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", 8.25, "Liberation Sans", 11}, {"Arial", 10, "Liberation Sans", 13},
+        {"Arial Narrow", 8, "Liberation Sans Narrow", 11}, {"Arial Black", 12, "Liberation Sans", 16},
+        {"MS Serif", 24, "Liberation Serif", 32},        {"Times New Roman", 12, "Liberation Serif", 16},
+    };
+    for (const Case& k : cases) {
+        ui::Font f;
+        f.Name = k.face;
+        f.Size = k.size;
+        const QFont q = rkqt::screenFont(f);
+        EXPECT_EQ(QFontInfo(q).family(), k.family) << k.face;
+        EXPECT_EQ(q.pixelSize(), k.pixels) << k.face;
+        EXPECT_DOUBLE_EQ(rkqt::printerFont(f).pointSizeF(), k.size) << k.face;
+    }
+    ui::Font black;
+    black.Name = "Arial Black";
+    EXPECT_EQ(rkqt::screenFont(black).weight(), QFont::Black);
+    // Text is measured with the faces the windows show.
+    ui::Font plain;
+    EXPECT_GT(host.textWidth(plain, "Drop the Puck!"), host.textWidth(plain, "Drop"));
+    EXPECT_DOUBLE_EQ(host.textHeight(plain), QFontMetricsF(rkqt::screenFont(plain)).height() * 15);
+}
+
+TEST_F(QtFront, MessageBoxesShowTheModelsButtonsIconAndTitle) {
+    struct Case {
+        int buttons;
+        std::string title;
+        QStringList captions;
+        QMessageBox::Icon icon;
+        QString defaultCaption;
+        QString press;  // "" closes the box with no button
+        int result;
+    };
+    const Case cases[] = {
+        {ui::vbOKOnly, "", {"OK"}, QMessageBox::NoIcon, "OK", "OK", ui::vbOK},
+        {ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, "Reset", {"&Yes", "&No"}, QMessageBox::Question, "&No",
+         "&Yes", ui::vbYes},
+        {ui::vbYesNoCancel + ui::vbExclamation, "Save", {"&Yes", "&No", "Cancel"}, QMessageBox::Warning, "&Yes", "",
+         ui::vbCancel},
+        {ui::vbOKCancel + ui::vbInformation, "Error", {"OK", "Cancel"}, QMessageBox::Information, "OK", "Cancel",
+         ui::vbCancel},
+        {ui::vbAbortRetryIgnore + ui::vbCritical, "", {"&Abort", "&Retry", "&Ignore"}, QMessageBox::Critical, "&Abort",
+         "&Ignore", ui::vbIgnore},
+        {ui::vbRetryCancel, "x", {"&Retry", "Cancel"}, QMessageBox::NoIcon, "&Retry", "&Retry", ui::vbRetry},
+    };
+    for (const Case& k : cases) {
+        QString title, text, def;
+        QStringList captions;
+        QMessageBox::Icon icon{};
+        host.answerMessageBox = [&](QMessageBox& box) -> QAbstractButton* {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            def = box.defaultButton() ? box.defaultButton()->text() : QString();
+            QAbstractButton* press = nullptr;
+            for (QAbstractButton* b : box.buttons()) {
+                captions << b->text();
+                if (b->text() == k.press) press = b;
+            }
+            return press;
+        };
+        const int got = app.MsgBox("Are you sure?\r\nReally", k.buttons, k.title);
+        EXPECT_EQ(got, k.result) << k.buttons;
+        EXPECT_EQ(title.toStdString(), k.title.empty() ? "RKA" : k.title);
+        EXPECT_EQ(text, "Are you sure?\nReally");
+        EXPECT_EQ(captions, k.captions) << k.buttons;
+        EXPECT_EQ(icon, k.icon) << k.buttons;
+        EXPECT_EQ(def, k.defaultCaption) << k.buttons;
+    }
+}
+
+TEST_F(QtFront, TheFileDialogGetsTheFilterAndFolderAndReturnsTheChoice) {
+    ui::FileDialogRequest req;
+    req.title = "Load Settings";
+    req.filter = "Settings (*.RKA)|*.RKA|All files (*.*)|*.*";
+    req.initialDir = folder.path();
+    QStringList filters;
+    QString dir, title;
+    host.answerFileDialog = [&](QFileDialog& d) {
+        filters = d.nameFilters();
+        dir = d.directory().absolutePath();
+        title = d.windowTitle();
+        return QString::fromStdString(folder.file("Settings.RKA"));
+    };
+    EXPECT_EQ(host.openFileDialog(req), folder.file("Settings.RKA"));
+    EXPECT_EQ(filters, (QStringList{"Settings (*.RKA *.rka)", "All files (*)"}));
+    EXPECT_EQ(dir.toStdString(), folder.path());
+    EXPECT_EQ(title, "Load Settings");
+    host.answerFileDialog = [](QFileDialog&) { return QString(); };  // cancelled
+    EXPECT_EQ(host.openFileDialog(req), std::nullopt);
+}
+
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const std::string& f) : saved_(files::ProgramFolder()) { files::SetProgramFolder(f); }
+    ~ProgramFolder() { files::SetProgramFolder(saved_); }
+
+private:
+    std::string saved_;
+};
+
+TEST_F(QtFront, PrintingWithoutAPrinterMakesAPdfAndSaysWhere) {
+    ProgramFolder pf(folder.path());
+    host.printToFile = true;
+    std::string said, title;
+    host.answerMessageBox = [&](QMessageBox& box) {
+        said = box.text().toStdString();
+        title = box.windowTitle().toStdString();
+        return box.buttons().value(0);
+    };
+    auto& p = app.printer();
+    p.Orientation = ui::vbPRORLandscape;
+    p.Print("Box Score");
+    p.PrintBox(0, 300, 5000, 900);
+    p.NewPage();
+    p.Print("page two");
+    p.EndDoc();
+
+    const auto pdfs = files::ListFiles(folder.file("Printouts"), "*.pdf");
+    ASSERT_EQ(pdfs.size(), 1u);
+    const std::string path = folder.file("Printouts/" + pdfs[0]);
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_EQ(title, "RKA");
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos) << "two pages";
+    // Letter paper across: wider than high.
+    std::smatch box;
+    ASSERT_TRUE(std::regex_search(pdf, box, std::regex(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")));
+    EXPECT_NEAR(std::stod(box[1]), 792, 1);
+    EXPECT_NEAR(std::stod(box[2]), 612, 1);
+
+    // A second printout beside the first, never over it.
+    p.Orientation = ui::vbPRORPortrait;
+    p.Print("again");
+    p.EndDoc();
+    EXPECT_EQ(files::ListFiles(folder.file("Printouts"), "*.pdf").size(), 2u);
+}
+
+// A short, silent, valid sound file.
+std::string writeWav(const std::string& path) {
+    const uint32_t samples = 800;
+    std::string h = "RIFF";
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) h += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { h += static_cast<char>(v & 0xFF); h += static_cast<char>(v >> 8); };
+    u32(36 + samples * 2);
+    h += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    h += "data";
+    u32(samples * 2);
+    h += std::string(samples * 2, '\0');
+    std::ofstream(path, std::ios::binary) << h;
+    return path;
+}
+
+TEST_F(QtFront, SoundsAndTheDesktopShellFindTheFilesTheProgramNames) {
+    const std::string horn = writeWav(folder.file("horn.wav"));
+    host.playSound(horn + " ");  // the original's lookup ignored a trailing blank
+    ASSERT_NE(host.soundEffect(), nullptr);
+    EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
+    host.playSound(folder.file("HORN.WAV"));  // and case
+    EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
+    host.playSound(folder.file("missing.wav"));  // silent: the one playing stops, nothing new starts
+    EXPECT_FALSE(host.soundEffect()->isPlaying());
+
+    std::vector<QUrl> opened;
+    host.openUrl = [&](const QUrl& u) {
+        opened.push_back(u);
+        return true;
+    };
+    const std::string rules = folder.write("RKA-rules.pdf", "%PDF");
+    EXPECT_TRUE(host.shellOpen("www.example.com"));
+    EXPECT_TRUE(host.shellOpen(rules));
+    EXPECT_FALSE(host.shellOpen(folder.file("absent.pdf")));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QUrl("http://www.example.com"));
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(QString::fromStdString(rules)));
+}
+
+TEST_F(QtFront, TheEventLoopEndsWhenNothingIsShownOrTheProgramEnds) {
+    // Nothing shown at start-up: the loop does not wait for ever.
+    EXPECT_EQ(host.exec(), 0);
+
+    showAll();
+    AllControls& f = frm();
+    f.tmrTick.Tick = [&] { app.End(); };
+    app.dispatch([&] {
+        f.tmrTick.Interval = 10;
+        f.tmrTick.Enabled = true;
+    });
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(host.exec(), 0);
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(window()->isVisible());
+}
+
+}  // namespace
+}  // namespace qt_testing

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "shell/center_it.h"
+#include "shell/frm_about.h"
+#include "shell/play_wav.h"
+#include "shell/remove_close_menu.h"
+#include "shell/rotate_left.h"
+#include "shell_fixture.h"
+#include "shell/shell_open.h"
+
+namespace {
+
+using Services = ShellTest;
+
+TEST_F(Services, PlayWavPlaysExistingFilesIgnoresTrailingBlanksAndIsSilentOtherwise) {
+    makeSounds({"horn.wav", "pass.wav"});
+    PlayWav(app(), inFolder("sounds/horn.wav "));  // asked for with a blank after the extension
+    PlayWav(app(), inFolder("sounds/nothere.wav"));
+    PlayWav(app(), inFolder("sounds/pass.wav"));
+    PlayWav(app(), "");
+    EXPECT_EQ(host.sounds(), (std::vector<std::string>{inFolder("sounds/horn.wav"), inFolder("sounds/pass.wav")}));
+}
+
+TEST_F(Services, PlayWavWithoutASoundsFolderIsSilent) {
+    PlayWav(app(), inFolder("sounds/start.wav"));
+    EXPECT_TRUE(host.sounds().empty());
+}
+
+TEST_F(Services, ShellOpenOpensAddressesAndExistingDocumentsOnly) {
+    makeFile("doc.pdf");
+    struct Case {
+        std::string file, verb, parameters;
+        bool opened;
+    } cases[] = {
+        {"https://rinkora.example/", "Open", "", true},
+        {"http://rinkora.example/forum/", "open", "", true},
+        {inFolder("doc.pdf"), "Open", "", true},
+        {inFolder("missing.pdf"), "Open", "", false},
+        {"https://rinkora.example/", "Print", "", false},
+        {inFolder("doc.pdf"), "Open", "--evil", false},
+        {"javascript:alert(1)", "Open", "", false},
+        {"https://", "Open", "", false},
+    };
+    for (const Case& c : cases) {
+        host.clearRecords();
+        EXPECT_EQ(ShellOpen(app(), c.file, c.verb, c.parameters), c.opened) << c.file << " " << c.verb;
+        EXPECT_EQ(host.shellOpens().size(), c.opened ? 1u : 0u) << c.file;
+    }
+    // A desktop that refuses gives false.
+    host.shellOpenResult = false;
+    EXPECT_FALSE(ShellOpen(app(), "https://rinkora.example/"));
+    EXPECT_FALSE(StartDoc(app(), inFolder("doc.pdf")));
+}
+
+TEST(RotateLeft, MovesTheFirstCharacterToTheEndAndLeavesTheResultInTheVariable) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {{"abc", "bca"}, {"a", "a"}, {"", ""}, {" ab", "ab "}, {"\xC3\xA9tat", "tat\xC3\xA9"}};
+    for (const Case& c : cases) {
+        std::string s = c.in;
+        EXPECT_EQ(RotateLeft(s), c.out);
+        EXPECT_EQ(s, c.out);
+    }
+}
+
+TEST_F(Services, RemoveCloseMenuLeavesTheWindowOnlyItsOwnWayOut) {
+    run([&] { app().frmAbout().Show(); });
+    RemoveCloseMenu(app().frmAbout());
+    EXPECT_FALSE(app().frmAbout().userClose());
+    EXPECT_TRUE(app().isLoaded("frmAbout"));
+    run([&] { app().frmAbout().cmdOK.press(); });
+    EXPECT_FALSE(app().isLoaded("frmAbout"));
+}
+
+TEST_F(Services, CenterItUsesTheOuterSizeOfTheWindow) {
+    FrmAbout& f = app().frmAbout();  // a bordered window with a title bar
+    ui::Label& l = f.lblTitle;
+    l.Width = 1000;
+    l.Height = 200;
+    CenterIt(l, f);
+    EXPECT_DOUBLE_EQ(l.Left, (f.ScaleWidth + 2 * ui::kBorderTwips - 1000) / 2);
+    EXPECT_DOUBLE_EQ(l.Top, (f.ScaleHeight + 2 * ui::kBorderTwips + ui::kTitleBarTwips - 200) / 2);
+    CenterIt(f, ui::ScreenSize{15360, 11520});
+    EXPECT_DOUBLE_EQ(f.Left, (15360 - f.Width()) / 2);
+    EXPECT_DOUBLE_EQ(f.Top, (11520 - f.Height()) / 2);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "shell/frm_intro.h"
+#include "shell/frm_main.h"
+#include "shell/frm_start.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class StartUp : public ShellTest {
+protected:
+    StartUp() {
+        makeSounds({"start.wav"});
+        makePictures();
+    }
+};
+
+TEST_F(StartUp, SplashThenBannerAtTenSecondsThenMainMenuAtThirty) {
+    app().start();
+    EXPECT_EQ(host.sounds(), std::vector<std::string>{inFolder("sounds/start.wav")});
+    auto* intro = app().peek<FrmIntro>("frmIntro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->Visible());
+    EXPECT_EQ(intro->Opacity, 255);  // faded in
+    EXPECT_TRUE(intro->Caption.empty());
+    EXPECT_FALSE(intro->hasTitleBar());
+
+    host.advance(9999);
+    EXPECT_TRUE(app().isLoaded("frmIntro"));
+    EXPECT_FALSE(app().isLoaded("frmStart"));
+    host.advance(1);
+    EXPECT_FALSE(app().isLoaded("frmIntro"));
+    ASSERT_TRUE(app().isLoaded("frmStart"));
+    EXPECT_TRUE(app().frmStart().Visible());
+
+    // The banner's own end timer runs 20 seconds, not its design's 3.
+    host.advance(19999);
+    EXPECT_TRUE(app().isLoaded("frmStart"));
+    EXPECT_FALSE(app().isLoaded("frmMain"));
+    host.advance(1);
+    EXPECT_FALSE(app().isLoaded("frmStart"));
+    ASSERT_TRUE(app().isLoaded("frmMain"));
+    EXPECT_TRUE(app().frmMain().Visible());
+    EXPECT_EQ(app().frmMain().Caption, FrmMain::DesignCaption());
+    EXPECT_EQ(host.shownLog, (std::vector<std::string>{"frmIntro", "frmStart", "frmMain"}));
+    EXPECT_EQ(host.sounds().size(), 1u);
+}
+
+TEST_F(StartUp, SplashIsCreatedCentredAndTransparentWithItsSoundPlaying) {
+    FrmIntro& intro = app().frmIntro();
+    EXPECT_EQ(intro.Opacity, 0);
+    EXPECT_FALSE(intro.Visible());
+    EXPECT_EQ(host.sounds().size(), 1u);
+    EXPECT_DOUBLE_EQ(intro.Left, (15360 - intro.Width()) / 2);
+    EXPECT_DOUBLE_EQ(intro.Top, (11520 - intro.Height()) / 2);
+    // Centred by the window's outer size: off by half the border.
+    EXPECT_DOUBLE_EQ(intro.Image1.Left, ui::kBorderTwips);
+    EXPECT_DOUBLE_EQ(intro.Image1.Top, (6555 + 2 * ui::kBorderTwips - 6495) / 2);
+}
+
+TEST_F(StartUp, OpacityIsTheNearestWholeOfPercentTimesTwoPointFiftyFive) {
+    FrmIntro& intro = app().frmIntro();
+    for (auto [percent, byte] : {std::pair{0, 0}, {1, 3}, {50, 127}, {99, 252}, {100, 255}}) {
+        intro.SetWindowOpacity(percent);
+        EXPECT_EQ(intro.Opacity, byte) << percent;
+    }
+}
+
+TEST_F(StartUp, BannerScrollsItsTextAndPicturesEveryFiftyMilliseconds) {
+    run([&] { app().frmStart().Show(); });
+    FrmStart& b = app().frmStart();
+    EXPECT_EQ(b.Label1.Caption, "VQG PRESENTS....................RINKORA!!");
+    EXPECT_EQ(b.Label1.Left, 15000 + 250);
+    EXPECT_EQ(b.Image6.Left, 15000 - 150);
+    EXPECT_EQ(b.Image7.Left, 14400 + 15000);
+    host.advance(50);
+    EXPECT_EQ(b.Label1.Left, 15200);
+    EXPECT_EQ(b.Image5.Left, 13150);
+    EXPECT_EQ(b.Image6.Left, 14800);
+    EXPECT_EQ(b.Image7.Left, 29350);
+
+    // A right edge at 0 does not wrap; one below 0 restarts at the logo's width + 10.
+    b.Label1.Left = -b.Label1.Width + 50;
+    host.advance(50);
+    EXPECT_EQ(b.Label1.Left + b.Label1.Width, 0);
+    host.advance(50);
+    EXPECT_EQ(b.Label1.Left, 4320 + 10);
+
+    // Pictures that have left on the left stay out of sight.
+    host.advance(50 * 300);
+    EXPECT_LT(b.Image5.Left + b.Image5.Width, 0);
+    EXPECT_EQ(b.Image5.Left, 13150 - 50 * 302);
+}
+
+TEST_F(StartUp, MissingPicturesAreNamedOnceAndTheRoadGoesOn) {
+    std::filesystem::remove(inFolder("pictures/logo.png"));
+    makeFile("pictures/splash.png", "not a picture");
+    host.expectMsgBox("pictures are missing or cannot be read");
+    app().start();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    const std::string& prompt = host.boxes()[0].prompt;
+    EXPECT_NE(prompt.find(inFolder("pictures/logo.png")), std::string::npos);
+    EXPECT_NE(prompt.find(inFolder("pictures/splash.png")), std::string::npos);
+    EXPECT_EQ(prompt.find("puck.png"), std::string::npos);
+    EXPECT_EQ(host.boxes()[0].title, "RKA");
+    host.advance(30000);
+    EXPECT_TRUE(app().isLoaded("frmMain"));
+}
+
+}  // namespace
