@@ -7,6 +7,6 @@ namespace ui {
 class App;
 }
 
-// path: the full path of a ".wav" file. Blanks at its end are ignored, as the original's
-// file lookup ignored them (the horn is asked for as "horn.wav ").
+// path: the full path of a ".wav" file. Blanks at its end are ignored: the horn is asked
+// for as "horn.wav ".
 void PlayWav(ui::App& app, const std::string& path);

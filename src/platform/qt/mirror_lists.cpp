@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -89,11 +90,28 @@ private:
     int style_ = -1;
 };
 
+// A list that selects nothing when it takes the focus: a list of the original stood with
+// no selection until the user chose an item, and choosing runs the program's Click.
+class QuietFocusList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        const bool hadCurrent = currentIndex().isValid();
+        {
+            QSignalBlocker quiet(this);
+            QListWidget::focusInEvent(e);
+            if (!hadCurrent) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+    }
+};
+
 // List boxes and file lists: the same widget over different item sources.
 class ListMirror : public Mirror {
 public:
     ListMirror(FormWindow& win, ui::Control& c) : Mirror(win, c) {
-        w_ = new QListWidget(win.client());
+        w_ = new QuietFocusList(win.client());
         w_->setUniformItemSizes(true);
         QObject::connect(w_, &QListWidget::currentRowChanged, w_, [this](int row) { userRow(row); });
         QObject::connect(w_, &QListWidget::itemSelectionChanged, w_, [this] { userSelection(); });

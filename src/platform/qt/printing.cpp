@@ -62,7 +62,8 @@ PrintOutcome printJob(const ui::PrintJob& job, const QString& programFolder, boo
             p.setPen(pen);
             switch (it.type) {
                 case ui::PrintItem::Text: {
-                    const QFont f = printerFont(it.font);
+                    QFont f = printerFont(it.font);
+                    f.setHintingPreference(QFont::PreferNoHinting);
                     p.setFont(f);
                     // The model's position is the text's top; painters draw on the baseline.
                     const QFontMetricsF fm(f, &printer);

@@ -133,6 +133,27 @@ double QtHost::textWidth(const ui::Font& font, std::string_view text) {
 
 double QtHost::textHeight(const ui::Font& font) { return QFontMetricsF(screenFont(font)).height() * 15.0; }
 
+namespace {
+// Printer text is measured unhinted in points, so widths scale as on the page.
+QFontMetricsF printMetrics(const ui::Font& font) {
+    QFont f = printerFont(font);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return QFontMetricsF(f);
+}
+double twipsPerPixel() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+}  // namespace
+
+double QtHost::printTextWidth(const ui::Font& font, std::string_view text) {
+    return printMetrics(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
+           twipsPerPixel();
+}
+
+double QtHost::printTextHeight(const ui::Font& font) { return printMetrics(font).height() * twipsPerPixel(); }
+
 ui::ScreenSize QtHost::screen() {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {15360, 11520};

@@ -45,6 +45,8 @@ public:
     void timerRemoved(ui::Timer& timer) override;
     double textWidth(const ui::Font& font, std::string_view text) override;
     double textHeight(const ui::Font& font) override;
+    double printTextWidth(const ui::Font& font, std::string_view text) override;
+    double printTextHeight(const ui::Font& font) override;
     ui::ScreenSize screen() override;
     void formShown(ui::Form& form) override;
     void formHidden(ui::Form& form) override;

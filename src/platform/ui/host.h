@@ -76,6 +76,9 @@ public:
 
     virtual double textWidth(const Font& font, std::string_view text) = 0;
     virtual double textHeight(const Font& font) = 0;
+    // The same measures on the printer, whose fonts are not fitted to screen pixels.
+    virtual double printTextWidth(const Font& font, std::string_view text) { return textWidth(font, text); }
+    virtual double printTextHeight(const Font& font) { return textHeight(font); }
     virtual ScreenSize screen() = 0;
 
     // Window life: the Host shows, hides and forgets the real windows.

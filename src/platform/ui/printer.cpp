@@ -21,8 +21,8 @@ double Printer::ScaleHeight() const {
     return o == vbPRORLandscape ? kPortraitWidth : kPortraitHeight;
 }
 
-double Printer::TextWidth(const std::string& text) const { return app_->host().textWidth(Font, text); }
-double Printer::TextHeight(const std::string&) const { return app_->host().textHeight(Font); }
+double Printer::TextWidth(const std::string& text) const { return app_->host().printTextWidth(Font, text); }
+double Printer::TextHeight(const std::string&) const { return app_->host().printTextHeight(Font); }
 std::string Printer::DeviceName() const { return app_->host().printerName(); }
 
 void Printer::start() {
