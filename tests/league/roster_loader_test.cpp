@@ -159,6 +159,42 @@ TEST_F(RosterLoaderTest, ZerosAreBlankedOnlyInTheArraysThatModeZeroExamines) {
     EXPECT_EQ(s.lblInjuryG(1).Caption, "0");
 }
 
+TEST_F(RosterLoaderTest, OnlyTheExactTextZeroMarksAPlaceholderRow) {
+    // Names that read like "0" but are not exactly "0" are players: they take slots, keep
+    // their text through the blanking and pair with the statistics rows of their rank.
+    const std::vector<std::string> names = {"00", "0 ", " 0", "0.0", "O"};
+    {
+        LeagueFile f(path());
+        f.team(1, "Nils");
+        for (const std::string& n : names) {
+            f.skaterPlaceholder(1);
+            f.skater(1, n);
+        }
+        for (size_t k = names.size(); k < 24 - names.size(); ++k) f.skater(1, "P" + std::to_string(k));
+        for (const std::string& n : names) f.skaterStats(1, n, "1");
+        for (int k = 0; k < 19; ++k) f.skaterStats(1, "0");
+        f.goalie(1, "00");
+        f.goaliePlaceholder(1);
+        f.goaliePlaceholder(1);
+        f.goalieStats(1, "0 ", "2");
+        f.goalieStats(1, "0");
+        f.goalieStats(1, "0");
+    }
+    ChooseTeam(away(), "Nils");
+    FrmAway& s = app().frmAway();
+    for (size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(s.lblName(int(k) + 1).Caption, names[k]);
+        EXPECT_EQ(s.lblInjury(int(k) + 1).Caption, "1");
+    }
+    EXPECT_EQ(s.lblName(6).Caption, "P5");
+    EXPECT_EQ(s.lblName(19).Caption, "P18");
+    EXPECT_EQ(s.lblName(20).Caption, "");
+    EXPECT_EQ(s.lblInjury(6).Caption, "");
+    EXPECT_EQ(s.lblNameG(1).Caption, "00");
+    EXPECT_EQ(s.lblInjuryG(1).Caption, "2");
+    EXPECT_EQ(s.lblNameG(2).Caption, "");
+}
+
 TEST_F(RosterLoaderTest, SixteenSkatersLeaveSlot17WithItsBlankName) {
     {
         LeagueFile f(path());

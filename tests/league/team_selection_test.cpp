@@ -139,6 +139,131 @@ TEST_F(TeamSelectionTest, EveryTeamOfTheSampleLeagueLoads) {
     }
 }
 
+// The two windows as they are created, before any file is chosen.
+TEST_F(TeamSelectionTest, BothWindowsHaveTheirDesignLayout) {
+    FrmLoadTeamsA& a = app().frmLoadTeamsA();
+    FrmLoadTeamsH& h = app().frmLoadTeamsH();
+    struct Place {
+        const char* window;
+        ui::Control* control;
+        double left, top, width, height;
+        bool visible;
+    };
+    const std::vector<Place> places = {
+        {"away", &a.Image1, 2040, 120, 960, 960, true},       {"away", &a.Label26, 960, 1200, 3135, 255, true},
+        {"away", &a.Label27, 960, 3120, 3135, 255, true},     {"away", &a.filData, 960, 1455, 3135, 1455, true},
+        {"away", &a.txtDataFile, 960, 2880, 3135, 285, false}, {"away", &a.lstTeams, 960, 3360, 3135, 1425, true},
+        {"away", &a.txtTeam, 30, 5040, 5055, 300, true},      {"away", &a.Label1, 1920, 5300, 1215, 255, true},
+        {"away", &a.cmdHome, 1680, 6120, 1695, 495, false},
+        {"home", &h.Image1, 2040, 120, 960, 960, true},       {"home", &h.Label26, 960, 1200, 3135, 255, true},
+        {"home", &h.Label27, 960, 3120, 3135, 255, true},     {"home", &h.filData, 960, 1455, 3135, 1455, true},
+        {"home", &h.txtDataFile, 960, 2880, 3135, 285, false}, {"home", &h.lstTeams, 960, 3360, 3135, 1425, true},
+        {"home", &h.txtTeam, 30, 5040, 5055, 300, true},      {"home", &h.Label1, 1920, 5300, 1215, 255, true},
+        {"home", &h.txtTeam2, 30, 5520, 5055, 300, true},     {"home", &h.cmdOptions, 1800, 6120, 1455, 495, true},
+        {"home", &h.cmdLineups, 1680, 6840, 1695, 495, false},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(std::string(p.window) + " " + p.control->displayName());
+        EXPECT_EQ(p.control->Left, p.left);
+        EXPECT_EQ(p.control->Top, p.top);
+        EXPECT_EQ(p.control->Width, p.width);
+        EXPECT_EQ(p.control->Height, p.height);
+        EXPECT_EQ(p.control->Visible, p.visible);
+    }
+
+    struct Window {
+        TeamSelection* w;
+        const char* caption;
+        double height;
+    };
+    for (const Window& x : {Window{&a, "Select Away Team", 6810}, Window{&h, "Select Home Team", 6840}}) {
+        TeamSelection& w = *x.w;
+        SCOPED_TRACE(x.caption);
+        EXPECT_EQ(w.Caption, x.caption);
+        EXPECT_EQ(w.ScaleWidth, 5130);
+        EXPECT_EQ(w.ScaleHeight, x.height);
+        EXPECT_EQ(w.BorderStyle, ui::vbFixedSingle);
+        EXPECT_FALSE(w.ControlBox);
+        EXPECT_FALSE(w.MinButton);
+        EXPECT_FALSE(w.MaxButton);
+        EXPECT_EQ(w.BackColor, ui::vbWhite);
+        ASSERT_EQ(w.menus().size(), 1u);
+        EXPECT_EQ(w.mnuMain.Caption, "Main Menu");
+        EXPECT_EQ(w.Label26.Caption, "Select Data File");
+        EXPECT_EQ(w.Label27.Caption, "Choose Team");
+        for (ui::Label* l : {&w.Label26, &w.Label27}) {
+            EXPECT_EQ(l->Font, (ui::Font{"MS Sans Serif", 8.25, true}));
+            EXPECT_EQ(l->ForeColor, 0xC00000u);
+            EXPECT_EQ(l->BackColor, 0xC0C0C0u);
+        }
+        EXPECT_EQ(w.Label1.Caption, "at");
+        EXPECT_EQ(w.Label1.Font.Size, 9.75);
+        EXPECT_TRUE(w.Label1.Font.Bold);
+        EXPECT_EQ(w.Label1.Alignment, ui::vbCenter);
+        EXPECT_EQ(w.txtTeam.Font.Size, 12);
+        EXPECT_TRUE(w.txtTeam.Font.Bold);
+        EXPECT_EQ(w.txtTeam.BackColor, ui::vbWhite);
+        EXPECT_EQ(w.filData.Pattern.get(), "*.mdb");
+        EXPECT_TRUE(w.lstTeams.Sorted);
+        EXPECT_EQ(w.Image1.Picture, app().path("pictures/team.png"));
+    }
+    EXPECT_EQ(h.txtTeam2.Font, h.txtTeam.Font);
+    EXPECT_EQ(h.txtTeam2.BackColor, ui::vbWhite);
+    EXPECT_EQ(a.cmdHome.Caption, "Select Home Team");
+    EXPECT_EQ(h.cmdOptions.Caption, "Game Options");
+    EXPECT_EQ(h.cmdLineups.Caption, "Choose Lineups");
+}
+
+TEST_F(TeamSelectionTest, AProgramFolderWithoutDataFilesLeavesBothListsEmpty) {
+    folder_.write("Notes.txt", "not a league");
+    FrmMain& menu = app().frmMain();
+    menu.Show();
+    menu.mnuNewGame.userClick();
+    FrmLoadTeamsA& a = app().frmLoadTeamsA();
+    EXPECT_EQ(a.filData.ListCount(), 0);
+    EXPECT_EQ(a.lstTeams.ListCount(), 0);
+    EXPECT_FALSE(a.cmdHome.Visible);
+    FrmLoadTeamsH& h = app().frmLoadTeamsH();
+    h.Show();
+    EXPECT_EQ(h.filData.ListCount(), 0);
+    EXPECT_EQ(h.lstTeams.ListCount(), 0);
+    EXPECT_FALSE(h.cmdLineups.Visible);
+    EXPECT_TRUE(h.cmdOptions.Visible);
+    // Nothing was loaded, so leaving creates no store and no game screen.
+    a.mnuMain.userClick();
+    EXPECT_TRUE(app().frmMain().Visible());
+    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_FALSE(app().isLoaded("frmGame"));
+}
+
+TEST_F(TeamSelectionTest, TheSameTeamCanPlayBothSidesAndDroppingOneStoreLeavesTheOther) {
+    {
+        LeagueFile f(path("Test.mdb"));
+        f.fullTeam(1, "Same", 18, 2);
+    }
+    FrmLoadTeamsA& a = app().frmLoadTeamsA();
+    a.Show();
+    ChooseFile(a, "Test.mdb");
+    ChooseTeam(a, "Same");
+    a.cmdHome.userClick();
+    FrmLoadTeamsH& h = app().frmLoadTeamsH();
+    ChooseFile(h, "Test.mdb");
+    ChooseTeam(h, "Same");
+    for (RosterStore* s : {static_cast<RosterStore*>(&app().frmAway()), static_cast<RosterStore*>(&app().frmHome())}) {
+        SCOPED_TRACE(s->name());
+        EXPECT_EQ(s->lblTeamName(1).Caption, "Same");
+        EXPECT_EQ(s->lblName(18).Caption, "Same S18");
+        EXPECT_EQ(s->lblNameG(2).Caption, "Same G2");
+    }
+    EXPECT_EQ(h.txtTeam.Text, "Same");
+    EXPECT_EQ(h.txtTeam2.Text, "Same");
+
+    app().dispatch([&] { app().frmAway().cmdClose.press(); });
+    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_EQ(app().frmHome().lblName(18).Caption, "Same S18");
+    EXPECT_EQ(app().frmHome().lblSong.Caption, "Can");
+}
+
 TEST_F(TeamSelectionTest, MainMenuOfTheAwaySelectionDropsOnlyTheAwayStore) {
     {
         LeagueFile f(path("Test.mdb"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "shell/frm_intro.h"
 #include "shell/frm_main.h"
 #include "shell/frm_start.h"
@@ -64,6 +67,47 @@ TEST_F(StartUp, OpacityIsTheNearestWholeOfPercentTimesTwoPointFiftyFive) {
         intro.SetWindowOpacity(percent);
         EXPECT_EQ(intro.Opacity, byte) << percent;
     }
+}
+
+// Sees the splash's opacity each time a fade hands control to the event loop.
+struct FadeWatchingHost : ui::HeadlessHost {
+    std::function<int()> opacity;
+    std::vector<int> seen;
+    void processEvents() override {
+        if (opacity) seen.push_back(opacity());
+    }
+};
+
+TEST_F(StartUp, SplashFadesInAndOutOneStepPerPassThroughTheEventLoop) {
+    FadeWatchingHost h;
+    h.onUnscripted = [](const std::string& w) { ADD_FAILURE() << w; };
+    Program p(h);
+    h.opacity = [&] {
+        auto* intro = p.peek<FrmIntro>("frmIntro");
+        return intro ? intro->Opacity : -1;
+    };
+    p.start();
+    // Steps 0 to 99, one pass each, then fully opaque.
+    ASSERT_EQ(h.seen.size(), 100u);
+    EXPECT_EQ(h.seen.front(), 0);
+    EXPECT_EQ(h.seen[50], 127);
+    EXPECT_EQ(h.seen.back(), 252);
+    EXPECT_TRUE(std::is_sorted(h.seen.begin(), h.seen.end()));
+    EXPECT_EQ(p.frmIntro().Opacity, 255);
+
+    // At ten seconds: 99 down to 0, one pass each, before the banner comes.
+    h.seen.clear();
+    h.advance(10000);
+    ASSERT_EQ(h.seen.size(), 100u);
+    EXPECT_EQ(h.seen.front(), 252);
+    EXPECT_EQ(h.seen[49], 127);
+    EXPECT_EQ(h.seen.back(), 0);
+    EXPECT_TRUE(std::is_sorted(h.seen.rbegin(), h.seen.rend()));
+    EXPECT_FALSE(p.isLoaded("frmIntro"));
+    EXPECT_TRUE(p.isLoaded("frmStart"));
+    // The splash's timer does not come back: the banner is shown once.
+    h.advance(9000);
+    EXPECT_EQ(h.shownLog, (std::vector<std::string>{"frmIntro", "frmStart"}));
 }
 
 TEST_F(StartUp, BannerScrollsItsTextAndPicturesEveryFiftyMilliseconds) {

@@ -124,7 +124,11 @@ void BuildLeague(const std::string& folder, const std::string& outFile) {
     const std::vector<SourceTable> tables = ReadLeagueSource(folder);
     if (::access(outFile.c_str(), F_OK) == 0)
         throw std::runtime_error(outFile + " exists already; it is never replaced.");
-    const std::string temp = outFile + ".part-" + std::to_string(::getpid());
+    // The file is built under a name that no data-file list of the program shows
+    // (those match "*.mdb" and "*.mdb*"), so a build cut short leaves nothing a user could pick.
+    std::string stem = outFile;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".mdb") == 0) stem.resize(stem.size() - 4);
+    const std::string temp = stem + ".building-" + std::to_string(::getpid());
     ::unlink(temp.c_str());
     try {
         data::Database db = data::CreateLeagueFile(temp);

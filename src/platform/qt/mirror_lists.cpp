@@ -113,7 +113,12 @@ public:
     ListMirror(FormWindow& win, ui::Control& c) : Mirror(win, c) {
         w_ = new QuietFocusList(win.client());
         w_->setUniformItemSizes(true);
-        QObject::connect(w_, &QListWidget::currentRowChanged, w_, [this](int row) { userRow(row); });
+        // A mouse choice arrives as a press (also on the selected item, which the program
+        // treats as a choice); keys that move the selection arrive as a row change.
+        QObject::connect(w_, &QListWidget::itemPressed, w_, [this](QListWidgetItem* it) { userRow(w_->row(it)); });
+        QObject::connect(w_, &QListWidget::currentRowChanged, w_, [this](int row) {
+            if (QApplication::mouseButtons() == Qt::NoButton) userRow(row);
+        });
         QObject::connect(w_, &QListWidget::itemSelectionChanged, w_, [this] { userSelection(); });
         adopt(w_);
     }

@@ -126,7 +126,12 @@ void ListControl::userSelect(int index) {
     dispatch([this, index] {
         if (!Enabled) return;
         if (auto* cb = dynamic_cast<ComboBox*>(this)) cb->Text.setQuiet(List(index));
-        ListIndex = index;
+        // Choosing the item already selected is a choice all the same.
+        if (ListIndex == index) {
+            if (Click) Click();
+        } else {
+            ListIndex = index;
+        }
     });
 }
 
@@ -240,7 +245,14 @@ const std::string& FileListBox::List(int index) const {
 std::string FileListBox::FileName() const { return List(ListIndex); }
 
 void FileListBox::userSelect(int index) {
-    dispatch([this, index] { if (Enabled) ListIndex = index; });
+    dispatch([this, index] {
+        if (!Enabled) return;
+        if (ListIndex == index) {
+            if (Click) Click();
+        } else {
+            ListIndex = index;
+        }
+    });
 }
 
 Timer::Timer(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Timer) {

@@ -77,6 +77,7 @@ public:
     int NewIndex = -1;  // where the last AddItem put its item
     int TopIndex = 0;
 
+    // The user chose an item: Click runs, also when it was already the selected one.
     void userSelect(int index);
 
 protected:

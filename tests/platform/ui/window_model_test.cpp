@@ -156,6 +156,8 @@ TEST_F(WindowModel, SortedListIgnoresCaseAndKeepsDuplicates) {
     EXPECT_EQ(clicks, 1);
     l.RemoveItem(0);
     EXPECT_EQ(l.ListIndex, 3);
+    l.userSelect(3);  // the user choosing the selected item again is a choice too
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WindowModel, ArraysKeepTheirIndexRangesAndPassTheIndex) {
