@@ -1,5 +1,6 @@
 #include "bench_files.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -99,6 +100,32 @@ long long ReadWholeTable(const std::string& file, const std::string& table) {
         for (const std::string& c : cols) bytes += static_cast<long long>(rs.Text(c).size());
         rs.MoveNext();
     }
+    return bytes;
+}
+
+long long ReadWholeTableSqlite(const std::string& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + file);
+    }
+    sqlite3_stmt* s = nullptr;
+    const std::string sql = "SELECT * FROM \"" + table + "\"";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot read " + table);
+    }
+    const int n = sqlite3_column_count(s);
+    long long bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+            const std::string value(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(s, i)));
+            bytes += static_cast<long long>(value.size());
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
     return bytes;
 }
 

@@ -19,6 +19,10 @@ void MakeLeagueFile(const std::string& file);
 // bytes of text read (so nothing is optimised away).
 long long ReadWholeTable(const std::string& file, const std::string& table);
 
+// The same read straight through SQLite's C API (each value as a std::string, as Text gives
+// it): the floor under ReadWholeTable, to see what the layer adds.
+long long ReadWholeTableSqlite(const std::string& file, const std::string& table);
+
 // Adds one game's statistics for teams `away` and `home` in one transaction:
 // both TEAMSTATS rows (stored twice), the 24 SKATERSTATS and 3 GOALIESTATS rows of each team,
 // each found by walking the table from its first row as the program does, and two RESULTS

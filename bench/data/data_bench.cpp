@@ -1,5 +1,6 @@
-// Google Benchmark of the data layer (not run in CI): a full read of a 32,767-row table and
-// one game's statistics added to a league file in one transaction. Files live in a folder
+// Google Benchmark of the data layer (not run in CI): a full read of a 32,767-row table (and
+// the same read straight through SQLite, the floor under it) and one game's statistics added
+// to a league file in one transaction. Files live in a folder
 // given by RK_BENCH_DIR (default: a folder under /tmp, kept between runs); they should be on
 // local disk, where the targets hold (full read under 50 ms, one game under 20 ms).
 #include <benchmark/benchmark.h>
@@ -33,6 +34,14 @@ void BM_FullReadSkaters(benchmark::State& state) {  // 56 columns
     state.SetItemsProcessed(state.iterations() * data_bench::kBigRows);
 }
 BENCHMARK(BM_FullReadSkaters)->Unit(benchmark::kMillisecond);
+
+void BM_FullReadSkatersSqlite(benchmark::State& state) {  // the floor under BM_FullReadSkaters
+    const std::string f = Dir() + "/Big.mdb";
+    data_bench::MakeBigFile(f);
+    for (auto _ : state) benchmark::DoNotOptimize(data_bench::ReadWholeTableSqlite(f, "SKATERS"));
+    state.SetItemsProcessed(state.iterations() * data_bench::kBigRows);
+}
+BENCHMARK(BM_FullReadSkatersSqlite)->Unit(benchmark::kMillisecond);
 
 void BM_OneGameUpdate(benchmark::State& state) {
     const std::string f = Dir() + "/League.mdb";

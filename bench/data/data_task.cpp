@@ -5,6 +5,8 @@
 //   data_task read FILE [TABLE]  read every row and column of TABLE (SKATERSTATS)
 //   data_task game FILE          add one game's statistics (58 rows, one transaction)
 //   data_task game-sql           print the same game as SQL for the shell
+// The shell's side: `sqlite3 FILE "SELECT * FROM SKATERS"` (output thrown away) for a read,
+// `data_task game-sql | sqlite3 FILE` for a game.
 #include <cstring>
 #include <exception>
 #include <iostream>

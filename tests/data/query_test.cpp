@@ -72,7 +72,7 @@ TEST(Query, ReSortsByTheFieldsTypeWithoutReadingTheFile) {
             ++k;
         }
         rs.Edit();
-        rs.Set("PTS", "");  // a Null
+        rs.SetNull("PTS");
         rs.Update();
     }
     auto r = db.Query(data::GridQuery::SkaterStats);

@@ -143,17 +143,35 @@ TEST(Recordset, ValuesReadInTheFormTheOriginalShowed) {
     EXPECT_EQ(rs.Text("MIN"), "119.75");
 
     rs.Edit();
-    try {
-        rs.Set("GAMES", "three");
-        FAIL();
-    } catch (const data::Error& e) {
-        EXPECT_EQ(e.number, data::errc::kConversion);
-        EXPECT_NE(std::string(e.what()).find("GAMES"), std::string::npos);
+    for (const char* notANumber : {"three", "", "  "}) {
+        try {
+            rs.Set("GAMES", notANumber);
+            FAIL() << '"' << notANumber << '"';
+        } catch (const data::Error& e) {
+            EXPECT_EQ(e.number, data::errc::kConversion);
+            EXPECT_NE(std::string(e.what()).find("GAMES"), std::string::npos);
+        }
     }
-    rs.Set("GAMES", "");  // an empty text in a number column is Null
+    rs.SetNull("GAMES");
     rs.Update();
     EXPECT_EQ(rs.Value("GAMES"), std::nullopt);
     EXPECT_EQ(rs.Text("GAMES"), "");
+}
+
+TEST(Recordset, TheKeyKeepsTheFormItWasWrittenIn) {
+    TempDir dir;
+    const std::string f = dir.file("K.mdb");
+    auto db = data::CreateLeagueFile(f);
+    auto rs = db.OpenTable("TEAM INFO");
+    for (const char* key : {"12", "HAR", "012", "-3"}) {
+        rs.AddNew();
+        rs.Set("ID", key);
+        rs.Update();
+    }
+    rs.MoveFirst();
+    std::vector<std::string> keys;
+    for (; !rs.EOF_(); rs.MoveNext()) keys.push_back(rs.Text("ID"));
+    EXPECT_EQ(keys, (std::vector<std::string>{"12", "HAR", "012", "-3"}));
 }
 
 TEST(Recordset, NullIsReportedDistinctly) {

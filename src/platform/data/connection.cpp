@@ -327,26 +327,27 @@ std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col) {
     }
 }
 
-bool AppendColumnText(sqlite3_stmt* stmt, int col, std::string& out) {
-    // Through the column's sqlite3_value: one API call for the value, cheap ones after it.
-    sqlite3_value* v = sqlite3_column_value(stmt, col);
+bool AppendValueText(sqlite3_value* v, TextBuffer& out) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        return false;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        if (p) out.Append(p, static_cast<size_t>(sqlite3_value_bytes(v)));
+        return true;
+    }
     case SQLITE_INTEGER: {
         char buf[24];
         const auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_value_int64(v));
-        out.append(buf, static_cast<size_t>(r.ptr - buf));
+        out.Append(buf, static_cast<size_t>(r.ptr - buf));
         return true;
     }
-    case SQLITE_FLOAT:
-        out += rt::CStr(sqlite3_value_double(v));
-        return true;
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        if (p) out.append(p, static_cast<size_t>(sqlite3_value_bytes(v)));
+    case SQLITE_FLOAT: {
+        const std::string s = rt::CStr(sqlite3_value_double(v));
+        out.Append(s.data(), s.size());
         return true;
     }
+    default:  // SQLITE_NULL
+        return false;
     }
 }
 
@@ -357,20 +358,26 @@ void BindForColumn(const Connection& c, Statement& s, int index, ColumnKind kind
         s.BindNull(index);
         return;
     }
+    if (kind == ColumnKind::Any) {
+        // An untyped column (the team key): a whole number in its plain form is stored as
+        // that number, anything else as the text it is, so "012" keeps its zero.
+        const std::string& t = *text;
+        size_t d = (!t.empty() && t[0] == '-') ? 1 : 0;
+        bool plain = t.size() > d && t.size() - d <= 18 && (t[d] != '0' || t.size() == d + 1);
+        for (size_t i = d; plain && i < t.size(); ++i) plain = t[i] >= '0' && t[i] <= '9';
+        if (plain && t != "-0") s.BindInt(index, std::stoll(t));
+        else s.BindText(index, t);
+        return;
+    }
     if (kind != ColumnKind::Number) {
         s.BindText(index, *text);
         return;
     }
-    // A number column: an empty (or blank) text stores Null, a number stores that number.
-    bool blank = true;
-    for (char ch : *text)
-        if (ch != ' ' && ch != '\t') blank = false;
-    if (blank) {
-        s.BindNull(index);
-        return;
-    }
+    // A number column takes numbers only: an empty text is no number either, and storing
+    // it as Null would hand a later reader a Null where it expects a figure.
     ParsedNumber n;
-    if (!ParseNumber(*text, n))
+    const bool blank = text->find_first_not_of(" \t") == std::string::npos;
+    if (blank || !ParseNumber(*text, n))
         throw Error(errc::kConversion,
                     "The text \"" + *text + "\" is not a number, and the column " +
                         QuoteIdent(column) + " of the table " + QuoteIdent(table) +

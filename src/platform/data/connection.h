@@ -3,7 +3,9 @@
 // and its transactions; statements; identifier quoting; the conversions between SQLite
 // values and the texts the program reads and writes. Nothing outside src/platform/data
 // includes this file.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace data::detail {
 
@@ -32,6 +35,8 @@ struct Connection {
     // Writes made through this connection, by table (upper-case name): a recordset keeps its
     // cached first page across MoveFirst only while nothing else changed its table.
     std::unordered_map<std::string, uint64_t> tableChanges;
+    // Whether the SQL function through which recordsets read their rows is defined.
+    bool rowFunction = false;
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -109,8 +114,29 @@ bool ParseNumber(std::string_view text, ParsedNumber& out);
 // in decimal ("12"), a real number in its shortest form of up to 15 digits ("0.29"), a
 // text as it is; std::nullopt for Null.
 std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col);
-// Appends the same text to `out`; false (nothing appended) for Null.
-bool AppendColumnText(sqlite3_stmt* stmt, int col, std::string& out);
+// Texts laid end to end (a recordset's page). Plainer than std::string's append, which
+// costs more than the copy itself for the many short values of a page.
+class TextBuffer {
+public:
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.data(); }
+    void clear() { size_ = 0; }
+    void Append(const char* p, size_t n) {
+        if (bytes_.size() - size_ < n) bytes_.resize(std::max(2 * bytes_.size(), size_ + n));
+        if (n != 0) std::memcpy(bytes_.data() + size_, p, n);
+        size_ += n;
+    }
+    void swap(TextBuffer& o) noexcept {
+        bytes_.swap(o.bytes_);
+        std::swap(size_, o.size_);
+    }
+
+private:
+    std::vector<char> bytes_;  // its size is the capacity
+    size_t size_ = 0;
+};
+// Appends the same text of a value to `out`; false (nothing appended) for Null.
+bool AppendValueText(sqlite3_value* value, TextBuffer& out);
 
 // Binds `text` as the value of a column of kind `kind` (see Recordset::Set). Throws Error
 // kConversion, naming the column and table, for a text that is no number in a Number column.

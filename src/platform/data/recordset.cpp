@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <new>
 #include <unordered_map>
 
 #include "platform/data/connection.h"
@@ -14,10 +16,19 @@ namespace data {
 using detail::ColumnKind;
 using detail::QuoteIdent;
 using detail::Statement;
+using detail::TextBuffer;
 
 namespace {
 
 constexpr int kPageRows = 256;
+
+// The rows are read through an SQL function given the page and the row's values: SQLite
+// hands a function its arguments more cheaply than a sqlite3_column_value call per column
+// costs. The page travels as a bound pointer of this type, which no SQL text can supply.
+constexpr const char* kRowFunction = "rinkora_recordset_row";
+constexpr const char* kPagePointer = "rinkora_recordset_page";
+// Its parameter number, after those of the statements' own (?1 from, ?2 rows).
+constexpr int kPageParam = 3;
 
 // Heterogeneous lookup, so that finding a column by a string_view allocates nothing.
 struct NameHash {
@@ -48,7 +59,9 @@ struct Recordset::Impl {
     std::shared_ptr<detail::Connection> conn;
     detail::TableInfo info;
     std::string quotedTable;
-    std::string columnList;  // "rowid", "A", "B" ...
+    // "rowid, rinkora_recordset_row(?3, 0, "A", "B" ...)": the columns in groups that keep
+    // within SQLite's limit on a function's arguments, each with the index of its first.
+    std::string columnList;
     Statement pageStmt, rowStmt, lastStmt, countStmt, deleteStmt;
     std::map<std::string, Statement> writeStmts;  // by SQL text
     std::unordered_map<std::string, int, NameHash, NameEq> nameCache;
@@ -56,7 +69,8 @@ struct Recordset::Impl {
 
     std::vector<Row> page;
     std::vector<Cell> cells;
-    std::string text;
+    TextBuffer text;
+    size_t rowBase = 0;  // the first cell of the row being read
     size_t pos = 0;
     bool eof = true;
     uint64_t generation = 0;
@@ -83,17 +97,61 @@ struct Recordset::Impl {
         conn->CheckOpen();
     }
 
-    // The reading path of Value and Text: the checks first, inline, their errors out of line.
+    // The reading path of Value and Text. Most reads take the current row's next column: the
+    // cell of `name` when it can be read at once (recordset and file open, no copy buffer, a
+    // row that is there and current since the last rollback, `name` the column after the
+    // last one read, or the first after the last); nullptr sends the read to ReadSlow.
+    const Cell* FastCell(std::string_view name) {
+        if (closed || conn->closed || mode != EditMode::None || eof ||
+            generation != conn->generation)
+            return nullptr;
+        const Row& row = page[pos];
+        const size_t next = hint < info.columns.size() ? hint : 0;
+        if (row.deleted || next >= info.columns.size() || !SameName(info.columns[next], name))
+            return nullptr;
+        hint = next + 1;
+        return &cells[row.cell + next];
+    }
+    static std::optional<std::string> CellValue(const TextBuffer& text, const Cell& c) {
+        if (c.length == kNull) return std::nullopt;
+        return std::string(text.data() + c.start, c.length);
+    }
+    // Every other read, with the checks in order and their errors.
+    std::optional<std::string> ReadSlow(std::string_view name) {
+        if (Unusable()) CheckUsable();
+        const size_t index = ColumnFast(name);
+        if (mode != EditMode::None) return buffer[index];
+        return CellValue(CurrentFast(), index);
+    }
+
     bool Unusable() const { return closed || conn->closed; }
     size_t ColumnFast(std::string_view name) {
         // Callers mostly read a row's columns in the same order row after row: try the
         // column after the last one found, by its exact name, before the lookup.
-        if (hint < info.columns.size()) {
-            const std::string& h = info.columns[hint];
-            if (h.size() == name.size() && std::memcmp(h.data(), name.data(), name.size()) == 0)
-                return hint++;
-        }
+        if (hint < info.columns.size() && SameName(info.columns[hint], name)) return hint++;
         return static_cast<size_t>(Column(name));
+    }
+    static bool SameName(const std::string& a, std::string_view b) {
+        // Column names are short: a few overlapping word loads cost less than memcmp.
+        const size_t n = b.size();
+        if (a.size() != n) return false;
+        const char* x = a.data();
+        const char* y = b.data();
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 < n; i += 8)
+                if (Load<uint64_t>(x + i) != Load<uint64_t>(y + i)) return false;
+            return Load<uint64_t>(x + n - 8) == Load<uint64_t>(y + n - 8);
+        }
+        if (n >= 4)
+            return Load<uint32_t>(x) == Load<uint32_t>(y) &&
+                   Load<uint32_t>(x + n - 4) == Load<uint32_t>(y + n - 4);
+        return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+    }
+    template <class T>
+    static T Load(const char* p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
     }
     const Row& CurrentFast() {
         if (generation != conn->generation) [[unlikely]]
@@ -120,25 +178,72 @@ struct Recordset::Impl {
         return index;
     }
 
-    // Appends the statement's current row to the page's texts and points `row` at it.
-    void ReadRow(Statement& s, Row& row) {
-        row.rowid = sqlite3_column_int64(s.get(), 0);
-        row.cell = static_cast<uint32_t>(cells.size());
-        row.deleted = false;
-        for (size_t i = 0; i < info.columns.size(); ++i) {
-            Cell c;
-            c.start = static_cast<uint32_t>(text.size());
-            const bool value = detail::AppendColumnText(s.get(), static_cast<int>(i) + 1, text);
-            c.length = value ? static_cast<uint32_t>(text.size()) - c.start : kNull;
-            cells.push_back(c);
+    // The SQL function rinkora_recordset_row(page, first, value ...): stores its values as
+    // the cells first, first + 1 ... of the row being read into the page.
+    static void RowFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+        auto* m = argc >= 2 ? static_cast<Impl*>(sqlite3_value_pointer(argv[0], kPagePointer))
+                            : nullptr;
+        const size_t first = m ? m->rowBase + static_cast<size_t>(sqlite3_value_int64(argv[1])) : 0;
+        if (m == nullptr || first + static_cast<size_t>(argc - 2) > m->cells.size()) {
+            sqlite3_result_error(ctx, "rinkora_recordset_row is for the recordsets' own use", -1);
+            return;
         }
+        try {
+            TextBuffer& text = m->text;
+            Cell* cell = &m->cells[first];
+            for (int i = 2; i < argc; ++i, ++cell) {
+                sqlite3_value* v = argv[i];
+                cell->start = static_cast<uint32_t>(text.size());
+                if (sqlite3_value_type(v) == SQLITE_TEXT) {  // the usual value, taken inline
+                    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                    if (p == nullptr) throw std::bad_alloc();  // SQLite's memory ran out
+                    const size_t n = static_cast<size_t>(sqlite3_value_bytes(v));
+                    text.Append(p, n);
+                    cell->length = static_cast<uint32_t>(n);
+                } else {
+                    const bool value = detail::AppendValueText(v, text);
+                    cell->length = value ? static_cast<uint32_t>(text.size()) - cell->start : kNull;
+                }
+            }
+        } catch (const std::bad_alloc&) {  // nothing may be thrown through SQLite
+            sqlite3_result_error_nomem(ctx);
+        } catch (...) {
+            sqlite3_result_error(ctx, "a row could not be read", -1);
+        }
+    }
+
+    // Binds the page for the row function; again after every Reset, which clears it.
+    void BindPage(Statement& s) {
+        sqlite3_bind_pointer(s.get(), kPageParam, this, kPagePointer, nullptr);
+    }
+
+    // Steps `s` (a statement selecting columnList, its page bound) and appends its row to the
+    // page's texts, pointing `row` at it; false, with nothing appended, after the last row.
+    bool ReadRow(Statement& s, Row& row) {
+        rowBase = cells.size();
+        cells.resize(rowBase + info.columns.size());
+        bool found = false;
+        try {
+            found = s.Step();
+        } catch (...) {
+            cells.resize(rowBase);
+            throw;
+        }
+        if (!found) {
+            cells.resize(rowBase);
+            return false;
+        }
+        row.rowid = sqlite3_column_int64(s.get(), 0);
+        row.cell = static_cast<uint32_t>(rowBase);
+        row.deleted = false;
+        return true;
     }
 
     // A row read again (Edit, Update) is appended anew; when many re-reads have made the
     // page's texts large, they are laid out again without the old copies.
     void CompactIfLarge() {
         if (text.size() < (1u << 24)) return;
-        std::string newText;
+        TextBuffer newText;
         std::vector<Cell> newCells;
         newCells.reserve(page.size() * info.columns.size());
         for (Row& row : page) {
@@ -147,7 +252,7 @@ struct Recordset::Impl {
                 Cell c = cells[row.cell + i];
                 if (c.length != kNull) {
                     const uint32_t start = static_cast<uint32_t>(newText.size());
-                    newText.append(text, c.start, c.length);
+                    newText.Append(text.data() + c.start, c.length);
                     c.start = start;
                 }
                 newCells.push_back(c);
@@ -159,9 +264,7 @@ struct Recordset::Impl {
     }
 
     std::optional<std::string> CellValue(const Row& row, size_t column) const {
-        const Cell& c = cells[row.cell + column];
-        if (c.length == kNull) return std::nullopt;
-        return std::string(text.data() + c.start, c.length);
+        return CellValue(text, cells[row.cell + column]);
     }
 
     // Reads the page of rows whose rowid is at least `from`.
@@ -178,11 +281,10 @@ struct Recordset::Impl {
                                  "reading the table " + quotedTable);
         pageStmt.BindInt(1, from);
         pageStmt.BindInt(2, kPageRows);
+        BindPage(pageStmt);
         try {
-            while (pageStmt.Step()) {
-                page.emplace_back();
-                ReadRow(pageStmt, page.back());
-            }
+            Row row;
+            while (ReadRow(pageStmt, row)) page.push_back(row);
         } catch (...) {
             pageStmt.Reset();
             throw;
@@ -261,12 +363,10 @@ struct Recordset::Impl {
                                 "reading a row of the table " + quotedTable);
         Row& row = page[pos];
         rowStmt.BindInt(1, row.rowid);
+        BindPage(rowStmt);
         bool found = false;
         try {
-            if (rowStmt.Step()) {
-                ReadRow(rowStmt, row);
-                found = true;
-            }
+            found = ReadRow(rowStmt, row);
         } catch (...) {
             rowStmt.Reset();
             throw;
@@ -348,11 +448,10 @@ void Recordset::MoveLast() {
     m.text.clear();
     m.pos = 0;
     m.firstPage = false;
+    m.BindPage(m.lastStmt);
     try {
-        if (m.lastStmt.Step()) {
-            m.page.emplace_back();
-            m.ReadRow(m.lastStmt, m.page.back());
-        }
+        Impl::Row row;
+        if (m.ReadRow(m.lastStmt, row)) m.page.push_back(row);
     } catch (...) {
         m.lastStmt.Reset();
         throw;
@@ -396,25 +495,18 @@ bool Recordset::EOF_() const {
 
 std::optional<std::string> Recordset::Value(std::string_view column) {
     Impl& m = *impl_;
-    if (m.Unusable()) [[unlikely]]
-        m.CheckUsable();
-    const size_t index = m.ColumnFast(column);
-    if (m.mode != EditMode::None) [[unlikely]]
-        return m.buffer[index];
-    return m.CellValue(m.CurrentFast(), index);
+    if (const Impl::Cell* c = m.FastCell(column)) [[likely]]
+        return Impl::CellValue(m.text, *c);
+    return m.ReadSlow(column);
 }
 
 std::string Recordset::Text(std::string_view column) {
     Impl& m = *impl_;
-    if (m.Unusable()) [[unlikely]]
-        m.CheckUsable();
-    const size_t index = m.ColumnFast(column);
-    if (m.mode != EditMode::None) [[unlikely]]
-        return m.buffer[index].value_or(std::string());
-    const Impl::Row& row = m.CurrentFast();
-    const Impl::Cell& c = m.cells[row.cell + index];
-    if (c.length == Impl::kNull) return std::string();
-    return std::string(m.text.data() + c.start, c.length);
+    if (const Impl::Cell* c = m.FastCell(column)) [[likely]] {
+        if (c->length == Impl::kNull) return std::string();
+        return std::string(m.text.data() + c->start, c->length);
+    }
+    return m.ReadSlow(column).value_or(std::string());
 }
 
 void Recordset::Edit() {
@@ -454,11 +546,10 @@ void Recordset::Set(std::string_view column, const std::string& text) {
                     m.file());
     const size_t i = static_cast<size_t>(index);
     if (m.info.kinds[i] == ColumnKind::Number) {
-        bool blank = true;
-        for (char ch : text)
-            if (ch != ' ' && ch != '\t') blank = false;
+        // An empty text is no number either: the original refused it the same way.
+        const bool blank = text.find_first_not_of(" \t") == std::string::npos;
         detail::ParsedNumber n;
-        if (!blank && !detail::ParseNumber(text, n))
+        if (blank || !detail::ParseNumber(text, n))
             throw Error(errc::kConversion,
                         "The text \"" + text + "\" is not a number, and the column " +
                             QuoteIdent(m.info.columns[i]) + " of the table " +
@@ -608,8 +699,25 @@ Recordset Recordset::Open(std::shared_ptr<detail::Connection> conn, std::string_
     m->info = detail::ReadTableInfo(*m->conn, table);
     m->quotedTable = QuoteIdent(m->info.name);
     m->tableKey = detail::UpperAscii(m->info.name);
+    if (!m->conn->rowFunction) {
+        const int rc = sqlite3_create_function_v2(m->conn->db, kRowFunction, -1,
+                                                  SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                                  &Impl::RowFunction, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) detail::ThrowEngine(*m->conn, rc, "reading the table " + m->quotedTable);
+        m->conn->rowFunction = true;
+    }
+    // The page and the group's first index take two of a call's arguments.
+    const int argLimit = sqlite3_limit(m->conn->db, SQLITE_LIMIT_FUNCTION_ARG, -1);
+    const size_t group = argLimit > 2 ? static_cast<size_t>(argLimit - 2) : 1;
     m->columnList = "rowid";
-    for (const std::string& c : m->info.columns) m->columnList += ", " + QuoteIdent(c);
+    const std::vector<std::string>& columns = m->info.columns;
+    for (size_t first = 0; first < columns.size(); first += group) {
+        m->columnList += std::string(", ") + kRowFunction + "(?" + std::to_string(kPageParam) +
+                         ", " + std::to_string(first);
+        for (size_t i = first; i < columns.size() && i < first + group; ++i)
+            m->columnList += ", " + QuoteIdent(columns[i]);
+        m->columnList += ")";
+    }
     m->FetchFrom(std::numeric_limits<int64_t>::min());
     return Recordset(std::move(m));
 }

@@ -77,8 +77,9 @@ public:
     void AddNew();
     // Writes `text` into the copy buffer's `column`. In a text column the text is stored
     // as it is; in a number column (INTEGER, NUMERIC, REAL ...) the number read from the
-    // text is stored ("12", " 7 ", "0.29", "-3", "1E3", "&HFF"), an empty or blank text
-    // stores Null, and any other text throws Error kConversion. Nothing reaches the file
+    // text is stored ("12", " 7 ", "0.29", "-3", "1E3", "&HFF"), and any other text, an
+    // empty one too, throws Error kConversion. In the untyped key column a plain whole
+    // number is stored as a number and any other text as it is. Nothing reaches the file
     // before Update. Throws kUpdateWithoutEdit outside Edit/AddNew.
     void Set(std::string_view column, const std::string& text);
     // Writes Null into the copy buffer's `column`.

@@ -126,7 +126,9 @@ std::vector<TableDef> MakeTables() {
 const char* SqlType(ColumnType type) {
     switch (type) {
     case T::Key:
-        return "INTEGER";
+        // No declared type: a key keeps the form it was written in, a number ("7") or a
+        // text ("HAR", "012"), and the program compares keys as texts.
+        return "";
     case T::Text:
         return "TEXT";
     case T::Number:

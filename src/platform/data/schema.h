@@ -12,7 +12,7 @@ namespace data {
 
 // How a column is stored.
 enum class ColumnType {
-    Key,      // the team key: INTEGER (a key 7 reads "7"; compared as text by the program)
+    Key,      // the team key: a whole number or a text, kept as written (compared as text)
     Text,     // TEXT: ratings, names, colour literals, GAA ("2.50") - kept exactly as written
     Number,   // NUMERIC: counts, minutes and fractions the statistics save adds to
     Counter,  // RESULTS.NameID: INTEGER PRIMARY KEY numbered by the engine
