@@ -90,6 +90,19 @@ struct Recordset::Impl {
 
     const std::string& file() const { return conn->fileName; }
 
+    // The copy-buffer slot of a column that may be written now.
+    size_t WritableColumn(std::string_view column) {
+        Impl& m = *this;
+        m.CheckUsable();
+        const int index = m.Column(column);
+        if (m.mode == EditMode::None)
+            throw Error(errc::kUpdateWithoutEdit,
+                        "A value was written into the table " + QuoteIdent(m.info.name) +
+                            " without Edit or AddNew first.",
+                        m.file());
+        return static_cast<size_t>(index);
+    }
+
     void CheckUsable() const {
         if (closed)
             throw Error(errc::kClosed,
@@ -535,16 +548,10 @@ void Recordset::AddNew() {
     m.mode = EditMode::AddNew;
 }
 
+
 void Recordset::Set(std::string_view column, const std::string& text) {
     Impl& m = *impl_;
-    m.CheckUsable();
-    const int index = m.Column(column);
-    if (m.mode == EditMode::None)
-        throw Error(errc::kUpdateWithoutEdit,
-                    "A value was written into the table " + QuoteIdent(m.info.name) +
-                        " without Edit or AddNew first.",
-                    m.file());
-    const size_t i = static_cast<size_t>(index);
+    const size_t i = m.WritableColumn(column);
     if (m.info.kinds[i] == ColumnKind::Number) {
         // An empty text is no number either: the original refused it the same way.
         const bool blank = text.find_first_not_of(" \t") == std::string::npos;
@@ -562,15 +569,9 @@ void Recordset::Set(std::string_view column, const std::string& text) {
 
 void Recordset::SetNull(std::string_view column) {
     Impl& m = *impl_;
-    m.CheckUsable();
-    const int index = m.Column(column);
-    if (m.mode == EditMode::None)
-        throw Error(errc::kUpdateWithoutEdit,
-                    "A value was written into the table " + QuoteIdent(m.info.name) +
-                        " without Edit or AddNew first.",
-                    m.file());
-    m.buffer[static_cast<size_t>(index)] = std::nullopt;
-    m.dirty[static_cast<size_t>(index)] = 1;
+    const size_t i = m.WritableColumn(column);
+    m.buffer[i] = std::nullopt;
+    m.dirty[i] = 1;
 }
 
 void Recordset::Update() {

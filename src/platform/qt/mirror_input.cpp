@@ -217,66 +217,28 @@ protected:
     void nextCheckState() override {}
 };
 
-class OptionMirror : public Mirror {
+// Option buttons and check boxes: a caption beside a mark the model sets.
+template <class Widget, class Model>
+class ToggleMirror : public Mirror {
 public:
-    OptionMirror(FormWindow& win, ui::OptionButton& o) : Mirror(win, o) {
-        w_ = new ModelChecked<QRadioButton>(win.client());
-        w_->setAutoExclusive(false);  // the model groups by container
+    ToggleMirror(FormWindow& win, Model& c) : Mirror(win, c) {
+        w_ = new ModelChecked<Widget>(win.client());
         w_->setAutoFillBackground(true);
-        QObject::connect(w_, &QRadioButton::clicked, w_, [this] {
+        QObject::connect(w_, &Widget::clicked, w_, [this] {
             if (ctl_) ctl_->userClick();
         });
         adopt(w_);
     }
 
 protected:
+    virtual void syncMark(const Model& c, bool force) = 0;
     void syncOwn(bool force) override {
-        const ui::OptionButton& o = static_cast<ui::OptionButton&>(*ctl_);
-        if (force || o.Caption != caption_) {
-            caption_ = o.Caption;
-            w_->setText(qs(caption_));
-        }
-        if (force || o.Value.get() != w_->isChecked()) w_->setChecked(o.Value);
-        if (force || o.Alignment != align_) {
-            align_ = o.Alignment;
-            w_->setLayoutDirection(align_ == ui::vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
-        }
-    }
-    void applyBack(const QColor& c) override { setRole(w_, QPalette::Window, c); }
-    void applyFore(const QColor& c) override {
-        setRole(w_, QPalette::WindowText, c);
-        setRole(w_, QPalette::ButtonText, c);
-    }
-
-private:
-    QRadioButton* w_;
-    std::string caption_;
-    int align_ = -1;
-};
-
-class CheckMirror : public Mirror {
-public:
-    CheckMirror(FormWindow& win, ui::CheckBox& c) : Mirror(win, c) {
-        w_ = new ModelChecked<QCheckBox>(win.client());
-        w_->setAutoFillBackground(true);
-        QObject::connect(w_, &QCheckBox::clicked, w_, [this] {
-            if (ctl_) ctl_->userClick();
-        });
-        adopt(w_);
-    }
-
-protected:
-    void syncOwn(bool force) override {
-        const ui::CheckBox& c = static_cast<ui::CheckBox&>(*ctl_);
+        const Model& c = static_cast<Model&>(*ctl_);
         if (force || c.Caption != caption_) {
             caption_ = c.Caption;
             w_->setText(qs(caption_));
         }
-        const Qt::CheckState s = c.Value == 1 ? Qt::Checked : c.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
-        if (force || s != w_->checkState()) {
-            w_->setTristate(s == Qt::PartiallyChecked);
-            w_->setCheckState(s);
-        }
+        syncMark(c, force);
         if (force || c.Alignment != align_) {
             align_ = c.Alignment;
             w_->setLayoutDirection(align_ == ui::vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
@@ -288,10 +250,37 @@ protected:
         setRole(w_, QPalette::ButtonText, c);
     }
 
+    Widget* w_;
+
 private:
-    QCheckBox* w_;
     std::string caption_;
     int align_ = -1;
+};
+
+class OptionMirror : public ToggleMirror<QRadioButton, ui::OptionButton> {
+public:
+    OptionMirror(FormWindow& win, ui::OptionButton& o) : ToggleMirror(win, o) {
+        w_->setAutoExclusive(false);  // the model groups by container
+    }
+
+protected:
+    void syncMark(const ui::OptionButton& o, bool force) override {
+        if (force || o.Value.get() != w_->isChecked()) w_->setChecked(o.Value);
+    }
+};
+
+class CheckMirror : public ToggleMirror<QCheckBox, ui::CheckBox> {
+public:
+    using ToggleMirror::ToggleMirror;
+
+protected:
+    void syncMark(const ui::CheckBox& c, bool force) override {
+        const Qt::CheckState s = c.Value == 1 ? Qt::Checked : c.Value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+        if (force || s != w_->checkState()) {
+            w_->setTristate(s == Qt::PartiallyChecked);
+            w_->setCheckState(s);
+        }
+    }
 };
 
 }  // namespace
