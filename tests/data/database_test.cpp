@@ -7,20 +7,11 @@
 #include "fixture.h"
 #include "platform/data/schema.h"
 
+using data_test::Column;
 using data_test::MakeLeague;
 using data_test::TempDir;
 
 namespace {
-
-std::vector<std::string> Column(data::Database& db, const std::string& table, const std::string& col) {
-    std::vector<std::string> out;
-    auto rs = db.OpenTable(table);
-    while (!rs.EOF_()) {
-        out.push_back(rs.Text(col));
-        rs.MoveNext();
-    }
-    return out;
-}
 
 struct CurrentDir {
     explicit CurrentDir(const std::string& d) : old(std::filesystem::current_path()) {

@@ -139,4 +139,14 @@ data::Database MakeLeague(const std::string& file, int teams) {
     return db;
 }
 
+std::vector<std::string> Column(data::Database& db, const std::string& table, const std::string& col) {
+    std::vector<std::string> out;
+    auto rs = db.OpenTable(table);
+    while (!rs.EOF_()) {
+        out.push_back(rs.Text(col));
+        rs.MoveNext();
+    }
+    return out;
+}
+
 }  // namespace data_test

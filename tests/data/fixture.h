@@ -35,4 +35,7 @@ void RawExec(const std::string& file, const std::string& sql);
 // numbers; team names "Team <id>".
 data::Database MakeLeague(const std::string& file, int teams = 2);
 
+// Every value of one column of a table, in table order, Null read as "".
+std::vector<std::string> Column(data::Database& db, const std::string& table, const std::string& col);
+
 }  // namespace data_test
