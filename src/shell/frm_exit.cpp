@@ -16,21 +16,6 @@ namespace {
 // A nearest whole number that must fit a 32-bit integer.
 int32_t nearest32(double v) { return rt::CLng(v); }
 
-// The colour a system colour stands for (the classic desktop's), other colours as they are.
-ui::Color resolve(ui::Color c) {
-    if (!ui::IsSystemColor(c)) return c;
-    switch (c) {
-        case ui::sys::WindowBackground: return ui::vbWhite;
-        case ui::sys::ButtonFace: return ui::RGB(0xD4, 0xD0, 0xC8);
-        case ui::sys::ButtonShadow: return ui::RGB(0x80, 0x80, 0x80);
-        case ui::sys::GrayText: return ui::RGB(0x80, 0x80, 0x80);
-        case ui::sys::Highlight: return ui::RGB(0x0A, 0x24, 0x6A);
-        case ui::sys::HighlightText: return ui::vbWhite;
-        case ui::sys::InfoBackground: return ui::RGB(0xFF, 0xFF, 0xE1);
-        default: return ui::vbBlack;
-    }
-}
-
 int part(ui::Color c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
 
 }  // namespace
@@ -131,8 +116,9 @@ bool FrmExit::loadCredits() {
     CreditX.clear();
     for (const std::string& entry : CreditLines) CreditX.push_back(nearest32((W - picCredits.TextWidth(entry)) / 2));
 
-    const ui::Color back = resolve(picCredits.BackColor);
-    const ui::Color text = resolve(picCredits.ForeColor);
+    // The fades run between the colours the box's colours stand for on this desktop.
+    const ui::Color back = app.host().resolveColor(picCredits.BackColor);
+    const ui::Color text = app.host().resolveColor(picCredits.ForeColor);
     for (int k = 0; k <= 100; ++k) {
         int rgb[3];
         for (int c = 0; c < 3; ++c) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/files/files.h"
+#include "platform/qt/colours.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/mirror.h"
@@ -153,6 +154,12 @@ double QtHost::printTextWidth(const ui::Font& font, std::string_view text) {
 }
 
 double QtHost::printTextHeight(const ui::Font& font) { return printMetrics(font).height() * twipsPerPixel(); }
+
+ui::Color QtHost::resolveColor(ui::Color c) {
+    if (!ui::IsSystemColor(c)) return c;
+    const QColor q = toQColor(c);
+    return ui::RGB(q.red(), q.green(), q.blue());
+}
 
 ui::ScreenSize QtHost::screen() {
     const QScreen* s = QGuiApplication::primaryScreen();

@@ -34,6 +34,21 @@ constexpr Color InfoText = 0x80000017u;
 constexpr Color InfoBackground = 0x80000018u;
 }  // namespace sys
 
+// The colour a system colour stands for on the classic desktop; other colours as they are.
+constexpr Color ClassicColor(Color c) {
+    if (!IsSystemColor(c)) return c;
+    switch (c) {
+        case sys::WindowBackground: return 0xFFFFFFu;
+        case sys::ButtonFace: return RGB(0xD4, 0xD0, 0xC8);
+        case sys::ButtonShadow:
+        case sys::GrayText: return RGB(0x80, 0x80, 0x80);
+        case sys::Highlight: return RGB(0x0A, 0x24, 0x6A);
+        case sys::HighlightText: return 0xFFFFFFu;
+        case sys::InfoBackground: return RGB(0xFF, 0xFF, 0xE1);
+        default: return 0x000000u;
+    }
+}
+
 // Named colours of the original's run time.
 constexpr Color vbBlack = 0x000000u;
 constexpr Color vbRed = 0x0000FFu;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/color.h"
 #include "platform/ui/font.h"
 
 namespace ui {
@@ -80,6 +81,8 @@ public:
     virtual double printTextWidth(const Font& font, std::string_view text) { return textWidth(font, text); }
     virtual double printTextHeight(const Font& font) { return textHeight(font); }
     virtual ScreenSize screen() = 0;
+    // The colour (&H00BBGGRR) a system colour stands for on this desktop; others as they are.
+    virtual Color resolveColor(Color c) { return ClassicColor(c); }
 
     // Window life: the Host shows, hides and forgets the real windows.
     virtual void formShown(Form&) {}
