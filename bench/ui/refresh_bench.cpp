@@ -13,7 +13,7 @@ namespace {
 
 class Board : public ui::Form {
 public:
-    explicit Board(ui::App& app) : ui::Form(app, "frmBoard") {
+    explicit Board(ui::App& app) : ui::Form(app) {
         ScaleWidth = 15000;
         ScaleHeight = 9000;
         for (int i = 0; i < 1000; ++i) {
@@ -29,7 +29,7 @@ public:
 
 void ChangeThreeHundredOfAThousandLabels(benchmark::State& state) {
     rkqt::QtHost host;
-    ui::App app(host);
+    ui::App app(host, "RKA");
     auto& board = app.form<Board>("frmBoard", [&] { return std::make_unique<Board>(app); });
     app.dispatch([&] { board.Show(); });
     QCoreApplication::processEvents();
@@ -53,7 +53,7 @@ BENCHMARK(ChangeThreeHundredOfAThousandLabels)->Unit(benchmark::kMicrosecond);
 // A refresh after an event that changed nothing: the cost every click pays.
 void RefreshWithNothingChanged(benchmark::State& state) {
     rkqt::QtHost host;
-    ui::App app(host);
+    ui::App app(host, "RKA");
     auto& board = app.form<Board>("frmBoard", [&] { return std::make_unique<Board>(app); });
     app.dispatch([&] { board.Show(); });
     QCoreApplication::processEvents();

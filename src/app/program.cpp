@@ -2,9 +2,10 @@
 
 #include "platform/files/files.h"
 
-Program::Program(ui::Host& host) : ui::App(host) {}
+Program::Program(ui::Host& host) : ui::App(host, kProgramTitle) { host.setProgramIcon(path("pictures/icon.png")); }
 
-Program::~Program() = default;
+// The windows go first: their destructors may still reach the state and the random source.
+Program::~Program() { destroyWindows(); }
 
 std::string Program::programFolder() const { return files::ProgramFolder(); }
 

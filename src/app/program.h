@@ -9,13 +9,12 @@
 #include "platform/runtime/random.h"
 #include "platform/ui/app.h"
 
-// Windows, by subsystem. Each accessor is defined beside its window's class.
-class FrmIntro; class FrmStart; class FrmMain; class FrmAbout; class FrmExit; class FrmSettings;
-class FrmAway; class FrmHome; class FrmLoadTeamsA; class FrmLoadTeamsH;
-class FrmGame;
-class FrmStatsView; class FrmStandings; class FrmSortTeams; class FrmSortSkaters; class FrmSortGoalies;
-class FrmTradePlayers; class FrmSignPlayer; class FrmMovePlayer; class FrmReleasePlayer;
-class FrmRatings; class FrmEditTeam; class FrmSaveDB;
+#define RK_WINDOW(Class, accessor, header) class Class;
+#include "app/window_list.inc"
+#undef RK_WINDOW
+
+// The program's title: the caption of every message box that has none of its own.
+inline constexpr const char* kProgramTitle = "RKA";
 
 class Program : public ui::App {
 public:
@@ -32,43 +31,12 @@ public:
     // The program folder joined with a relative path: path("sounds/start.wav").
     std::string path(const std::string& relative) const;
 
-    // Application shell.
-    FrmIntro& frmIntro();
-    FrmStart& frmStart();
-    FrmMain& frmMain();
-    FrmAbout& frmAbout();
-    FrmExit& frmExit();
-    FrmSettings& frmSettings();
-    // League data file and roster loading.
-    FrmAway& frmAway();
-    FrmHome& frmHome();
-    FrmLoadTeamsA& frmLoadTeamsA();
-    FrmLoadTeamsH& frmLoadTeamsH();
-    // Game screen.
-    FrmGame& frmGame();
-    // Season statistics and standings.
-    FrmStatsView& frmStatsView();
-    FrmStandings& frmStandings();
-    FrmSortTeams& frmSortTeams();
-    FrmSortSkaters& frmSortSkaters();
-    FrmSortGoalies& frmSortGoalies();
-    // Trades, signing and moves, releases.
-    FrmTradePlayers& frmTradePlayers();
-    FrmSignPlayer& frmSignPlayer();
-    FrmMovePlayer& frmMovePlayer();
-    FrmReleasePlayer& frmReleasePlayer();
-    // Ratings and team editor.
-    FrmRatings& frmRatings();
-    FrmEditTeam& frmEditTeam();
-    FrmSaveDB& frmSaveDB();
+    // The windows, one accessor each (see window_list.inc).
+#define RK_WINDOW(Class, accessor, header) Class& accessor();
+#include "app/window_list.inc"
+#undef RK_WINDOW
 
 private:
     rt::Random random_;
     GameState state_;
 };
-
-// Defines the accessor of a window class: RK_WINDOW(FrmMain, frmMain) in frm_main.cpp.
-#define RK_WINDOW(Class, name)                                                        \
-    Class& Program::name() {                                                          \
-        return form<Class>(#name, [this] { return std::make_unique<Class>(*this); }); \
-    }

@@ -2,6 +2,5 @@
 
 #include "app/program.h"
 
-RK_WINDOW(FrmAway, frmAway)
 
-FrmAway::FrmAway(Program& a) : RosterStore(a, "frmAway", "Away Ratings"), app(a) {}
+FrmAway::FrmAway(Program& a) : RosterStore(a, "Away Ratings"), app(a) {}

@@ -2,6 +2,5 @@
 
 #include "app/program.h"
 
-RK_WINDOW(FrmHome, frmHome)
 
-FrmHome::FrmHome(Program& a) : RosterStore(a, "frmHome", "Home Ratings"), app(a) {}
+FrmHome::FrmHome(Program& a) : RosterStore(a, "Home Ratings"), app(a) {}

@@ -4,9 +4,8 @@
 #include "league/frm_load_teams_h.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmLoadTeamsA, frmLoadTeamsA)
 
-FrmLoadTeamsA::FrmLoadTeamsA(Program& a) : TeamSelection(a, "frmLoadTeamsA", "Select Away Team", 6810, Side::Away) {
+FrmLoadTeamsA::FrmLoadTeamsA(Program& a) : TeamSelection(a, "Select Away Team", 6810, Side::Away) {
     cmdHome.Caption = "Select Home Team";
     cmdHome.Move(1680, 6120, 1695, 495);
     cmdHome.Visible = false;

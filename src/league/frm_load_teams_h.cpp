@@ -4,9 +4,8 @@
 #include "league/frm_home.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmLoadTeamsH, frmLoadTeamsH)
 
-FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : TeamSelection(a, "frmLoadTeamsH", "Select Home Team", 6840, Side::Home) {
+FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : TeamSelection(a, "Select Home Team", 6840, Side::Home) {
     txtTeam2.Font = txtTeam.Font;
     txtTeam2.BackColor = txtTeam.BackColor;
     txtTeam2.Move(30, 5520, 5055, 300);

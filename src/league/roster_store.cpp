@@ -72,7 +72,7 @@ const std::vector<RosterStore::Column>& RosterStore::goalieColumns() {
     return columns;
 }
 
-RosterStore::RosterStore(Program& app, const std::string& name, const std::string& caption) : ui::Form(app, name) {
+RosterStore::RosterStore(Program& app, const std::string& caption) : ui::Form(app) {
     Caption = caption;
     lblTeam.add(0);
     for (Cells* a : {&lblTeamName, &lblCol1, &lblCol2, &lblCol3, &lblCol4}) a->add(1);

@@ -102,6 +102,6 @@ public:
     ui::CommandButton cmdClose{this, "cmdClose"};
 
 protected:
-    RosterStore(Program& app, const std::string& name, const std::string& caption);
+    RosterStore(Program& app, const std::string& caption);
     void cmdClose_Click();
 };

@@ -10,17 +10,17 @@ namespace {
 constexpr const char* kErrorTitle = "Error";
 }
 
-TeamSelection::TeamSelection(Program& a, const std::string& name, const std::string& caption, double clientHeight,
-                             Side side)
-    : ui::Form(a, name), app(a), side_(side) {
-    Caption = caption;
-    BorderStyle = ui::vbFixedSingle;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    BackColor = ui::vbWhite;
-    ScaleWidth = 5130;
-    ScaleHeight = clientHeight;
+TeamSelection::TeamSelection(Program& a, const std::string& caption, double clientHeight, Side side)
+    : ui::Form(a), app(a), side_(side) {
+    SetFrame({.caption = caption,
+              .border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .showInTaskbar = false,
+              .width = 5130,
+              .height = clientHeight,
+              .back = ui::vbWhite});
 
     mnuMain.Caption = "Main Menu";
 

@@ -33,7 +33,7 @@ public:
     ui::Label Label1{this, "Label1"};
 
 protected:
-    TeamSelection(Program& app, const std::string& name, const std::string& caption, double clientHeight, Side side);
+    TeamSelection(Program& app, const std::string& caption, double clientHeight, Side side);
 
     void filData_Click();
     void lstTeams_Click();

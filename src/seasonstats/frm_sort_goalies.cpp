@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmSortGoalies, frmSortGoalies)
 
-FrmSortGoalies::FrmSortGoalies(Program& a) : ui::Form(a, "frmSortGoalies"), app(a) {
+FrmSortGoalies::FrmSortGoalies(Program& a) : ui::Form(a), app(a) {
     Caption = "Sortable Goalie Statistics";
 }
 

@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmSortSkaters, frmSortSkaters)
 
-FrmSortSkaters::FrmSortSkaters(Program& a) : ui::Form(a, "frmSortSkaters"), app(a) {
+FrmSortSkaters::FrmSortSkaters(Program& a) : ui::Form(a), app(a) {
     Caption = "Sortable Skater Statistics";
 }
 

@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmSortTeams, frmSortTeams)
 
-FrmSortTeams::FrmSortTeams(Program& a) : ui::Form(a, "frmSortTeams"), app(a) {
+FrmSortTeams::FrmSortTeams(Program& a) : ui::Form(a), app(a) {
     Caption = "Sortable Team Statistics";
 }
 

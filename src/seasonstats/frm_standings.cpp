@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmStandings, frmStandings)
 
-FrmStandings::FrmStandings(Program& a) : ui::Form(a, "frmStandings"), app(a) {
+FrmStandings::FrmStandings(Program& a) : ui::Form(a), app(a) {
     Caption = "Standings";
     mnuFile.Caption = "File";
     mnuExit.Caption = "Exit";

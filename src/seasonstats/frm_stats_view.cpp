@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmStatsView, frmStatsView)
 
-FrmStatsView::FrmStatsView(Program& a) : ui::Form(a, "frmStatsView"), app(a) {
+FrmStatsView::FrmStatsView(Program& a) : ui::Form(a), app(a) {
     Caption = "View Stats";
     ControlBox = false;
     mnuFile.Caption = "File";

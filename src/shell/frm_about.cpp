@@ -4,15 +4,14 @@
 #include "shell/shell_open.h"
 #include "shell/web_links.h"
 
-RK_WINDOW(FrmAbout, frmAbout)
 
-FrmAbout::FrmAbout(Program& a) : ui::Form(a, "frmAbout"), app(a) {
-    BorderStyle = ui::vbFixedDialog;
-    ControlBox = true;
-    MinButton = false;
-    MaxButton = false;
-    ScaleWidth = 5730;
-    ScaleHeight = 3780;
+FrmAbout::FrmAbout(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.border = ui::vbFixedDialog,
+              .minButton = false,
+              .maxButton = false,
+              .showInTaskbar = false,
+              .width = 5730,
+              .height = 3780});
 
     picIcon.Picture = app.path("pictures/icon.png");
     picIcon.BorderStyle = 0;

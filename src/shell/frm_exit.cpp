@@ -9,7 +9,6 @@
 #include "platform/runtime/basic.h"
 #include "shell/play_wav.h"
 
-RK_WINDOW(FrmExit, frmExit)
 
 namespace {
 
@@ -48,15 +47,14 @@ int CreditsFadeIndex(const CreditsMetrics& m, double H, int32_t y) {
     return static_cast<int>(std::clamp(rt::RoundHalfEven(index), 0.0, 100.0));
 }
 
-FrmExit::FrmExit(Program& a) : ui::Form(a, "frmExit"), app(a) {
-    Caption = "";
-    BorderStyle = ui::vbFixedSingle;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    BackColor = ui::vbWhite;
-    ScaleWidth = 11475;
-    ScaleHeight = 4230;
+FrmExit::FrmExit(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .width = 11475,
+              .height = 4230,
+              .back = ui::vbWhite});
 
     Image1.Picture = app.path("pictures/credits.png");
     Image1.Move(240, 600, 6000, 3090);

@@ -7,17 +7,15 @@
 #include "shell/frm_start.h"
 #include "shell/play_wav.h"
 
-RK_WINDOW(FrmIntro, frmIntro)
 
-FrmIntro::FrmIntro(Program& a) : ui::Form(a, "frmIntro"), app(a) {
-    Caption = "";
-    BorderStyle = ui::vbFixedSingle;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    BackColor = ui::vbWhite;
-    ScaleWidth = 13590;
-    ScaleHeight = 6555;
+FrmIntro::FrmIntro(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .width = 13590,
+              .height = 6555,
+              .back = ui::vbWhite});
 
     // The splash picture, 906 x 433 pixels.
     Image1.Picture = app.path("pictures/splash.png");

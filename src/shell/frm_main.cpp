@@ -21,19 +21,19 @@
 #include "transactions/frm_sign_player.h"
 #include "transactions/frm_trade_players.h"
 
-RK_WINDOW(FrmMain, frmMain)
 
 std::string FrmMain::DesignCaption() { return std::string(38, ' ') + "Velquard Presents" + std::string(24, '.') + "Rinkora!"; }
 
-FrmMain::FrmMain(Program& a) : ui::Form(a, "frmMain"), app(a) {
-    Caption = DesignCaption();
-    BorderStyle = ui::vbFixedSingle;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    BackColor = ui::vbWhite;
-    ScaleWidth = 11415;
-    ScaleHeight = 7260;
+FrmMain::FrmMain(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.caption = DesignCaption(),
+              .border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .showInTaskbar = false,
+              .width = 11415,
+              .height = 7260,
+              .back = ui::vbWhite});
 
     for (ui::Label* l : {&Label1, &Label2}) {
         l->Font.Bold = true;

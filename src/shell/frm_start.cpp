@@ -2,17 +2,16 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmStart, frmStart)
 
-FrmStart::FrmStart(Program& a) : ui::Form(a, "frmStart"), app(a) {
-    Caption = "Rinkora";
-    BorderStyle = ui::vbBSNone;
-    ControlBox = false;
-    MinButton = false;
-    MaxButton = false;
-    BackColor = ui::vbWhite;
-    ScaleWidth = 15000;
-    ScaleHeight = 9690;
+FrmStart::FrmStart(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.caption = "Rinkora",
+              .border = ui::vbBSNone,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .width = 15000,
+              .height = 9690,
+              .back = ui::vbWhite});
 
     const std::string puck = app.path("pictures/puck.png");
     const std::string glass = app.path("pictures/glass.png");

@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmEditTeam, frmEditTeam)
 
-FrmEditTeam::FrmEditTeam(Program& a) : ui::Form(a, "frmEditTeam"), app(a) {
+FrmEditTeam::FrmEditTeam(Program& a) : ui::Form(a), app(a) {
     Caption = "Team Editor";
 }
 

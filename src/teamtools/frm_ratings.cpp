@@ -3,9 +3,8 @@
 #include "league/frm_away.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmRatings, frmRatings)
 
-FrmRatings::FrmRatings(Program& a) : ui::Form(a, "frmRatings"), app(a) {
+FrmRatings::FrmRatings(Program& a) : ui::Form(a), app(a) {
     Caption = "Player Ratings";
 }
 

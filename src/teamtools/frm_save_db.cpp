@@ -2,9 +2,8 @@
 
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmSaveDB, frmSaveDB)
 
-FrmSaveDB::FrmSaveDB(Program& a) : ui::Form(a, "frmSaveDB"), app(a) {
+FrmSaveDB::FrmSaveDB(Program& a) : ui::Form(a), app(a) {
     Caption = "Copy/Rename Database";
 }
 

@@ -3,9 +3,8 @@
 #include "league/frm_away.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmMovePlayer, frmMovePlayer)
 
-FrmMovePlayer::FrmMovePlayer(Program& a) : ui::Form(a, "frmMovePlayer"), app(a) {
+FrmMovePlayer::FrmMovePlayer(Program& a) : ui::Form(a), app(a) {
     Caption = "Move Player";
 }
 

@@ -3,9 +3,8 @@
 #include "league/frm_away.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmReleasePlayer, frmReleasePlayer)
 
-FrmReleasePlayer::FrmReleasePlayer(Program& a) : ui::Form(a, "frmReleasePlayer"), app(a) {
+FrmReleasePlayer::FrmReleasePlayer(Program& a) : ui::Form(a), app(a) {
     Caption = "Release Player";
 }
 

@@ -3,9 +3,8 @@
 #include "league/frm_away.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmSignPlayer, frmSignPlayer)
 
-FrmSignPlayer::FrmSignPlayer(Program& a) : ui::Form(a, "frmSignPlayer"), app(a) {
+FrmSignPlayer::FrmSignPlayer(Program& a) : ui::Form(a), app(a) {
     Caption = "Sign Free Agent";
 }
 

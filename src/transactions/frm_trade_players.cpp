@@ -4,9 +4,8 @@
 #include "league/frm_home.h"
 #include "shell/frm_main.h"
 
-RK_WINDOW(FrmTradePlayers, frmTradePlayers)
 
-FrmTradePlayers::FrmTradePlayers(Program& a) : ui::Form(a, "frmTradePlayers"), app(a) {
+FrmTradePlayers::FrmTradePlayers(Program& a) : ui::Form(a), app(a) {
     Caption = "Trade Players";
 }
 

@@ -120,7 +120,7 @@ TEST_F(RosterLoaderTest, RealRowsFillTheSlotsInTableOrderAndStatisticsPairByRank
 
     EXPECT_TRUE(w.cmdHome.Visible);
     EXPECT_EQ(w.txtTeam.Text, "Ottawa");
-    EXPECT_FALSE(app().isLoaded("frmHome"));
+    EXPECT_FALSE(app().isLoaded<FrmHome>());
 }
 
 TEST_F(RosterLoaderTest, ZerosAreBlankedOnlyInTheArraysThatModeZeroExamines) {
@@ -286,7 +286,7 @@ TEST_F(RosterLoaderTest, TheAwayLoadNeverReadsTheAnthem) {
     EXPECT_EQ(app().frmAway().lblName(1).Caption, "Mute S1");
     host.expectMsgBox("SONG");
     ChooseTeam(home(), "Mute");
-    EXPECT_FALSE(app().isLoaded("frmHome"));
+    EXPECT_FALSE(app().isLoaded<FrmHome>());
 }
 
 TEST_F(RosterLoaderTest, LoadsWriteTheStrengthCellsOfTheirSideAndCreateTheGameScreenHidden) {
@@ -303,7 +303,7 @@ TEST_F(RosterLoaderTest, LoadsWriteTheStrengthCellsOfTheirSideAndCreateTheGameSc
     st.EventRingIndex = 7;
     st.ReportPrinted = 1;
     ChooseTeam(away(), "A");
-    ASSERT_TRUE(app().isLoaded("frmGame"));
+    ASSERT_TRUE(app().isLoaded<FrmGame>());
     FrmGame& g = app().frmGame();
     EXPECT_FALSE(g.Visible());
     EXPECT_TRUE(g.CloseCommandRemoved);
@@ -398,8 +398,8 @@ TEST_F(RosterLoaderTest, ATeamThatBreaksTheRosterRulesChangesNothing) {
         const auto& box = host.boxes().back();
         EXPECT_NE(box.prompt.find(c.message), std::string::npos) << box.prompt;
         EXPECT_EQ(box.title, "Error");
-        EXPECT_FALSE(app().isLoaded("frmAway")) << c.team;
-        EXPECT_FALSE(app().isLoaded("frmGame")) << c.team;
+        EXPECT_FALSE(app().isLoaded<FrmAway>()) << c.team;
+        EXPECT_FALSE(app().isLoaded<FrmGame>()) << c.team;
         EXPECT_FALSE(w.cmdHome.Visible) << c.team;
         EXPECT_EQ(w.txtTeam.Text, "") << c.team;
     }
@@ -437,7 +437,7 @@ TEST_F(RosterLoaderTest, AMissingTableOrColumnOrAVanishedTeamIsReported) {
         }
         host.expectMsgBox(c.message);
         ChooseTeam(away(file), "Team");
-        EXPECT_FALSE(app().isLoaded("frmAway"));
+        EXPECT_FALSE(app().isLoaded<FrmAway>());
         app().dispatch([&] { app().frmLoadTeamsA().Unload(); });
     }
 
@@ -450,7 +450,7 @@ TEST_F(RosterLoaderTest, AMissingTableOrColumnOrAVanishedTeamIsReported) {
     Sql(path(), "UPDATE \"TEAM INFO\" SET \"TEAM NAME\" = 'Renamed'");
     host.expectMsgBox("The team \"Team\" could not be loaded: no team of that name is in \"TEAM INFO\".");
     ChooseTeam(w, "Team");
-    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
     EXPECT_FALSE(w.cmdHome.Visible);
 }
 

@@ -118,10 +118,10 @@ TEST_F(RosterStoreTest, DroppingOneStoreLeavesTheOther) {
     app().frmHome().lblID.Caption = "9";
     app().frmHome().lstSkaters.AddItem("Ann - 12");
     app().dispatch([&] { app().frmAway().cmdClose.press(); });
-    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
     EXPECT_EQ(app().frmHome().lblID.Caption, "9");
     app().dispatch([&] { app().frmHome().cmdClose.press(); });
-    EXPECT_FALSE(app().isLoaded("frmHome"));
+    EXPECT_FALSE(app().isLoaded<FrmHome>());
     EXPECT_EQ(app().frmAway().lblID.Caption, "");
     EXPECT_EQ(app().frmHome().lstSkaters.ListCount(), 0);
     EXPECT_EQ(app().frmHome().lblName(17).Caption, " ");
@@ -129,7 +129,7 @@ TEST_F(RosterStoreTest, DroppingOneStoreLeavesTheOther) {
 
 TEST_F(RosterStoreTest, PressingCloseOfAnAbsentStoreLeavesNothing) {
     app().dispatch([&] { app().frmHome().cmdClose.press(); });
-    EXPECT_FALSE(app().isLoaded("frmHome"));
+    EXPECT_FALSE(app().isLoaded<FrmHome>());
     EXPECT_EQ(app().frmHome().lblID.Caption, "");
 }
 

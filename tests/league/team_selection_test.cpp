@@ -58,7 +58,7 @@ TEST_F(TeamSelectionTest, TheRoadFromNewGameThroughBothSelectionsAndBackToTheMai
     FrmMain& menu = app().frmMain();
     menu.Show();
     menu.mnuNewGame.userClick();
-    EXPECT_FALSE(app().isLoaded("frmMain"));
+    EXPECT_FALSE(app().isLoaded<FrmMain>());
     FrmLoadTeamsA& a = app().frmLoadTeamsA();
     EXPECT_TRUE(a.Visible());
     EXPECT_EQ(a.Caption, "Select Away Team");
@@ -82,11 +82,11 @@ TEST_F(TeamSelectionTest, TheRoadFromNewGameThroughBothSelectionsAndBackToTheMai
     EXPECT_EQ(away.lblTeamName(1).Caption, teams[0]);
     EXPECT_NE(away.lblName(1).Caption, "");
     EXPECT_NE(away.lblNameG(1).Caption, "");
-    EXPECT_TRUE(app().isLoaded("frmGame"));
+    EXPECT_TRUE(app().isLoaded<FrmGame>());
     EXPECT_FALSE(app().frmGame().Visible());
 
     a.cmdHome.userClick();
-    EXPECT_FALSE(app().isLoaded("frmLoadTeamsA"));
+    EXPECT_FALSE(app().isLoaded<FrmLoadTeamsA>());
     FrmLoadTeamsH& h = app().frmLoadTeamsH();
     EXPECT_TRUE(h.Visible());
     EXPECT_EQ(h.Caption, "Select Home Team");
@@ -106,13 +106,13 @@ TEST_F(TeamSelectionTest, TheRoadFromNewGameThroughBothSelectionsAndBackToTheMai
     EXPECT_EQ(app().frmAway().lblTeamName(1).Caption, teams[0]);
 
     h.mnuMain.userClick();
-    EXPECT_TRUE(app().isLoaded("frmMain"));
+    EXPECT_TRUE(app().isLoaded<FrmMain>());
     EXPECT_TRUE(app().frmMain().Visible());
-    EXPECT_FALSE(app().isLoaded("frmLoadTeamsH"));
-    EXPECT_FALSE(app().isLoaded("frmAway"));
-    EXPECT_FALSE(app().isLoaded("frmHome"));
+    EXPECT_FALSE(app().isLoaded<FrmLoadTeamsH>());
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
+    EXPECT_FALSE(app().isLoaded<FrmHome>());
     // The game screen stays, hidden, for the next new game.
-    EXPECT_TRUE(app().isLoaded("frmGame"));
+    EXPECT_TRUE(app().isLoaded<FrmGame>());
     EXPECT_FALSE(app().frmGame().Visible());
 }
 
@@ -232,8 +232,8 @@ TEST_F(TeamSelectionTest, AProgramFolderWithoutDataFilesLeavesBothListsEmpty) {
     // Nothing was loaded, so leaving creates no store and no game screen.
     a.mnuMain.userClick();
     EXPECT_TRUE(app().frmMain().Visible());
-    EXPECT_FALSE(app().isLoaded("frmAway"));
-    EXPECT_FALSE(app().isLoaded("frmGame"));
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
+    EXPECT_FALSE(app().isLoaded<FrmGame>());
 }
 
 TEST_F(TeamSelectionTest, TheSameTeamCanPlayBothSidesAndDroppingOneStoreLeavesTheOther) {
@@ -259,7 +259,7 @@ TEST_F(TeamSelectionTest, TheSameTeamCanPlayBothSidesAndDroppingOneStoreLeavesTh
     EXPECT_EQ(h.txtTeam2.Text, "Same");
 
     app().dispatch([&] { app().frmAway().cmdClose.press(); });
-    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
     EXPECT_EQ(app().frmHome().lblName(18).Caption, "Same S18");
     EXPECT_EQ(app().frmHome().lblSong.Caption, "Can");
 }
@@ -276,8 +276,8 @@ TEST_F(TeamSelectionTest, MainMenuOfTheAwaySelectionDropsOnlyTheAwayStore) {
     ChooseTeam(a, "A");
     a.mnuMain.userClick();
     EXPECT_TRUE(app().frmMain().Visible());
-    EXPECT_FALSE(app().isLoaded("frmLoadTeamsA"));
-    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_FALSE(app().isLoaded<FrmLoadTeamsA>());
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
     EXPECT_EQ(app().frmHome().lblID.Caption, "kept");
 }
 
@@ -291,7 +291,7 @@ TEST_F(TeamSelectionTest, GameOptionsLeavesTheWindowAndKeepsBothStores) {
     ChooseFile(h, "Test.mdb");
     ChooseTeam(h, "A");
     h.cmdOptions.userClick();
-    EXPECT_FALSE(app().isLoaded("frmLoadTeamsH"));
+    EXPECT_FALSE(app().isLoaded<FrmLoadTeamsH>());
     EXPECT_EQ(app().frmHome().lblName(1).Caption, "A S1");
 }
 

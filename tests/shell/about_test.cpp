@@ -21,7 +21,7 @@ TEST_F(About, ShowsNameVersionAndDescriptionAndPlaysOneOfTwoSounds) {
         EXPECT_EQ(a.lblDescription.Caption, "Velquard simulation of the sport of hockey");
         EXPECT_EQ(host.sounds(), std::vector<std::string>{inFolder(std::string("sounds/") + sound)});
         run([&] { a.cmdOK.press(); });
-        EXPECT_FALSE(app().isLoaded("frmAbout"));
+        EXPECT_FALSE(app().isLoaded<FrmAbout>());
     }
 }
 
@@ -35,7 +35,7 @@ TEST_F(About, OkIsEnterAndEscTheCloseBoxClosesAndSystemInfoIsNotOffered) {
     a.lblWeb.userClick();
     EXPECT_EQ(host.shellOpens(), std::vector<std::string>{weblinks::kWebSite});
     EXPECT_TRUE(a.userClose());
-    EXPECT_FALSE(app().isLoaded("frmAbout"));
+    EXPECT_FALSE(app().isLoaded<FrmAbout>());
 }
 
 }  // namespace

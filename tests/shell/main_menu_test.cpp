@@ -9,7 +9,19 @@
 #include "shell/frm_about.h"
 #include "shell/frm_exit.h"
 #include "shell/frm_main.h"
+#include "seasonstats/frm_sort_goalies.h"
+#include "seasonstats/frm_sort_skaters.h"
+#include "seasonstats/frm_sort_teams.h"
+#include "seasonstats/frm_standings.h"
+#include "seasonstats/frm_stats_view.h"
 #include "shell/web_links.h"
+#include "teamtools/frm_edit_team.h"
+#include "teamtools/frm_ratings.h"
+#include "teamtools/frm_save_db.h"
+#include "transactions/frm_move_player.h"
+#include "transactions/frm_release_player.h"
+#include "transactions/frm_sign_player.h"
+#include "transactions/frm_trade_players.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -65,6 +77,7 @@ TEST_F(MainMenu, MenuBarHoldsTheItemsWithMovePlayerHidden) {
 // and which roster stores its closing drops.
 struct Tool {
     const char* window;
+    std::function<ui::Form*(Program&)> peek;
     const char* caption;
     std::function<ui::MenuItem&(FrmMain&)> item;
     enum Close { CloseBox, FileExit } close;
@@ -73,17 +86,17 @@ struct Tool {
 
 TEST_F(MainMenu, EachToolHidesTheMainMenuAndClosingItShowsItAgain) {
     const Tool tools[] = {
-        {"frmRatings", "Player Ratings", [](FrmMain& m) -> ui::MenuItem& { return m.mnuRatings; }, Tool::CloseBox, true, false},
-        {"frmStatsView", "View Stats", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStats; }, Tool::FileExit, false, false},
-        {"frmStandings", "Standings", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStandings; }, Tool::CloseBox, false, false},
-        {"frmSortTeams", "Sortable Team Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortTeam; }, Tool::CloseBox, false, false},
-        {"frmSortSkaters", "Sortable Skater Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortSkater; }, Tool::CloseBox, false, false},
-        {"frmSortGoalies", "Sortable Goalie Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortGoalie; }, Tool::CloseBox, false, false},
-        {"frmEditTeam", "Team Editor", [](FrmMain& m) -> ui::MenuItem& { return m.mnuEdit; }, Tool::CloseBox, false, false},
-        {"frmSaveDB", "Copy/Rename Database", [](FrmMain& m) -> ui::MenuItem& { return m.mnuCopyDB; }, Tool::CloseBox, false, false},
-        {"frmTradePlayers", "Trade Players", [](FrmMain& m) -> ui::MenuItem& { return m.mnuTrade; }, Tool::CloseBox, true, true},
-        {"frmReleasePlayer", "Release Player", [](FrmMain& m) -> ui::MenuItem& { return m.mnuRelease; }, Tool::CloseBox, true, false},
-        {"frmSignPlayer", "Sign Free Agent", [](FrmMain& m) -> ui::MenuItem& { return m.mnuFreeAgent; }, Tool::CloseBox, true, false},
+        {"frmRatings", [](Program& p) -> ui::Form* { return p.peek<FrmRatings>(); }, "Player Ratings", [](FrmMain& m) -> ui::MenuItem& { return m.mnuRatings; }, Tool::CloseBox, true, false},
+        {"frmStatsView", [](Program& p) -> ui::Form* { return p.peek<FrmStatsView>(); }, "View Stats", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStats; }, Tool::FileExit, false, false},
+        {"frmStandings", [](Program& p) -> ui::Form* { return p.peek<FrmStandings>(); }, "Standings", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStandings; }, Tool::CloseBox, false, false},
+        {"frmSortTeams", [](Program& p) -> ui::Form* { return p.peek<FrmSortTeams>(); }, "Sortable Team Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortTeam; }, Tool::CloseBox, false, false},
+        {"frmSortSkaters", [](Program& p) -> ui::Form* { return p.peek<FrmSortSkaters>(); }, "Sortable Skater Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortSkater; }, Tool::CloseBox, false, false},
+        {"frmSortGoalies", [](Program& p) -> ui::Form* { return p.peek<FrmSortGoalies>(); }, "Sortable Goalie Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortGoalie; }, Tool::CloseBox, false, false},
+        {"frmEditTeam", [](Program& p) -> ui::Form* { return p.peek<FrmEditTeam>(); }, "Team Editor", [](FrmMain& m) -> ui::MenuItem& { return m.mnuEdit; }, Tool::CloseBox, false, false},
+        {"frmSaveDB", [](Program& p) -> ui::Form* { return p.peek<FrmSaveDB>(); }, "Copy/Rename Database", [](FrmMain& m) -> ui::MenuItem& { return m.mnuCopyDB; }, Tool::CloseBox, false, false},
+        {"frmTradePlayers", [](Program& p) -> ui::Form* { return p.peek<FrmTradePlayers>(); }, "Trade Players", [](FrmMain& m) -> ui::MenuItem& { return m.mnuTrade; }, Tool::CloseBox, true, true},
+        {"frmReleasePlayer", [](Program& p) -> ui::Form* { return p.peek<FrmReleasePlayer>(); }, "Release Player", [](FrmMain& m) -> ui::MenuItem& { return m.mnuRelease; }, Tool::CloseBox, true, false},
+        {"frmSignPlayer", [](Program& p) -> ui::Form* { return p.peek<FrmSignPlayer>(); }, "Sign Free Agent", [](FrmMain& m) -> ui::MenuItem& { return m.mnuFreeAgent; }, Tool::CloseBox, true, false},
     };
     FrmMain& m = showMainMenu();
     for (const Tool& t : tools) {
@@ -92,16 +105,16 @@ TEST_F(MainMenu, EachToolHidesTheMainMenuAndClosingItShowsItAgain) {
         app().frmAway();
         app().frmHome();
         t.item(m).userClick();
-        ui::Form* w = app().find(t.window);
+        ui::Form* w = t.peek(app());
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->Visible());
         EXPECT_EQ(w->Caption, t.caption);
-        EXPECT_TRUE(app().isLoaded("frmMain"));
+        EXPECT_TRUE(app().isLoaded<FrmMain>());
         EXPECT_FALSE(m.Visible());
 
         if (t.close == Tool::FileExit) {
             EXPECT_FALSE(w->userClose());  // no Close box
-            ASSERT_TRUE(app().isLoaded(t.window));
+            ASSERT_NE(t.peek(app()), nullptr);
             auto* exit = [&]() -> ui::MenuItem* {
                 for (ui::MenuItem* top : w->menus())
                     for (ui::MenuItem* c : top->children())
@@ -113,46 +126,46 @@ TEST_F(MainMenu, EachToolHidesTheMainMenuAndClosingItShowsItAgain) {
         } else {
             EXPECT_TRUE(w->userClose());
         }
-        EXPECT_FALSE(app().isLoaded(t.window));
+        EXPECT_EQ(t.peek(app()), nullptr);
         // The same main menu, shown again with its state.
-        EXPECT_EQ(app().peek<FrmMain>("frmMain"), &m);
+        EXPECT_EQ(app().peek<FrmMain>(), &m);
         EXPECT_TRUE(m.Visible());
-        EXPECT_EQ(app().isLoaded("frmAway"), !t.dropsAway);
-        EXPECT_EQ(app().isLoaded("frmHome"), !t.dropsHome);
+        EXPECT_EQ(app().isLoaded<FrmAway>(), !t.dropsAway);
+        EXPECT_EQ(app().isLoaded<FrmHome>(), !t.dropsHome);
     }
 }
 
 TEST_F(MainMenu, StandingsAlsoCloseFromTheirFileMenu) {
     FrmMain& m = showMainMenu();
     m.mnuStandings.userClick();
-    ui::Form* w = app().find("frmStandings");
+    ui::Form* w = app().peek<FrmStandings>();
     ASSERT_NE(w, nullptr);
     w->menus()[0]->children()[0]->userClick();
-    EXPECT_FALSE(app().isLoaded("frmStandings"));
+    EXPECT_FALSE(app().isLoaded<FrmStandings>());
     EXPECT_TRUE(m.Visible());
 }
 
 TEST_F(MainMenu, HiddenMovePlayerIsUnreachableButItsHandlerOpensTheMoveTool) {
     FrmMain& m = showMainMenu();
     m.mnuMove.userClick();
-    EXPECT_FALSE(app().isLoaded("frmMovePlayer"));
+    EXPECT_FALSE(app().isLoaded<FrmMovePlayer>());
     run([&] { m.mnuMove_Click(); });
-    ui::Form* w = app().find("frmMovePlayer");
+    ui::Form* w = app().peek<FrmMovePlayer>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption, "Move Player");
     EXPECT_FALSE(m.Visible());
     app().frmAway();
     EXPECT_TRUE(w->userClose());
     EXPECT_TRUE(m.Visible());
-    EXPECT_FALSE(app().isLoaded("frmAway"));
+    EXPECT_FALSE(app().isLoaded<FrmAway>());
 }
 
 TEST_F(MainMenu, NewGameShowsTheAwayTeamSelectionAndTheNextMainMenuIsNew) {
     FrmMain& m = showMainMenu();
     host.advance(200 * 7);
     m.mnuNewGame.userClick();
-    EXPECT_FALSE(app().isLoaded("frmMain"));
-    ASSERT_TRUE(app().isLoaded("frmLoadTeamsA"));
+    EXPECT_FALSE(app().isLoaded<FrmMain>());
+    ASSERT_TRUE(app().isLoaded<FrmLoadTeamsA>());
     EXPECT_TRUE(app().frmLoadTeamsA().Visible());
     // A return to the main menu creates it anew: design caption, rules test and folders again.
     std::filesystem::remove_all(inFolder("HTML"));
@@ -228,7 +241,7 @@ TEST_F(MainMenu, FoldersThatCannotBeMadeGiveOneMessageEach) {
         EXPECT_NE(b.prompt.find("\r\nError Number: " + std::to_string(ENOTDIR) + "\r\n"), std::string::npos);
         EXPECT_EQ(b.prompt.find("Error Number: 75"), std::string::npos);
     }
-    EXPECT_TRUE(app().isLoaded("frmMain"));
+    EXPECT_TRUE(app().isLoaded<FrmMain>());
 }
 
 TEST_F(MainMenu, WebLinksOpenTheMakersAddresses) {
@@ -249,7 +262,7 @@ TEST_F(MainMenu, AboutLeavesTheMainMenuShownAndOpensOnce) {
     EXPECT_TRUE(app().frmAbout().Visible());
     EXPECT_EQ(host.sounds().size(), 1u);  // the second only brought it forward
     m.mnuStandings.userClick();           // the main menu stays usable
-    EXPECT_TRUE(app().isLoaded("frmStandings"));
+    EXPECT_TRUE(app().isLoaded<FrmStandings>());
 }
 
 TEST_F(MainMenu, ExitSetsPortraitAndRollsTheCredits) {
@@ -258,8 +271,8 @@ TEST_F(MainMenu, ExitSetsPortraitAndRollsTheCredits) {
     app().printer().Orientation = ui::vbPRORLandscape;
     m.mnuExit.userClick();
     EXPECT_EQ(app().printer().Orientation, ui::vbPRORPortrait);
-    EXPECT_FALSE(app().isLoaded("frmMain"));
-    ASSERT_TRUE(app().isLoaded("frmExit"));
+    EXPECT_FALSE(app().isLoaded<FrmMain>());
+    ASSERT_TRUE(app().isLoaded<FrmExit>());
     EXPECT_TRUE(app().frmExit().Visible());
     host.advance(10 + 25000);
     EXPECT_TRUE(host.quitCalled());

@@ -41,8 +41,8 @@ TEST(PrinterOrientationWithoutPrinter, OnlyTheRequestIsRemembered) {
     struct NoPrinter : ui::HeadlessHost {
         std::string printerName() override { return ""; }
     } host;
-    ui::App app(host);
-    ui::Form w(app, "frmAny");
+    ui::App app(host, "RKA");
+    ui::Form w(app);
     app.printer().Orientation = ui::vbPRORPortrait;
     app.printer().Duplex = 2;
     SetPrinterLandscape(w);

@@ -67,9 +67,9 @@ TEST_F(Services, RemoveCloseMenuLeavesTheWindowOnlyItsOwnWayOut) {
     run([&] { app().frmAbout().Show(); });
     RemoveCloseMenu(app().frmAbout());
     EXPECT_FALSE(app().frmAbout().userClose());
-    EXPECT_TRUE(app().isLoaded("frmAbout"));
+    EXPECT_TRUE(app().isLoaded<FrmAbout>());
     run([&] { app().frmAbout().cmdOK.press(); });
-    EXPECT_FALSE(app().isLoaded("frmAbout"));
+    EXPECT_FALSE(app().isLoaded<FrmAbout>());
 }
 
 TEST_F(Services, CenterItUsesTheOuterSizeOfTheWindow) {

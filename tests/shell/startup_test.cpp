@@ -21,7 +21,7 @@ protected:
 TEST_F(StartUp, SplashThenBannerAtTenSecondsThenMainMenuAtThirty) {
     app().start();
     EXPECT_EQ(host.sounds(), std::vector<std::string>{inFolder("sounds/start.wav")});
-    auto* intro = app().peek<FrmIntro>("frmIntro");
+    auto* intro = app().peek<FrmIntro>();
     ASSERT_NE(intro, nullptr);
     EXPECT_TRUE(intro->Visible());
     EXPECT_EQ(intro->Opacity, 255);  // faded in
@@ -29,20 +29,20 @@ TEST_F(StartUp, SplashThenBannerAtTenSecondsThenMainMenuAtThirty) {
     EXPECT_FALSE(intro->hasTitleBar());
 
     host.advance(9999);
-    EXPECT_TRUE(app().isLoaded("frmIntro"));
-    EXPECT_FALSE(app().isLoaded("frmStart"));
+    EXPECT_TRUE(app().isLoaded<FrmIntro>());
+    EXPECT_FALSE(app().isLoaded<FrmStart>());
     host.advance(1);
-    EXPECT_FALSE(app().isLoaded("frmIntro"));
-    ASSERT_TRUE(app().isLoaded("frmStart"));
+    EXPECT_FALSE(app().isLoaded<FrmIntro>());
+    ASSERT_TRUE(app().isLoaded<FrmStart>());
     EXPECT_TRUE(app().frmStart().Visible());
 
     // The banner's own end timer runs 20 seconds, not its design's 3.
     host.advance(19999);
-    EXPECT_TRUE(app().isLoaded("frmStart"));
-    EXPECT_FALSE(app().isLoaded("frmMain"));
+    EXPECT_TRUE(app().isLoaded<FrmStart>());
+    EXPECT_FALSE(app().isLoaded<FrmMain>());
     host.advance(1);
-    EXPECT_FALSE(app().isLoaded("frmStart"));
-    ASSERT_TRUE(app().isLoaded("frmMain"));
+    EXPECT_FALSE(app().isLoaded<FrmStart>());
+    ASSERT_TRUE(app().isLoaded<FrmMain>());
     EXPECT_TRUE(app().frmMain().Visible());
     EXPECT_EQ(app().frmMain().Caption, FrmMain::DesignCaption());
     EXPECT_EQ(host.shownLog, (std::vector<std::string>{"frmIntro", "frmStart", "frmMain"}));
@@ -83,8 +83,8 @@ TEST_F(StartUp, SplashFadesInAndOutOneStepPerPassThroughTheEventLoop) {
     h.onUnscripted = [](const std::string& w) { ADD_FAILURE() << w; };
     Program p(h);
     h.opacity = [&] {
-        auto* intro = p.peek<FrmIntro>("frmIntro");
-        return intro ? intro->Opacity : -1;
+        auto* intro = p.peek<FrmIntro>();
+        return intro ? int(intro->Opacity) : -1;
     };
     p.start();
     // Steps 0 to 99, one pass each, then fully opaque.
@@ -103,8 +103,8 @@ TEST_F(StartUp, SplashFadesInAndOutOneStepPerPassThroughTheEventLoop) {
     EXPECT_EQ(h.seen[49], 127);
     EXPECT_EQ(h.seen.back(), 0);
     EXPECT_TRUE(std::is_sorted(h.seen.rbegin(), h.seen.rend()));
-    EXPECT_FALSE(p.isLoaded("frmIntro"));
-    EXPECT_TRUE(p.isLoaded("frmStart"));
+    EXPECT_FALSE(p.isLoaded<FrmIntro>());
+    EXPECT_TRUE(p.isLoaded<FrmStart>());
     // The splash's timer does not come back: the banner is shown once.
     h.advance(9000);
     EXPECT_EQ(h.shownLog, (std::vector<std::string>{"frmIntro", "frmStart"}));
@@ -148,7 +148,7 @@ TEST_F(StartUp, MissingPicturesAreNamedOnceAndTheRoadGoesOn) {
     EXPECT_EQ(prompt.find("puck.png"), std::string::npos);
     EXPECT_EQ(host.boxes()[0].title, "RKA");
     host.advance(30000);
-    EXPECT_TRUE(app().isLoaded("frmMain"));
+    EXPECT_TRUE(app().isLoaded<FrmMain>());
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "shell/remove_close_menu.h"
 
-RK_WINDOW(FrmGame, frmGame)
 
-FrmGame::FrmGame(Program& a) : ui::Form(a, "frmGame"), app(a) {
+FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
     Caption = "Rinkora";
     BackColor = 0xFFFFCC;
 

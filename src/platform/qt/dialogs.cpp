@@ -48,7 +48,7 @@ QString patternsFor(const QString& pats) {
 
 int runMessageBox(const std::string& prompt, int buttons, const std::string& title, const MessageBoxAnswer& answer) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QString::fromStdString(title.empty() ? ui::kAppTitle : title));
+    box.setWindowTitle(QString::fromStdString(title));
     box.setTextFormat(Qt::PlainText);
     QString text = QString::fromStdString(prompt);
     text.replace("\r\n", "\n").replace('\r', '\n');

@@ -33,7 +33,8 @@ int containerDepth(const ui::Control& c) {
 Qt::WindowFlags flagsFor(const ui::Form& f) {
     Qt::WindowFlags fl = Qt::Window;
     const int bs = f.BorderStyle;
-    if (bs == ui::vbFixedToolWindow || bs == ui::vbSizableToolWindow) fl = Qt::Tool;
+    // A tool window is one the desktop's taskbar leaves out.
+    if (bs == ui::vbFixedToolWindow || bs == ui::vbSizableToolWindow || !f.ShowInTaskbar) fl = Qt::Tool;
     if (bs == ui::vbBSNone) return fl | Qt::FramelessWindowHint;
     fl |= Qt::CustomizeWindowHint;
     if (f.hasTitleBar()) fl |= Qt::WindowTitleHint;

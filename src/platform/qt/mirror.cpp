@@ -11,6 +11,14 @@
 
 namespace rkqt {
 
+Qt::Alignment horizontal(int alignment) {
+    switch (alignment) {
+        case ui::vbRightJustify: return Qt::AlignRight;
+        case ui::vbCenter: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 int vbButtons(Qt::MouseButtons b) {

@@ -103,6 +103,8 @@ std::unique_ptr<Mirror> makeListMirror(FormWindow& window, ui::Control& control)
 
 // Shared by the mirrors.
 QString qs(const std::string& s);
+// The Qt alignment of the original's left, right and centre justification.
+Qt::Alignment horizontal(int alignment);
 int vbButtons(Qt::MouseButtons b);
 int vbShift(Qt::KeyboardModifiers m);
 Qt::CursorShape cursorFor(int pointer);

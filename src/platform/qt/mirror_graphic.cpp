@@ -25,13 +25,6 @@ QPixmap loadPicture(const std::string& path) {
     return pm;
 }
 
-Qt::Alignment horizontal(int alignment) {
-    switch (alignment) {
-        case ui::vbRightJustify: return Qt::AlignRight;
-        case ui::vbCenter: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
-    }
-}
 
 // A label paints its own back colour: cheaper than a palette per change, and a
 // transparent label simply skips it.

@@ -19,13 +19,6 @@
 namespace rkqt {
 namespace {
 
-Qt::Alignment horizontal(int alignment) {
-    switch (alignment) {
-        case ui::vbRightJustify: return Qt::AlignRight;
-        case ui::vbCenter: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
-    }
-}
 
 // The character code a key press hands to KeyPress, -1 for keys that have none.
 int keyAscii(const QKeyEvent* ke) {

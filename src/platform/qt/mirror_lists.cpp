@@ -17,15 +17,9 @@
 namespace rkqt {
 namespace {
 
-void fillItems(QComboBox* w, const std::vector<std::string>& items) {
-    w->clear();
-    QStringList l;
-    l.reserve(static_cast<qsizetype>(items.size()));
-    for (auto& s : items) l << qs(s);
-    w->addItems(l);
-}
-
-void fillItems(QListWidget* w, const std::vector<std::string>& items) {
+// A combo box or a list widget gets the model's items afresh.
+template <class W>
+void fillItems(W* w, const std::vector<std::string>& items) {
     w->clear();
     QStringList l;
     l.reserve(static_cast<qsizetype>(items.size()));

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -98,7 +99,6 @@ void QtHost::print(const ui::PrintJob& job) {
         return;
     }
     if (app_) app_->MsgBox(text, icon);
-    else msgBox(text, icon, ui::kAppTitle);
 }
 
 void QtHost::timerChanged(ui::Timer& t) {
@@ -109,7 +109,7 @@ void QtHost::timerChanged(ui::Timer& t) {
         ui::Timer* tp = &t;
         connect(q, &QTimer::timeout, this, [this, tp] { onTimer(tp); });
     }
-    if (t.Enabled && t.Interval > 0 && !quitting_) q->start(t.Interval);  // a change restarts the countdown
+    if (t.running() && !quitting_) q->start(t.Interval);  // a change restarts the countdown
     else q->stop();
 }
 
@@ -263,6 +263,11 @@ void QtHost::setMousePointer(int pointer) {
     }
 }
 
+void QtHost::setProgramIcon(const std::string& path) {
+    const QString file = existingFile(path);
+    if (!file.isEmpty()) QApplication::setWindowIcon(QIcon(file));
+}
+
 int QtHost::exec() {
     if (quitting_) return 0;
     running_ = true;
@@ -291,12 +296,6 @@ QTimer* QtHost::timerOf(const ui::Timer& timer) const {
     return it == timers_.end() ? nullptr : it->second;
 }
 
-ui::Control* QtHost::controlById(uint64_t id) const {
-    if (!app_) return nullptr;
-    for (ui::Form* f : app_->forms())
-        for (ui::Control* c : f->controls())
-            if (c->id() == id) return c;
-    return nullptr;
-}
+ui::Control* QtHost::controlById(uint64_t id) const { return app_ ? app_->controlById(id) : nullptr; }
 
 }  // namespace rkqt

@@ -56,6 +56,7 @@ public:
     void processEvents() override;
     void quit() override;
     void setMousePointer(int pointer) override;
+    void setProgramIcon(const std::string& path) override;
 
     // Runs the event loop until the program ends, or until no window is left on the
     // screen once the events have settled (nothing could bring one back).

@@ -38,6 +38,8 @@ std::string Trim(std::string_view s);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// Orders two texts with case ignored (ASCII letters): -1, 0 or 1.
+int CompareNoCase(std::string_view a, std::string_view b);
 // InStr: 1-based position of needle in hay from 1-based start, 0 when absent.
 int InStr(std::string_view hay, std::string_view needle, int start = 1);
 std::string Left(std::string_view s, int n);

@@ -1,45 +1,71 @@
 #include "platform/ui/app.h"
 
 #include <exception>
+#include <optional>
 
 namespace ui {
 
-App::App(Host& host) : host_(&host), printer_(*this) { host_->attach(*this); }
-
-App::~App() {
-    // The program is ending: windows go without their unload handlers, as at End.
-    for (auto& [name, f] : live_) host_->formDestroyed(*f);
-    for (auto& f : graveyard_) host_->formDestroyed(*f);
-    live_.clear();
-    graveyard_.clear();
+App::App(Host& host, std::string title) : host_(&host), title_(std::move(title)), printer_(*this) {
+    host_->attach(*this);
 }
 
-Form* App::find(const std::string& name) const {
-    auto it = live_.find(name);
-    return it == live_.end() ? nullptr : it->second.get();
+App::~App() { destroyWindows(); }
+
+void App::destroyWindows() {
+    // The program is ending: windows go without their unload handlers, as at End; the
+    // last built goes first, as it may reach the earlier ones.
+    discarded_.clear();
+    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it)
+        if (it->form) {
+            host_->formDestroyed(*it->form);
+            it->form.reset();
+        }
+    slots_.clear();
+    index_.clear();
+}
+
+App::Slot& App::slot(std::type_index type) {
+    auto it = index_.find(type);
+    if (it != index_.end()) return slots_[it->second];
+    index_.emplace(type, slots_.size());
+    return slots_.emplace_back();
+}
+
+Form* App::existing(std::type_index type) const {
+    auto it = index_.find(type);
+    return it == index_.end() ? nullptr : slots_[it->second].form.get();
 }
 
 std::vector<Form*> App::forms() const {
     std::vector<Form*> v;
-    for (auto& [n, f] : live_) v.push_back(f.get());
+    for (const Slot& s : slots_)
+        if (s.form && s.form->loaded()) v.push_back(s.form.get());
     return v;
+}
+
+bool App::anyLoaded() const {
+    for (const Slot& s : slots_)
+        if (s.form && s.form->loaded()) return true;
+    return false;
 }
 
 void App::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
     ++depth_;
+    std::optional<std::string> failure;
     try {
         handler();
     } catch (const std::exception& e) {
-        --depth_;
-        if (depth_ > 0) throw;  // the outermost event reports it once
-        ++depth_;
-        host_->msgBox(std::string("Run-time error: ") + e.what(), vbCritical, kAppTitle);
+        failure = e.what();
+    } catch (...) {
+        failure = "an unknown failure";
     }
+    // Reported here, at this level, once the handler has unwound: an event nested in a
+    // message box reports its own failure and the outer handler carries on.
+    if (failure && !ended_) host_->msgBox("Run-time error: " + *failure, vbCritical, title_);
     --depth_;
     if (depth_ == 0) {
-        for (auto& f : graveyard_) host_->formDestroyed(*f);
-        graveyard_.clear();
+        discarded_.clear();
         if (!ended_) host_->refresh();
     }
 }
@@ -56,7 +82,7 @@ void App::End() {
 
 int App::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     host_->refresh();
-    return host_->msgBox(prompt, buttons, title.empty() ? kAppTitle : title);
+    return host_->msgBox(prompt, buttons, title.empty() ? title_ : title);
 }
 
 void App::SetMousePointer(int pointer) {
@@ -64,22 +90,6 @@ void App::SetMousePointer(int pointer) {
     host_->setMousePointer(pointer);
 }
 
-void App::unloadForm(Form& form) {
-    auto it = live_.find(form.name());
-    form.unloaded_ = true;
-    if (form.visible_) {
-        form.visible_ = false;
-        host_->formHidden(form);
-    }
-    if (it != live_.end() && it->second.get() == &form) {
-        graveyard_.push_back(std::move(it->second));
-        live_.erase(it);
-    }
-    if (depth_ == 0) {
-        // Unloaded outside any event (start-up code): nothing of it runs any more.
-        for (auto& f : graveyard_) host_->formDestroyed(*f);
-        graveyard_.clear();
-    }
-}
+void App::discard(std::unique_ptr<Control> c) { discarded_.push_back(std::move(c)); }
 
 }  // namespace ui

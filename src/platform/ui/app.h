@@ -2,11 +2,13 @@
 // The owner of every window, the Host, the printer, and the one dispatch function that
 // every user event enters through.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/host.h"
 #include "platform/ui/printer.h"
@@ -15,35 +17,49 @@ namespace ui {
 
 class App {
 public:
-    explicit App(Host& host);
+    // title: the program's title, the caption of every message box without one.
+    App(Host& host, std::string title);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     virtual ~App();
 
     Host& host() const { return *host_; }
     Printer& printer() { return printer_; }
+    const std::string& title() const { return title_; }
 
-    // The window called name: created (and its load handler run) when it does not exist
-    // or was unloaded. make builds it with its design values.
+    // The window of class T, called name: built with its design values by make the first
+    // time, loaded (Form_Load run) whenever it is not. The window lives as long as the
+    // App, so a reference to it never dangles; after an unload it holds its design values.
     template <class T, class Make>
-    T& form(const std::string& name, Make&& make) {
-        auto it = live_.find(name);
-        if (it != live_.end()) return static_cast<T&>(*it->second);
-        std::unique_ptr<T> f = make();
-        T& ref = *f;
-        live_[name] = std::move(f);
-        ref.runLoad();
-        return ref;
+    T& form(const char* name, Make&& make) {
+        Slot& s = slot(typeid(T));
+        if (!s.form) {
+            s.form = make();
+            s.form->name_ = name;
+            s.form->saveDesign();
+        }
+        Form& f = *s.form;
+        if (!f.loaded_) f.load();
+        return static_cast<T&>(f);
     }
-    // The window if it exists, without creating it.
-    Form* find(const std::string& name) const;
+    // The window of class T if it is loaded, without loading it.
     template <class T>
-    T* peek(const std::string& name) const { return static_cast<T*>(find(name)); }
-    bool isLoaded(const std::string& name) const { return find(name) != nullptr; }
+    T* peek() const {
+        Form* f = existing(typeid(T));
+        return f && f->loaded() ? static_cast<T*>(f) : nullptr;
+    }
+    template <class T>
+    bool isLoaded() const {
+        return peek<T>() != nullptr;
+    }
+    // The loaded windows, in the order they were first built.
     std::vector<Form*> forms() const;
+    bool anyLoaded() const;
 
-    // Runs one event: the handler, then frees unloaded windows and refreshes the Host.
-    // A failure inside a handler is shown in a message box instead of ending the program.
+    // Runs one event: the handler, then frees discarded controls and refreshes the Host.
+    // Every level is its own error boundary: a failure inside a handler is reported in a
+    // message box and the program carries on, also when the event arrived inside another
+    // event's message box, dialog or DoEvents.
     void dispatch(const std::function<void()>& handler);
     int dispatchDepth() const { return depth_; }
 
@@ -57,15 +73,36 @@ public:
     void SetMousePointer(int pointer);
     int MousePointer() const { return mousePointer_; }
 
-    // Used by Form.
-    void unloadForm(Form& form);
+    // Used by Form and the controls.
+    void discard(std::unique_ptr<Control> c);
     uint64_t nextId() { return ++ids_; }
+    // Every live control by its id (a drag names its source this way).
+    void addControl(Control& c) { byId_[c.id()] = &c; }
+    void removeControl(const Control& c) { byId_.erase(c.id()); }
+    Control* controlById(uint64_t id) const {
+        auto it = byId_.find(id);
+        return it == byId_.end() ? nullptr : it->second;
+    }
+
+protected:
+    // Destroys every window (no handler runs); a derived App calls it first in its
+    // destructor, so the windows go before the state they use.
+    void destroyWindows();
 
 private:
+    struct Slot {
+        std::unique_ptr<Form> form;
+    };
+    Slot& slot(std::type_index type);
+    Form* existing(std::type_index type) const;
+
     Host* host_;
+    std::string title_;
     Printer printer_;
-    std::map<std::string, std::unique_ptr<Form>> live_;
-    std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<Slot> slots_;
+    std::unordered_map<std::type_index, size_t> index_;
+    std::vector<std::unique_ptr<Control>> discarded_;
+    std::unordered_map<uint64_t, Control*> byId_;
     int depth_ = 0;
     bool ended_ = false;
     int mousePointer_ = 0;

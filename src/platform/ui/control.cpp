@@ -5,12 +5,17 @@
 
 namespace ui {
 
-Control::Control(Form* form, std::string name, int index, Kind kind)
-    : Name(std::move(name)), Index(index), form_(form), kind_(kind), id_(form->app().nextId()) {
+Control::Control(Form* form, std::string name, int index, Kind kind) : form_(form), kind_(kind), id_(form->app().nextId()) {
+    Name = std::move(name);
+    Index = index;
     form_->addControl(this);
+    form_->app().addControl(*this);
 }
 
-Control::~Control() { form_->removeControl(this); }
+Control::~Control() {
+    form_->removeControl(this);
+    form_->app().removeControl(*this);
+}
 
 App& Control::app() const { return form_->app(); }
 
@@ -25,22 +30,34 @@ void Control::Move(double left, double top, double width, double height) {
     if (height >= 0) Height = height;
 }
 
+void Control::saveDesign() { design_ = std::make_unique<ControlProps>(static_cast<const ControlProps&>(*this)); }
+
+void Control::restoreDesign() {
+    if (design_) static_cast<ControlProps&>(*this) = *design_;
+}
+
+bool Control::live() const { return form_->loaded(); }
+
+void Control::raise(const std::function<void()>& handler) const {
+    if (handler && live()) handler();
+}
+
 void Control::dispatch(const std::function<void()>& f) { form_->app().dispatch(f); }
 
 void Control::userClick() {
-    dispatch([this] { if (Enabled && Click) Click(); });
+    dispatch([this] { if (Enabled) raise(Click); });
 }
 void Control::userDblClick() {
-    dispatch([this] { if (Enabled && DblClick) DblClick(); });
+    dispatch([this] { if (Enabled) raise(DblClick); });
 }
 void Control::userMouseMove(int button, int shift, double x, double y) {
-    dispatch([=, this] { if (MouseMove) MouseMove(button, shift, x, y); });
+    dispatch([=, this] { if (MouseMove && live()) MouseMove(button, shift, x, y); });
 }
 void Control::userDragOver(Control& source, double x, double y, int state) {
-    dispatch([&source, x, y, state, this] { if (DragOver) DragOver(source, x, y, state); });
+    dispatch([&source, x, y, state, this] { if (DragOver && live()) DragOver(source, x, y, state); });
 }
 void Control::userDragDrop(Control& source, double x, double y) {
-    dispatch([&source, x, y, this] { if (DragDrop) DragDrop(source, x, y); });
+    dispatch([&source, x, y, this] { if (DragDrop && live()) DragDrop(source, x, y); });
 }
 
 }  // namespace ui

@@ -1,38 +1,26 @@
 #include "platform/ui/controls.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/files/files.h"
+#include "platform/runtime/basic.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 
 namespace ui {
-namespace {
 
-int compareNoCase(const std::string& a, const std::string& b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
+Label::Label(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::Label) {}
 
-}  // namespace
-
-Label::Label(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Label) {}
-
-TextBox::TextBox(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::TextBox) {
+TextBox::TextBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::TextBox) {
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
-    Text.onChange([this](const std::string&) { if (Change) Change(); });
+    Text.onChange([this](const std::string&) { raise(Change); });
 }
 
 void TextBox::userKey(int keyAscii) {
     dispatch([this, keyAscii] {
+        if (!live()) return;
         int k = keyAscii;
         if (form().KeyPreview) form().Form_KeyPress(k);
         if (k != 0 && KeyPress) KeyPress(k);
@@ -55,28 +43,32 @@ void TextBox::userKey(int keyAscii) {
 
 void TextBox::userSetText(const std::string& text) {
     dispatch([this, text] {
-        if (!Locked) Text = text;
+        if (!Locked && live()) Text = text;
     });
 }
 
 CommandButton::CommandButton(Form* form, std::string name, int index)
-    : Control(form, std::move(name), index, Kind::CommandButton) {}
+    : WithProps(form, std::move(name), index, Kind::CommandButton) {}
 
 void CommandButton::press() {
     if (Click) Click();
 }
 
-ListControl::ListControl(Form* form, std::string name, int index, Kind kind) : Control(form, std::move(name), index, kind) {
+ListControl::ListControl(Form* form, std::string name, int index, Kind kind)
+    : WithProps(form, std::move(name), index, kind) {
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
-    ListIndex.onChange([this](const int&) { if (Click) Click(); });
+    ListIndex.onChange([this](const int&) {
+        chosen(ListIndex);
+        raise(Click);
+    });
 }
 
 void ListControl::AddItem(const std::string& item, int index) {
     int at;
     if (Sorted) {
         auto it = std::upper_bound(items_.begin(), items_.end(), item,
-                                   [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+                                   [](const std::string& a, const std::string& b) { return rt::CompareNoCase(a, b) < 0; });
         at = static_cast<int>(it - items_.begin());
     } else if (index < 0 || index > ListCount()) {
         if (index > ListCount()) throw std::out_of_range("Invalid procedure call or argument");
@@ -86,8 +78,7 @@ void ListControl::AddItem(const std::string& item, int index) {
     }
     items_.insert(items_.begin() + at, item);
     ItemData.insert(ItemData.begin() + std::min<size_t>(at, ItemData.size()), 0);
-    if (auto* lb = dynamic_cast<ListBox*>(this))
-        lb->Selected.insert(lb->Selected.begin() + std::min<size_t>(at, lb->Selected.size()), false);
+    itemInserted(at);
     NewIndex = at;
     // The selection follows its item.
     if (ListIndex >= at) ListIndex.setQuiet(ListIndex + 1);
@@ -97,8 +88,7 @@ void ListControl::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) throw std::out_of_range("Invalid procedure call or argument");
     items_.erase(items_.begin() + index);
     if (index < static_cast<int>(ItemData.size())) ItemData.erase(ItemData.begin() + index);
-    if (auto* lb = dynamic_cast<ListBox*>(this))
-        if (index < static_cast<int>(lb->Selected.size())) lb->Selected.erase(lb->Selected.begin() + index);
+    itemRemoved(index);
     if (ListIndex == index) ListIndex.setQuiet(-1);
     else if (ListIndex > index) ListIndex.setQuiet(ListIndex - 1);
 }
@@ -106,9 +96,8 @@ void ListControl::RemoveItem(int index) {
 void ListControl::Clear() {
     items_.clear();
     ItemData.clear();
-    if (auto* lb = dynamic_cast<ListBox*>(this)) lb->Selected.clear();
+    itemsCleared();
     ListIndex.setQuiet(-1);
-    if (auto* cb = dynamic_cast<ComboBox*>(this)) cb->Text.setQuiet("");
 }
 
 const std::string& ListControl::List(int index) const {
@@ -124,63 +113,68 @@ void ListControl::SetList(int index, const std::string& item) {
 
 void ListControl::userSelect(int index) {
     dispatch([this, index] {
-        if (!Enabled) return;
-        if (auto* cb = dynamic_cast<ComboBox*>(this)) cb->Text.setQuiet(List(index));
+        if (!Enabled || !live()) return;
         // Choosing the item already selected is a choice all the same.
         if (ListIndex == index) {
-            if (Click) Click();
+            chosen(index);
+            raise(Click);
         } else {
             ListIndex = index;
         }
     });
 }
 
-ListBox::ListBox(Form* form, std::string name, int index) : ListControl(form, std::move(name), index, Kind::ListBox) {}
+ListBox::ListBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::ListBox) {}
 
 std::string ListBox::Text() const { return ListIndex >= 0 ? List(ListIndex) : std::string(); }
 
-ComboBox::ComboBox(Form* form, std::string name, int index) : ListControl(form, std::move(name), index, Kind::ComboBox) {
-    // Choosing an item shows it in the edit part; the list's Click follows.
-    ListIndex.onChange([this](const int&) {
-        Text.setQuiet(List(ListIndex));
-        if (Click) Click();
-    });
-    Text.onChange([this](const std::string&) { if (Change) Change(); });
+void ListBox::itemInserted(int at) { Selected.insert(Selected.begin() + std::min<size_t>(at, Selected.size()), false); }
+void ListBox::itemRemoved(int at) {
+    if (at < static_cast<int>(Selected.size())) Selected.erase(Selected.begin() + at);
+}
+void ListBox::itemsCleared() { Selected.clear(); }
+
+ComboBox::ComboBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::ComboBox) {
+    Text.onChange([this](const std::string&) { raise(Change); });
 }
 
+// Choosing an item shows it in the edit part; the list's Click follows.
+void ComboBox::chosen(int index) { Text.setQuiet(List(index)); }
+void ComboBox::itemsCleared() { Text.setQuiet(""); }
+
 void ComboBox::userSetText(const std::string& text) {
-    dispatch([this, text] { if (Style != 2) Text = text; });
+    dispatch([this, text] { if (Style != 2 && live()) Text = text; });
 }
 
 OptionButton::OptionButton(Form* form, std::string name, int index)
-    : Control(form, std::move(name), index, Kind::OptionButton) {
+    : WithProps(form, std::move(name), index, Kind::OptionButton) {
     Value.onChange([this](const bool&) {
         if (!Value) return;
         for (Control* c : this->form().controls())
             if (c != this && c->kind() == Kind::OptionButton && c->Container == Container)
                 static_cast<OptionButton*>(c)->Value.setQuiet(false);
-        if (Click) Click();
+        raise(Click);
     });
 }
 
 void OptionButton::userClick() {
-    dispatch([this] { if (Enabled) Value = true; });
+    dispatch([this] { if (Enabled && live()) Value = true; });
+}
+
+CheckBox::CheckBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::CheckBox) {
+    Value.onChange([this](const int&) { raise(Click); });
 }
 
 void CheckBox::userClick() {
-    dispatch([this] { if (Enabled) Value = Value == 1 ? 0 : 1; });
+    dispatch([this] { if (Enabled && live()) Value = Value == 1 ? 0 : 1; });
 }
 
-CheckBox::CheckBox(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::CheckBox) {
-    Value.onChange([this](const int&) { if (Click) Click(); });
-}
+Frame::Frame(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::Frame) {}
 
-Frame::Frame(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Frame) {}
-
-Image::Image(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Image) {}
+Image::Image(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::Image) {}
 
 PictureBox::PictureBox(Form* form, std::string name, int index)
-    : Control(form, std::move(name), index, Kind::PictureBox) {}
+    : WithProps(form, std::move(name), index, Kind::PictureBox) {}
 
 double PictureBox::ScaleWidth() const { return BorderStyle ? Width - 2 * 30 : Width; }
 double PictureBox::ScaleHeight() const { return BorderStyle ? Height - 2 * 30 : Height; }
@@ -215,21 +209,29 @@ void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color
 double PictureBox::TextWidth(const std::string& text) const { return app().host().textWidth(Font, text); }
 double PictureBox::TextHeight(const std::string&) const { return app().host().textHeight(Font); }
 
-Line::Line(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Line) {}
+void PictureBox::restoreDesign() {
+    WithProps::restoreDesign();
+    ++version_;
+}
+
+Line::Line(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::Line) {}
 
 FileListBox::FileListBox(Form* form, std::string name, int index)
-    : Control(form, std::move(name), index, Kind::FileListBox) {
+    : WithProps(form, std::move(name), index, Kind::FileListBox) {
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
     Path.setQuiet(files::CurrentFolder());
     Path.onChange([this](const std::string&) {
+        if (!live()) return;
         Refresh();
-        if (PathChange) PathChange();
+        raise(PathChange);
     });
-    Pattern.onChange([this](const std::string&) { Refresh(); });
-    ListIndex.onChange([this](const int&) { if (Click) Click(); });
-    Refresh();
+    Pattern.onChange([this](const std::string&) { if (live()) Refresh(); });
+    ListIndex.onChange([this](const int&) { raise(Click); });
 }
+
+// A file list lists its folder when its window comes alive.
+void FileListBox::loaded() { Refresh(); }
 
 void FileListBox::Refresh() {
     items_ = files::ListFiles(Path, Pattern);
@@ -246,30 +248,39 @@ std::string FileListBox::FileName() const { return List(ListIndex); }
 
 void FileListBox::userSelect(int index) {
     dispatch([this, index] {
-        if (!Enabled) return;
+        if (!Enabled || !live()) return;
         if (ListIndex == index) {
-            if (Click) Click();
+            raise(Click);
         } else {
             ListIndex = index;
         }
     });
 }
 
-Timer::Timer(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::Timer) {
+Timer::Timer(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::Timer) {
     Visible = false;
-    Interval.onChange([this](const int&) { app().host().timerChanged(*this); });
-    Enabled.onChange([this](const bool&) { app().host().timerChanged(*this); });
+    Interval.onChange([this](const int&) { changed(); });
+    Enabled.onChange([this](const bool&) { changed(); });
 }
 
 Timer::~Timer() { app().host().timerRemoved(*this); }
 
+bool Timer::running() const { return live() && Enabled && Interval > 0; }
+
+void Timer::changed() {
+    if (live()) app().host().timerChanged(*this);
+}
+
+void Timer::loaded() { app().host().timerChanged(*this); }
+void Timer::unloaded() { app().host().timerRemoved(*this); }
+
 void Timer::fire() {
     dispatch([this] {
-        if (Enabled && Interval > 0 && !form().unloaded() && Tick) Tick();
+        if (running()) raise(Tick);
     });
 }
 
-DataGrid::DataGrid(Form* form, std::string name, int index) : Control(form, std::move(name), index, Kind::DataGrid) {
+DataGrid::DataGrid(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::DataGrid) {
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
 }
@@ -288,25 +299,25 @@ void DataGrid::Unbind() {
     ++version_;
 }
 
+void DataGrid::restoreDesign() {
+    WithProps::restoreDesign();
+    ++version_;
+}
+
 std::string DataGrid::CellText(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= static_cast<int>(Columns.size()))
         return "";
     const std::string& field = Columns[column].DataField;
-    for (size_t f = 0; f < fields_.size(); ++f) {
-        if (fields_[f].size() != field.size()) continue;
-        bool same = true;
-        for (size_t k = 0; k < field.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(fields_[f][k])) == std::tolower(static_cast<unsigned char>(field[k]));
-        if (same) {
+    for (size_t f = 0; f < fields_.size(); ++f)
+        if (rt::EqualsNoCase(fields_[f], field)) {
             const auto& v = rows_[row][f];
             return v ? *v : std::string();
         }
-    }
     return "";
 }
 
 void DataGrid::userHeadClick(int column) {
-    dispatch([this, column] { if (Enabled && HeadClick) HeadClick(column); });
+    dispatch([this, column] { if (Enabled && HeadClick && live()) HeadClick(column); });
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 // Every control kind the program's windows use, with the original's property names.
+// Each kind's own properties sit in its XxxProps struct (see control.h for why).
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@ constexpr int vbLeftJustify = 0;
 constexpr int vbRightJustify = 1;
 constexpr int vbCenter = 2;
 
-class Label : public Control {
-public:
-    Label(Form* form, std::string name, int index = -1);
+struct LabelProps {
     std::string Caption;
     int Alignment = vbLeftJustify;
     int BackStyle = 1;    // 0 transparent, 1 opaque
@@ -25,9 +24,12 @@ public:
     bool WordWrap = false;
 };
 
-class TextBox : public Control {
+class Label : public WithProps<LabelProps> {
 public:
-    TextBox(Form* form, std::string name, int index = -1);
+    Label(Form* form, std::string name, int index = -1);
+};
+
+struct TextBoxProps {
     // Setting Text to a different value runs Change at once, whoever sets it.
     TextProp Text;
     bool Locked = false;  // the user cannot type; code still writes it
@@ -36,6 +38,11 @@ public:
     int Alignment = vbLeftJustify;
     int MaxLength = 0;
     int BorderStyle = 1;
+};
+
+class TextBox : public WithProps<TextBoxProps> {
+public:
+    TextBox(Form* form, std::string name, int index = -1);
     std::function<void()> Change;
     // KeyAscii may be changed or set to 0 to cancel the key.
     std::function<void(int& KeyAscii)> KeyPress;
@@ -46,23 +53,35 @@ public:
     void userSetText(const std::string& text);
 };
 
-class CommandButton : public Control {
-public:
-    CommandButton(Form* form, std::string name, int index = -1);
+struct CommandButtonProps {
     std::string Caption;
     bool Default = false;  // Enter presses it
     bool Cancel = false;   // Esc presses it
+};
+
+class CommandButton : public WithProps<CommandButtonProps> {
+public:
+    CommandButton(Form* form, std::string name, int index = -1);
     // Runs Click at once, inside the caller, as pressing another window's button does.
     void press();
 };
 
-// Items shared by list boxes and combo boxes.
-class ListControl : public Control {
-public:
-    ListControl(Form* form, std::string name, int index, Kind kind);
+struct ListProps {
     bool Sorted = false;
     // The selected item, -1 for none. Setting it to another value runs Click.
     Prop<int> ListIndex{-1};
+    std::vector<long> ItemData;
+    int NewIndex = -1;  // where the last AddItem put its item
+    int TopIndex = 0;
+
+protected:
+    std::vector<std::string> items_;
+};
+
+// Items shared by list boxes and combo boxes.
+class ListControl : public WithProps<ListProps> {
+public:
+    ListControl(Form* form, std::string name, int index, Kind kind);
 
     // Adds an item; a sorted list puts it in order (case ignored, equal items kept in
     // the order added); otherwise at the end, or at index when one is given.
@@ -73,69 +92,95 @@ public:
     const std::string& List(int index) const;
     void SetList(int index, const std::string& item);
     const std::vector<std::string>& items() const { return items_; }
-    std::vector<long> ItemData;
-    int NewIndex = -1;  // where the last AddItem put its item
-    int TopIndex = 0;
 
     // The user chose an item: Click runs, also when it was already the selected one.
     void userSelect(int index);
 
 protected:
-    std::vector<std::string> items_;
+    virtual void itemInserted(int at) {}
+    virtual void itemRemoved(int at) {}
+    virtual void itemsCleared() {}
+    virtual void chosen(int index) {}
 };
 
-class ListBox : public ListControl {
-public:
-    ListBox(Form* form, std::string name, int index = -1);
+struct ListBoxProps {
     int MultiSelect = 0;
     std::vector<bool> Selected;  // per item, for multi-select lists
-    // The text of the selected item, "" for none.
-    std::string Text() const;
 };
 
-class ComboBox : public ListControl {
+class ListBox : public WithProps<ListBoxProps, ListControl> {
 public:
-    ComboBox(Form* form, std::string name, int index = -1);
+    ListBox(Form* form, std::string name, int index = -1);
+    // The text of the selected item, "" for none.
+    std::string Text() const;
+
+protected:
+    void itemInserted(int at) override;
+    void itemRemoved(int at) override;
+    void itemsCleared() override;
+};
+
+struct ComboBoxProps {
     int Style = 0;  // 0 drop-down combo, 1 simple, 2 drop-down list
     // The edit text; for a list style it follows the selection. Setting it runs Change.
     TextProp Text;
+};
+
+class ComboBox : public WithProps<ComboBoxProps, ListControl> {
+public:
+    ComboBox(Form* form, std::string name, int index = -1);
     std::function<void()> Change;
     void userSetText(const std::string& text);
+
+protected:
+    void itemsCleared() override;
+    void chosen(int index) override;
+};
+
+struct ToggleProps {
+    std::string Caption;
+    int Alignment = vbLeftJustify;
 };
 
 // Option buttons are grouped by their container: choosing one clears the others of the
 // same container on the same form.
-class OptionButton : public Control {
+struct OptionValue {
+    Prop<bool> Value{false};  // setting it True clears the group and runs Click
+};
+class OptionButton : public WithProps<OptionValue, WithProps<ToggleProps>> {
 public:
     OptionButton(Form* form, std::string name, int index = -1);
-    std::string Caption;
-    Prop<bool> Value{false};  // setting it True clears the group and runs Click
-    int Alignment = vbLeftJustify;
     void userClick() override;  // chooses the button
 };
 
-class CheckBox : public Control {
+struct CheckValue {
+    Prop<int> Value{0};  // 0 unchecked, 1 checked, 2 grayed; a change runs Click
+};
+class CheckBox : public WithProps<CheckValue, WithProps<ToggleProps>> {
 public:
     CheckBox(Form* form, std::string name, int index = -1);
-    std::string Caption;
-    Prop<int> Value{0};  // 0 unchecked, 1 checked, 2 grayed; a change runs Click
-    int Alignment = vbLeftJustify;
     void userClick() override;  // toggles the mark
 };
 
-class Frame : public Control {
-public:
-    Frame(Form* form, std::string name, int index = -1);
+struct FrameProps {
     std::string Caption;
     int BorderStyle = 1;
 };
 
-class Image : public Control {
+class Frame : public WithProps<FrameProps> {
 public:
-    Image(Form* form, std::string name, int index = -1);
+    Frame(Form* form, std::string name, int index = -1);
+};
+
+struct ImageProps {
     std::string Picture;  // the picture file's path, "" for none
     bool Stretch = false;
     int BorderStyle = 0;
+};
+
+class Image : public WithProps<ImageProps> {
+public:
+    Image(Form* form, std::string name, int index = -1);
 };
 
 // One thing drawn on a picture box.
@@ -147,14 +192,20 @@ struct DrawItem {
     Font font;
 };
 
-// A drawing surface: Cls clears it, Print writes text at CurrentX/CurrentY in ForeColor.
-class PictureBox : public Control {
-public:
-    PictureBox(Form* form, std::string name, int index = -1);
+struct PictureBoxProps {
     std::string Picture;
     int BorderStyle = 1;
     bool AutoRedraw = false;
     double CurrentX = 0, CurrentY = 0;
+
+protected:
+    std::vector<DrawItem> drawing_;
+};
+
+// A drawing surface: Cls clears it, Print writes text at CurrentX/CurrentY in ForeColor.
+class PictureBox : public WithProps<PictureBoxProps> {
+public:
+    PictureBox(Form* form, std::string name, int index = -1);
     // The inside of the box in twips (its size less the border).
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -168,27 +219,37 @@ public:
     double TextHeight(const std::string& text = "Ag") const;
     const std::vector<DrawItem>& drawing() const { return drawing_; }
     uint64_t drawingVersion() const { return version_; }
+    void restoreDesign() override;
 
 private:
-    std::vector<DrawItem> drawing_;
-    uint64_t version_ = 0;
+    uint64_t version_ = 0;  // only ever grows, so a Host sees every change
 };
 
-class Line : public Control {
-public:
-    Line(Form* form, std::string name, int index = -1);
+struct LineProps {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     Color BorderColor = sys::WindowText;
     int BorderWidth = 1;
 };
 
-// The files of one folder that match a pattern; Path and Pattern refresh the list.
-class FileListBox : public Control {
+class Line : public WithProps<LineProps> {
 public:
-    FileListBox(Form* form, std::string name, int index = -1);
+    Line(Form* form, std::string name, int index = -1);
+};
+
+struct FileListProps {
     Prop<std::string> Path;
     Prop<std::string> Pattern{std::string("*.*")};
     Prop<int> ListIndex{-1};  // a change runs Click
+
+protected:
+    std::vector<std::string> items_;
+};
+
+// The files of one folder that match a pattern; Path and Pattern refresh the list once
+// the window has loaded (a design value lists nothing).
+class FileListBox : public WithProps<FileListProps> {
+public:
+    FileListBox(Form* form, std::string name, int index = -1);
     void Refresh();
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int index) const;
@@ -197,21 +258,30 @@ public:
     std::string FileName() const;
     std::function<void()> PathChange;
     void userSelect(int index);
-
-private:
-    std::vector<std::string> items_;
+    void loaded() override;
 };
 
-class Timer : public Control {
+struct TimerProps {
+    // A change of Interval or Enabled restarts the countdown; enabling a running timer
+    // changes nothing.
+    Prop<int> Interval{0};
+};
+
+// Counts down only while its window is loaded.
+class Timer : public WithProps<TimerProps> {
 public:
     Timer(Form* form, std::string name, int index = -1);
     ~Timer() override;
-    // A change of either restarts the countdown; enabling a running timer changes nothing.
-    Prop<int> Interval{0};
-    Prop<bool> Enabled{true};
     std::function<void()> Tick;  // the original's Timer event
     // Called by the Host when the interval has passed.
     void fire();
+    // True when the Host should be counting down.
+    bool running() const;
+    void loaded() override;
+    void unloaded() override;
+
+private:
+    void changed();
 };
 
 // One column of a grid: header text, the bound field, width in twips.
@@ -222,12 +292,20 @@ struct GridColumn {
     bool Visible = true;
 };
 
-// A grid bound to a query's rows; a click on a column header runs HeadClick(column).
-class DataGrid : public Control {
-public:
-    DataGrid(Form* form, std::string name, int index = -1);
+struct DataGridProps {
     std::string Caption;
     std::vector<GridColumn> Columns;
+
+protected:
+    bool bound_ = false;
+    std::vector<std::string> fields_;
+    std::vector<std::vector<std::optional<std::string>>> rows_;
+};
+
+// A grid bound to a query's rows; a click on a column header runs HeadClick(column).
+class DataGrid : public WithProps<DataGridProps> {
+public:
+    DataGrid(Form* form, std::string name, int index = -1);
     // The bound rows: field names and, per row, one text per field (nullopt = Null).
     void Bind(std::vector<std::string> fields, std::vector<std::vector<std::optional<std::string>>> rows);
     void Unbind();
@@ -239,11 +317,9 @@ public:
     uint64_t dataVersion() const { return version_; }
     std::function<void(int ColIndex)> HeadClick;
     void userHeadClick(int column);
+    void restoreDesign() override;
 
 private:
-    bool bound_ = false;
-    std::vector<std::string> fields_;
-    std::vector<std::vector<std::optional<std::string>>> rows_;
     uint64_t version_ = 0;
 };
 

@@ -8,9 +8,22 @@
 
 namespace ui {
 
-Form::Form(App& app, std::string name) : app_(&app), name_(std::move(name)) {}
+Form::Form(App& app) : app_(&app) {}
 
 Form::~Form() = default;
+
+void Form::SetFrame(const WindowFrame& f) {
+    Caption = f.caption;
+    BorderStyle = f.border;
+    ControlBox = f.controlBox;
+    MinButton = f.minButton;
+    MaxButton = f.maxButton;
+    ShowInTaskbar = f.showInTaskbar;
+    ScaleWidth = f.width;
+    ScaleHeight = f.height;
+    BackColor = f.back;
+    ForeColor = f.fore;
+}
 
 bool Form::hasTitleBar() const {
     if (BorderStyle == vbBSNone) return false;
@@ -37,7 +50,10 @@ void Form::SetWidth(double outer) { ScaleWidth = outer - (Width() - ScaleWidth);
 void Form::SetHeight(double outer) { ScaleHeight = outer - (Height() - ScaleHeight); }
 
 void Form::Show(int) {
-    if (unloaded_) return;
+    if (!loaded_) {
+        load();
+        if (!loaded_) return;  // its load unloaded it again
+    }
     if (!shownOnce_) {
         ScreenSize s = app_->host().screen();
         Left = (s.width - Width()) / 2;
@@ -51,8 +67,8 @@ void Form::Show(int) {
     bool first = !shownOnce_;
     shownOnce_ = true;
     app_->host().formShown(*this);
-    if (first) Form_Resize();
-    if (!unloaded_) Form_Activate();
+    if (first && loaded_) Form_Resize();
+    if (loaded_) Form_Activate();
 }
 
 void Form::Hide() {
@@ -62,13 +78,13 @@ void Form::Hide() {
 }
 
 bool Form::Unload(int mode) {
-    if (unloaded_) return true;
+    if (!loaded_) return true;
     int cancel = 0;
     Form_QueryUnload(cancel, mode);
-    if (cancel || unloaded_) return unloaded_;
+    if (cancel || !loaded_) return !loaded_;
     Form_Unload(cancel);
-    if (cancel || unloaded_) return unloaded_;
-    app_->unloadForm(*this);
+    if (cancel || !loaded_) return !loaded_;
+    unload();
     return true;
 }
 
@@ -87,7 +103,46 @@ void Form::addControl(Control* c) { controls_.push_back(c); }
 void Form::removeControl(Control* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
 void Form::addMenu(MenuItem* m) { menus_.push_back(m); }
 void Form::removeMenu(MenuItem* m) { menus_.erase(std::remove(menus_.begin(), menus_.end(), m), menus_.end()); }
+void Form::addArray(ArrayBase* a) { arrays_.push_back(a); }
+void Form::removeArray(ArrayBase* a) { arrays_.erase(std::remove(arrays_.begin(), arrays_.end(), a), arrays_.end()); }
 
-void Form::runLoad() { Form_Load(); }
+void Form::discard(std::unique_ptr<Control> c) {
+    removeControl(c.get());
+    app_->discard(std::move(c));
+}
+
+void Form::saveDesign() {
+    design_ = std::make_unique<FormProps>(static_cast<const FormProps&>(*this));
+    for (Control* c : controls_) c->saveDesign();
+    for (MenuItem* m : menus_) m->saveDesign();
+    for (ArrayBase* a : arrays_) a->saveDesign();
+    designSaved_ = true;
+}
+
+void Form::restoreDesign() {
+    // Run-time elements go first, so only design controls are put back.
+    for (ArrayBase* a : arrays_) a->restoreDesign();
+    if (design_) static_cast<FormProps&>(*this) = *design_;
+    for (Control* c : controls_) c->restoreDesign();
+    for (MenuItem* m : menus_) m->restoreDesign();
+}
+
+void Form::load() {
+    loaded_ = true;
+    shownOnce_ = false;
+    for (Control* c : std::vector<Control*>(controls_)) c->loaded();
+    Form_Load();
+}
+
+void Form::unload() {
+    if (visible_) {
+        visible_ = false;
+        app_->host().formHidden(*this);
+    }
+    loaded_ = false;
+    for (Control* c : controls_) c->unloaded();
+    app_->host().formDestroyed(*this);
+    restoreDesign();
+}
 
 }  // namespace ui

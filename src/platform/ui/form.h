@@ -1,7 +1,10 @@
 #pragma once
-// One window. A window class derives from Form, declares its controls as members with
-// their design values, and overrides the Form_ handlers it has. Windows are owned by the
-// App and created on first touch (see App::form).
+// One window. A window class derives from Form, declares its controls as members, sets
+// their design values in its constructor (quietly: no event runs before Form_Load) and
+// overrides the Form_ handlers it has. Windows are owned by the App, created on first
+// touch and kept for the program's life: unloading one puts its design values back, and
+// the next touch loads it again. See README.md beside this file for the rules.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,16 +34,7 @@ constexpr double kBorderTwips = 60;    // each side of a bordered window
 constexpr double kTitleBarTwips = 345; // a window with a title bar
 constexpr double kMenuBarTwips = 300;  // a window with a visible menu bar
 
-class Form {
-public:
-    Form(App& app, std::string name);
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
-    virtual ~Form();
-
-    App& app() const { return *app_; }
-    const std::string& name() const { return name_; }
-
+struct FormProps {
     std::string Caption;
     double Left = 0, Top = 0;
     // The client area (the inside of the window) in twips.
@@ -52,12 +46,49 @@ public:
     bool ControlBox = true;
     bool MinButton = true;
     bool MaxButton = true;
+    bool ShowInTaskbar = true;
     int Opacity = 255;  // 0 transparent .. 255 opaque
     int MousePointer = 0;
     std::string Icon;  // picture file, "" for the program's icon
     bool KeyPreview = false;
     // The Close command was taken off the title bar: the user cannot close the window.
     bool CloseCommandRemoved = false;
+};
+
+// A window's frame in one statement: SetFrame({.caption = "About", .border = vbFixedDialog,
+// .width = 5000, .height = 3000}). Sizes are the client area's, in twips.
+struct WindowFrame {
+    std::string caption;
+    int border = vbSizable;
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    double width = 4800, height = 3600;
+    Color back = sys::ButtonFace;
+    Color fore = sys::ButtonText;
+};
+
+// What a form needs of a control array: its design elements kept, run-time ones dropped.
+class ArrayBase {
+public:
+    virtual ~ArrayBase() = default;
+    virtual void saveDesign() = 0;
+    virtual void restoreDesign() = 0;
+};
+
+class Form : public FormProps {
+public:
+    explicit Form(App& app);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    App& app() const { return *app_; }
+    // The window's name, from the program's list of windows.
+    const std::string& name() const { return name_; }
+
+    void SetFrame(const WindowFrame& frame);
 
     // The outer size, border and title bar included.
     double Width() const;
@@ -69,14 +100,16 @@ public:
     void SetHeight(double outer);
 
     bool Visible() const { return visible_; }
-    // Shows the window (centred on the screen at its first show after creation).
+    // Shows the window (centred on the screen at its first show after loading); an
+    // unloaded window loads first.
     void Show(int modal = 0);
     void Hide();
-    // Unloads the window: QueryUnload and Unload may cancel; otherwise it is hidden and
-    // destroyed when the current event ends, and the next touch creates it anew.
+    // Unloads the window: QueryUnload and Unload may cancel; otherwise it is hidden, its
+    // design values are put back at once, and the next touch loads it again.
     // Returns false when a handler cancelled.
     bool Unload(int mode = vbFormCode);
-    bool unloaded() const { return unloaded_; }
+    bool loaded() const { return loaded_; }
+    bool unloaded() const { return !loaded_; }
     bool shownOnce() const { return shownOnce_; }
 
     // Message box titled with the program's title when no title is given.
@@ -98,25 +131,36 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<MenuItem*>& menus() const { return menus_; }
 
-    // Registration, used by the controls' constructors.
+    // Registration, used by the controls' and arrays' constructors.
     void addControl(Control* c);
     void removeControl(Control* c);
     void addMenu(MenuItem* m);
     void removeMenu(MenuItem* m);
-
-    // Runs the load handler; used by App when the window is created.
-    void runLoad();
+    void addArray(ArrayBase* a);
+    void removeArray(ArrayBase* a);
+    // A run-time control leaves the window now and is freed when the event ends.
+    void discard(std::unique_ptr<Control> c);
+    bool designSaved() const { return designSaved_; }
 
 private:
+    friend class App;
+    // Used by App: the design values are kept once the constructor has run; a load runs
+    // Form_Load; an unload puts the design back.
+    void saveDesign();
+    void restoreDesign();
+    void load();
+    void unload();
+
     App* app_;
     std::string name_;
     bool visible_ = false;
-    bool unloaded_ = false;
+    bool loaded_ = false;
     bool shownOnce_ = false;
-    bool destroying_ = false;
+    bool designSaved_ = false;
+    std::unique_ptr<FormProps> design_;
     std::vector<Control*> controls_;
     std::vector<MenuItem*> menus_;
-    friend class App;
+    std::vector<ArrayBase*> arrays_;
 };
 
 }  // namespace ui

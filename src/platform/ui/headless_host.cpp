@@ -1,13 +1,17 @@
 #include "platform/ui/headless_host.h"
 
+#include <algorithm>
+
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace ui {
 
-void HeadlessHost::expectMsgBox(std::string contains, int answer) { script_.push_back({std::move(contains), answer}); }
-void HeadlessHost::alwaysAnswer(std::string contains, int answer) { always_.push_back({std::move(contains), answer}); }
+void HeadlessHost::expectMsgBox(std::string contains, int answer, long thinkMs) {
+    script_.push_back({std::move(contains), answer, thinkMs});
+}
+void HeadlessHost::alwaysAnswer(std::string contains, int answer) { always_.push_back({std::move(contains), answer, 0}); }
 
 std::vector<std::string> HeadlessHost::unscripted() const {
     std::vector<std::string> v;
@@ -18,10 +22,12 @@ std::vector<std::string> HeadlessHost::unscripted() const {
 
 int HeadlessHost::msgBox(const std::string& prompt, int buttons, const std::string& title) {
     if (!script_.empty() && (script_.front().contains.empty() || prompt.find(script_.front().contains) != std::string::npos)) {
-        int a = script_.front().answer;
+        const Script s = script_.front();
         script_.pop_front();
-        boxes_.push_back({prompt, buttons, title, a, true});
-        return a;
+        boxes_.push_back({prompt, buttons, title, s.answer, true});
+        // The program's timers tick while the user reads the box.
+        if (s.thinkMs > 0) advance(s.thinkMs);
+        return s.answer;
     }
     for (auto& s : always_)
         if (prompt.find(s.contains) != std::string::npos) {
@@ -67,7 +73,7 @@ void HeadlessHost::clearRecords() {
 }
 
 void HeadlessHost::timerChanged(Timer& t) {
-    if (t.Enabled && t.Interval > 0) timers_[&t] = {now_ + t.Interval, ++seq_};
+    if (t.running()) timers_[&t] = {now_ + t.Interval, ++seq_};
     else timers_.erase(&t);
 }
 
@@ -86,12 +92,13 @@ void HeadlessHost::advance(long ms) {
                 best = r;
             }
         if (!next || (app_ && app_->ended())) break;
-        now_ = best.due;
+        now_ = std::max(now_, best.due);
         // The next tick is due one interval on, unless the handler restarts or stops it.
         timers_[next] = {best.due + next->Interval, best.seq};
         next->fire();
     }
-    now_ = end;
+    // A tick that waited in a message box may have moved the clock past the end already.
+    now_ = std::max(now_, end);
 }
 
 double HeadlessHost::textWidth(const Font& font, std::string_view text) {
@@ -104,5 +111,10 @@ double HeadlessHost::textWidth(const Font& font, std::string_view text) {
 double HeadlessHost::textHeight(const Font& font) { return font.Size * 24; }
 
 void HeadlessHost::formShown(Form& f) { shownLog.push_back(f.name()); }
+
+void HeadlessHost::processEvents() {
+    // Timers due by now tick inside DoEvents; the clock moves on only if the test says so.
+    advance(doEventsMs);
+}
 
 }  // namespace ui

@@ -29,8 +29,9 @@ public:
     };
 
     // Scripts the next message box: its prompt must contain `contains` (any when empty);
-    // it is answered with `answer`.
-    void expectMsgBox(std::string contains, int answer = vbOK);
+    // it is answered with `answer` after the user has read it for thinkMs on the virtual
+    // clock (the program's timers tick meanwhile, nested in the box).
+    void expectMsgBox(std::string contains, int answer = vbOK, long thinkMs = 0);
     // Answers every box whose prompt contains `contains`, for as long as the test runs.
     void alwaysAnswer(std::string contains, int answer);
     // Called with a description when a box appears that no script answers (the box is then
@@ -72,12 +73,16 @@ public:
     ScreenSize screen() override { return screenSize; }
     void formShown(Form& f) override;
     void quit() override { quit_ = true; }
+    void processEvents() override;
+    // How far the virtual clock moves in each DoEvents.
+    long doEventsMs = 0;
     void setMousePointer(int p) override { pointer_ = p; }
 
 private:
     struct Script {
         std::string contains;
         int answer;
+        long thinkMs;
     };
     struct Running {
         long due;

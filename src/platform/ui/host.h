@@ -38,9 +38,6 @@ constexpr int vbIgnore = 5;
 constexpr int vbYes = 6;
 constexpr int vbNo = 7;
 
-// The program's title, the caption of a message box that has none of its own.
-inline const std::string kAppTitle = "RKA";
-
 struct FileDialogRequest {
     std::string title;
     std::string filter;      // "Settings (*.RKA)|*.RKA|All files (*.*)|*.*"
@@ -95,6 +92,8 @@ public:
     // The program ends at once.
     virtual void quit() {}
     virtual void setMousePointer(int pointer) {}
+    // The picture every window shows as its icon when it names none of its own.
+    virtual void setProgramIcon(const std::string& path) {}
 
 protected:
     App* app_ = nullptr;

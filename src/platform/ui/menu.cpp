@@ -25,8 +25,18 @@ MenuItem::~MenuItem() {
 
 void MenuItem::userClick() {
     form_->app().dispatch([this] {
-        if (Enabled && Visible && Click) Click();
+        if (Enabled && Visible && Click && form_->loaded()) Click();
     });
+}
+
+void MenuItem::saveDesign() {
+    design_ = std::make_unique<MenuProps>(static_cast<const MenuProps&>(*this));
+    for (MenuItem* c : children_) c->saveDesign();
+}
+
+void MenuItem::restoreDesign() {
+    if (design_) static_cast<MenuProps&>(*this) = *design_;
+    for (MenuItem* c : children_) c->restoreDesign();
 }
 
 }  // namespace ui

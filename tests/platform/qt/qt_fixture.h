@@ -36,7 +36,7 @@ inline bool waitUntil(const std::function<bool()>& pred, int ms = 2000) {
 
 class AllControls : public ui::Form {
 public:
-    AllControls(ui::App& app, const std::string& folder) : ui::Form(app, "frmAll") {
+    AllControls(ui::App& app, const std::string& folder) : ui::Form(app) {
         Caption = "Every Control";
         ScaleWidth = 9000;
         ScaleHeight = 6300;
@@ -217,7 +217,7 @@ protected:
     QtAppFirst first_;
     testing_support::TempFolder folder;
     rkqt::QtHost host;
-    ui::App app{host};
+    ui::App app{host, "RKA"};
 };
 
 }  // namespace qt_testing

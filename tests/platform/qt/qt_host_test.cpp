@@ -136,8 +136,9 @@ TEST_F(QtFront, BorderStylesAndCloseBoxesBecomeWindowFlags) {
     };
     int n = 0;
     for (const Case& k : cases) {
-        const std::string name = "frm" + std::to_string(n++);
-        auto& f = app.form<ui::Form>(name, [&] { return std::make_unique<ui::Form>(app, name); });
+        const std::string name = "case " + std::to_string(n++);
+        // One plain window, shown anew for each case.
+        auto& f = app.form<ui::Form>("frmPlain", [&] { return std::make_unique<ui::Form>(app); });
         f.BorderStyle = k.border;
         f.ControlBox = k.controlBox;
         f.MinButton = k.minButton;
@@ -148,6 +149,7 @@ TEST_F(QtFront, BorderStylesAndCloseBoxesBecomeWindowFlags) {
         EXPECT_EQ(fl & k.present, k.present) << name;
         EXPECT_EQ(fl & k.absent, Qt::WindowFlags()) << name;
         EXPECT_EQ(host.windowOf(f)->minimumSize() == host.windowOf(f)->maximumSize(), k.border != ui::vbSizable) << name;
+        app.dispatch([&] { f.Unload(); });
     }
 }
 
@@ -401,15 +403,15 @@ TEST_F(QtFront, TitleBarCloseAsksTheModelAndAHandlerMayUnloadItsOwnWindow) {
     frm().onQueryUnload = [&](int mode) { asked.push_back(mode); };
     window()->close();
     EXPECT_EQ(asked, std::vector<int>{ui::vbFormControlMenu});
-    EXPECT_FALSE(app.isLoaded("frmAll"));
+    EXPECT_FALSE(app.isLoaded<AllControls>());
 
-    auto& game = app.form<ui::Form>("frmGame", [&] { return std::make_unique<ui::Form>(app, "frmGame"); });
+    auto& game = app.form<ui::Form>("frmGame", [&] { return std::make_unique<ui::Form>(app); });
     game.CloseCommandRemoved = true;
     app.dispatch([&] { game.Show(); });
     QWidget* gw = host.windowOf(game);
     gw->close();
     EXPECT_TRUE(gw->isVisible());
-    EXPECT_TRUE(app.isLoaded("frmGame"));
+    EXPECT_TRUE(app.isLoaded<ui::Form>());
 
     showAll();
     AllControls& f = frm();
@@ -419,7 +421,7 @@ TEST_F(QtFront, TitleBarCloseAsksTheModelAndAHandlerMayUnloadItsOwnWindow) {
         f.lblTitle.Caption = "still alive inside the event";
     };
     QTest::mouseClick(widget<QPushButton>(f.cmdGo), Qt::LeftButton);
-    EXPECT_FALSE(app.isLoaded("frmAll"));
+    EXPECT_FALSE(app.isLoaded<AllControls>());
     EXPECT_FALSE(win->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(win.isNull());

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Printer, RecordsPagesItemsAndOrientationPerJob) {
     ui::HeadlessHost host;
-    ui::App app(host);
+    ui::App app(host, "RKA");
     auto& p = app.printer();
     p.Orientation = ui::vbPRORLandscape;
     EXPECT_EQ(p.ScaleWidth(), ui::Printer::kPortraitHeight);

@@ -8,7 +8,7 @@ namespace {
 // A small window with a control of every kind, its design values and a few handlers.
 class TestForm : public ui::Form {
 public:
-    explicit TestForm(ui::App& app, int* loads = nullptr) : ui::Form(app, "frmTest"), loads_(loads) {
+    explicit TestForm(ui::App& app, int* loads = nullptr) : ui::Form(app), loads_(loads) {
         Caption = "Test";
         ScaleWidth = 6000;
         ScaleHeight = 4000;
@@ -55,7 +55,7 @@ private:
 
 class WindowModel : public ::testing::Test {
 protected:
-    WindowModel() : app(host) { host.onUnscripted = [](const std::string& w) { ADD_FAILURE() << w; }; }
+    WindowModel() : app(host, "RKA") { host.onUnscripted = [](const std::string& w) { ADD_FAILURE() << w; }; }
     TestForm& frm() { return app.form<TestForm>("frmTest", [this] { return std::make_unique<TestForm>(app, &loads); }); }
     ui::HeadlessHost host;
     ui::App app;
@@ -68,7 +68,7 @@ TEST_F(WindowModel, FirstTouchLoadsOnceAndUnloadGivesDesignValuesAgain) {
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(frm().Visible());  // touched, not shown
     app.dispatch([&] { frm().Unload(); });
-    EXPECT_FALSE(app.isLoaded("frmTest"));
+    EXPECT_FALSE(app.isLoaded<TestForm>());
     EXPECT_EQ(frm().lblTitle.Caption, "design");
     EXPECT_EQ(frm().lblName(2).Caption, "n2");
     EXPECT_EQ(loads, 2);
@@ -81,10 +81,10 @@ TEST_F(WindowModel, UnloadIsDeferredUntilTheEventEndsAndMayBeCancelled) {
         EXPECT_EQ(f.lblTitle.Caption, "design");  // still alive inside the event
         EXPECT_TRUE(f.unloaded());
     });
-    EXPECT_FALSE(app.isLoaded("frmTest"));
+    EXPECT_FALSE(app.isLoaded<TestForm>());
     frm().refuseUnload = 1;
     app.dispatch([&] { EXPECT_FALSE(frm().Unload()); });
-    EXPECT_TRUE(app.isLoaded("frmTest"));
+    EXPECT_TRUE(app.isLoaded<TestForm>());
 }
 
 TEST_F(WindowModel, ShowCentresAtTheFirstShowOnly) {
@@ -227,7 +227,7 @@ TEST_F(WindowModel, CloseBoxRefusedWithoutControlBoxOrCloseCommand) {
     EXPECT_FALSE(frm().userClose());
     frm().CloseCommandRemoved = false;
     EXPECT_TRUE(frm().userClose());
-    EXPECT_FALSE(app.isLoaded("frmTest"));
+    EXPECT_FALSE(app.isLoaded<TestForm>());
 }
 
 TEST_F(WindowModel, EndStopsAtOnceWithoutUnloadHandlers) {
