@@ -23,20 +23,11 @@ FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : TeamSelection(a, "Select Home Team", 
     mnuMain.Click = [this] { mnuMain_Click(); };
 }
 
-void FrmLoadTeamsH::cmdOptions_Click() {
-    Unload();
-    modeHomeRate();
-    // The game options window comes with its own work; it is shown here:
-    // app.frmSettings().Show();
-}
+// The game options and the lineup sheets are not part of this version yet: the user keeps
+// his place on this window instead of being left with none.
+void FrmLoadTeamsH::cmdOptions_Click() { MsgBox("The game options are not available in this version yet.", ui::vbInformation); }
 
-void FrmLoadTeamsH::cmdLineups_Click() {
-    Unload();
-    modeHomeRate();
-    // The away lineup sheet comes with its own work; it is captioned and shown here:
-    // app.frmLineupA().Caption = app.frmAway().lblTeamName(1).Caption + " Lineups";
-    // app.frmLineupA().Show();
-}
+void FrmLoadTeamsH::cmdLineups_Click() { MsgBox("The lineup sheets are not available in this version yet.", ui::vbInformation); }
 
 void FrmLoadTeamsH::mnuMain_Click() {
     app.frmMain().Show();

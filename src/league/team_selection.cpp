@@ -142,10 +142,9 @@ void TeamSelection::loadTeam(const std::string& name) {
 void TeamSelection::resetGameScreenStrength() {
     // The first touch of the game screen in a new game: it is created here, hidden.
     FrmGame& game = app.frmGame();
-    ui::Array<ui::Label>& even = side_ == Side::Away ? game.lblEvenAway : game.lblEvenHome;
-    ui::Array<ui::Label>& ice = side_ == Side::Away ? game.lblIceAway : game.lblIceHome;
+    FrmGame::SideCells cells = game.side(side_);
     for (int position = 1; position <= 5; ++position) {
-        even(position).Caption = "EVEN";
-        ice(position).Enabled = false;
+        cells.lblEven(position).Caption = "EVEN";
+        cells.lblIce(position).Enabled = false;
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/side.h"
 #include "platform/data/database.h"
 #include "platform/ui/ui.h"
 
@@ -13,7 +14,6 @@ class RosterStore;
 
 class TeamSelection : public ui::Form {
 public:
-    enum class Side { Away, Home };
     ~TeamSelection() override;
 
     void Form_Load() override;

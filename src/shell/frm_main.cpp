@@ -22,7 +22,11 @@
 #include "transactions/frm_trade_players.h"
 
 
-std::string FrmMain::DesignCaption() { return std::string(38, ' ') + "Velquard Presents" + std::string(24, '.') + "Rinkora!"; }
+std::string FrmMain::DesignCaption() {
+    std::string c(38, ' ');
+    c.append("Velquard Presents").append(24, '.').append("Rinkora!");
+    return c;
+}
 
 FrmMain::FrmMain(Program& a) : ui::Form(a), app(a) {
     SetFrame({.caption = DesignCaption(),

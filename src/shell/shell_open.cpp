@@ -18,8 +18,16 @@ bool isWebAddress(const std::string& s) {
 bool ShellOpen(ui::App& app, const std::string& file, const std::string& verb, const std::string& parameters,
                const std::string& directory, int showMode) {
     if (!rt::EqualsNoCase(verb, "Open") || !parameters.empty()) return false;
-    if (!isWebAddress(file) && !files::FileExists(file)) return false;
-    return app.host().shellOpen(file);
+    const bool web = isWebAddress(file);
+    const bool exists = web || files::FileExists(file);
+    if (exists && app.host().shellOpen(file)) return true;
+    // Say what could not be opened, naming it, so the user can open it by hand.
+    std::string why = !exists ? "This document could not be found:"
+                      : web   ? "No web browser could be started for this address:"
+                              : "No program on this computer could open this document:";
+    app.MsgBox(why + "\r\n\r\n" + file + "\r\n\r\nOpen it by hand, or install a program that opens it.",
+               ui::vbExclamation);
+    return false;
 }
 
 bool StartDoc(ui::App& app, const std::string& docName) {

@@ -1,85 +1,62 @@
-// Every window of the program shows through the Qt host (offscreen) on the real program
-// folder: its widgets are made, it paints, and hiding it again leaves no window behind.
+// Every window of the program's one list shows through the Qt host (offscreen) on the real
+// program folder: its widgets are made, it paints, and hiding it again leaves no window
+// behind. Its name is its accessor's, so a window can be found by the name it shows.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "app/program.h"
-#include "game/flow/frm_game.h"
-#include "league/frm_away.h"
-#include "league/frm_home.h"
-#include "league/frm_load_teams_a.h"
-#include "league/frm_load_teams_h.h"
+#include "app/window_headers.h"
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
 #include "qt_fixture.h"
-#include "seasonstats/frm_sort_goalies.h"
-#include "seasonstats/frm_sort_skaters.h"
-#include "seasonstats/frm_sort_teams.h"
-#include "seasonstats/frm_standings.h"
-#include "seasonstats/frm_stats_view.h"
-#include "shell/frm_about.h"
-#include "shell/frm_main.h"
-#include "shell/frm_start.h"
-#include "teamtools/frm_edit_team.h"
-#include "teamtools/frm_ratings.h"
-#include "teamtools/frm_save_db.h"
-#include "transactions/frm_move_player.h"
-#include "transactions/frm_release_player.h"
-#include "transactions/frm_sign_player.h"
-#include "transactions/frm_trade_players.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-TEST(EveryWindow, ShowsPaintsAndHidesThroughTheQtHost) {
+struct Window {
+    const char* accessor;
+    std::function<ui::Form&(Program&)> touch;
+    std::function<bool(Program&)> loaded;
+};
+
+const std::vector<Window>& everyWindow() {
+    static const std::vector<Window> windows = {
+#define RK_WINDOW(Class, accessor, header) \
+    {#accessor, [](Program& p) -> ui::Form& { return p.accessor(); }, [](Program& p) { return p.isLoaded<Class>(); }},
+#include "app/window_list.inc"
+#undef RK_WINDOW
+    };
+    return windows;
+}
+
+TEST(EveryWindow, ShowsPaintsAndHidesThroughTheQtHostUnderItsAccessorsName) {
     qt_testing::qtApp();
     const std::string saved = files::ProgramFolder();
     files::SetProgramFolder(testing_support::ProgramDir());
     {
         rkqt::QtHost host;
         Program app(host);
-        struct Window {
-            const char* name;
-            std::function<ui::Form&()> touch;
-        };
-        const std::vector<Window> windows = {
-            {"frmStart", [&]() -> ui::Form& { return app.frmStart(); }},
-            {"frmMain", [&]() -> ui::Form& { return app.frmMain(); }},
-            {"frmAbout", [&]() -> ui::Form& { return app.frmAbout(); }},
-            {"frmLoadTeamsA", [&]() -> ui::Form& { return app.frmLoadTeamsA(); }},
-            {"frmLoadTeamsH", [&]() -> ui::Form& { return app.frmLoadTeamsH(); }},
-            {"frmAway", [&]() -> ui::Form& { return app.frmAway(); }},
-            {"frmHome", [&]() -> ui::Form& { return app.frmHome(); }},
-            {"frmGame", [&]() -> ui::Form& { return app.frmGame(); }},
-            {"frmStatsView", [&]() -> ui::Form& { return app.frmStatsView(); }},
-            {"frmStandings", [&]() -> ui::Form& { return app.frmStandings(); }},
-            {"frmSortTeams", [&]() -> ui::Form& { return app.frmSortTeams(); }},
-            {"frmSortSkaters", [&]() -> ui::Form& { return app.frmSortSkaters(); }},
-            {"frmSortGoalies", [&]() -> ui::Form& { return app.frmSortGoalies(); }},
-            {"frmTradePlayers", [&]() -> ui::Form& { return app.frmTradePlayers(); }},
-            {"frmSignPlayer", [&]() -> ui::Form& { return app.frmSignPlayer(); }},
-            {"frmMovePlayer", [&]() -> ui::Form& { return app.frmMovePlayer(); }},
-            {"frmReleasePlayer", [&]() -> ui::Form& { return app.frmReleasePlayer(); }},
-            {"frmRatings", [&]() -> ui::Form& { return app.frmRatings(); }},
-            {"frmEditTeam", [&]() -> ui::Form& { return app.frmEditTeam(); }},
-            {"frmSaveDB", [&]() -> ui::Form& { return app.frmSaveDB(); }},
-        };
-        for (const Window& w : windows) {
-            SCOPED_TRACE(w.name);
+        ASSERT_GE(everyWindow().size(), 22u);
+        for (const Window& w : everyWindow()) {
+            SCOPED_TRACE(w.accessor);
             ui::Form* form = nullptr;
             app.dispatch([&] {
-                form = &w.touch();
+                form = &w.touch(app);
                 form->Show();
             });
+            EXPECT_EQ(form->name(), w.accessor);
+            EXPECT_EQ(&w.touch(app), form);  // one window per accessor
             QWidget* shown = host.windowOf(*form);
             ASSERT_NE(shown, nullptr);
             EXPECT_TRUE(shown->isVisible());
+            EXPECT_EQ(shown->objectName().toStdString(), w.accessor);
             const QImage image = shown->grab().toImage();
             EXPECT_FALSE(image.isNull());
             EXPECT_GT(image.width(), 0);
             app.dispatch([&] { form->Hide(); });
             EXPECT_FALSE(shown->isVisible());
+            EXPECT_TRUE(w.loaded(app));
         }
     }
     files::SetProgramFolder(saved);

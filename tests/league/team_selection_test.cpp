@@ -281,7 +281,7 @@ TEST_F(TeamSelectionTest, MainMenuOfTheAwaySelectionDropsOnlyTheAwayStore) {
     EXPECT_EQ(app().frmHome().lblID.Caption, "kept");
 }
 
-TEST_F(TeamSelectionTest, GameOptionsLeavesTheWindowAndKeepsBothStores) {
+TEST_F(TeamSelectionTest, GameOptionsKeepsTheUsersPlaceWhileItsWindowIsMissing) {
     {
         LeagueFile f(path("Test.mdb"));
         f.fullTeam(1, "A");
@@ -290,8 +290,9 @@ TEST_F(TeamSelectionTest, GameOptionsLeavesTheWindowAndKeepsBothStores) {
     h.Show();
     ChooseFile(h, "Test.mdb");
     ChooseTeam(h, "A");
+    host.expectMsgBox("The game options are not available in this version yet.");
     h.cmdOptions.userClick();
-    EXPECT_FALSE(app().isLoaded<FrmLoadTeamsH>());
+    EXPECT_TRUE(h.Visible());
     EXPECT_EQ(app().frmHome().lblName(1).Caption, "A S1");
 }
 

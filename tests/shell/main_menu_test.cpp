@@ -195,6 +195,7 @@ TEST_F(MainMenu, RulesItemFollowsTheCurrentFolderAndOpensFromTheProgramFolder) {
         files::SetCurrentFolder(c.separateCurrentFolder ? elsewhere.path() : folder());
         if (c.inCurrentFolder && c.separateCurrentFolder) elsewhere.write("RKA-rules.pdf", "%PDF");
         host.clearRecords();
+        host.alwaysAnswer("This document could not be found:\r\n\r\n" + inFolder("RKA-rules.pdf"), ui::vbOK);
         FrmMain& m = showMainMenu();
         EXPECT_EQ(m.mnuRules.Enabled, c.enabled);
         m.mnuRules.userClick();

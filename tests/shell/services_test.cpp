@@ -31,25 +31,40 @@ TEST_F(Services, ShellOpenOpensAddressesAndExistingDocumentsOnly) {
     struct Case {
         std::string file, verb, parameters;
         bool opened;
+        const char* message;  // what the user is told, "" for nothing
     } cases[] = {
-        {"https://rinkora.example/", "Open", "", true},
-        {"http://rinkora.example/forum/", "open", "", true},
-        {inFolder("doc.pdf"), "Open", "", true},
-        {inFolder("missing.pdf"), "Open", "", false},
-        {"https://rinkora.example/", "Print", "", false},
-        {inFolder("doc.pdf"), "Open", "--evil", false},
-        {"javascript:alert(1)", "Open", "", false},
-        {"https://", "Open", "", false},
+        {"https://rinkora.example/", "Open", "", true, ""},
+        {"http://rinkora.example/forum/", "open", "", true, ""},
+        {inFolder("doc.pdf"), "Open", "", true, ""},
+        {inFolder("missing.pdf"), "Open", "", false, "This document could not be found:"},
+        {"https://rinkora.example/", "Print", "", false, ""},
+        {inFolder("doc.pdf"), "Open", "--evil", false, ""},
+        {"javascript:alert(1)", "Open", "", false, "This document could not be found:"},
+        {"https://", "Open", "", false, "This document could not be found:"},
     };
+    host.alwaysAnswer("Open it by hand", ui::vbOK);
     for (const Case& c : cases) {
         host.clearRecords();
         EXPECT_EQ(ShellOpen(app(), c.file, c.verb, c.parameters), c.opened) << c.file << " " << c.verb;
         EXPECT_EQ(host.shellOpens().size(), c.opened ? 1u : 0u) << c.file;
+        if (*c.message) {
+            ASSERT_EQ(host.boxes().size(), 1u) << c.file;
+            EXPECT_EQ(host.boxes()[0].prompt, std::string(c.message) + "\r\n\r\n" + c.file +
+                                                  "\r\n\r\nOpen it by hand, or install a program that opens it.");
+        } else {
+            EXPECT_TRUE(host.boxes().empty()) << c.file;
+        }
     }
-    // A desktop that refuses gives false.
+    // A desktop with nothing to open it gives false and names what it could not open.
     host.shellOpenResult = false;
+    host.clearRecords();
     EXPECT_FALSE(ShellOpen(app(), "https://rinkora.example/"));
     EXPECT_FALSE(StartDoc(app(), inFolder("doc.pdf")));
+    ASSERT_EQ(host.boxes().size(), 2u);
+    EXPECT_NE(host.boxes()[0].prompt.find("No web browser could be started for this address:\r\n\r\nhttps://rinkora.example/"),
+              std::string::npos);
+    EXPECT_NE(host.boxes()[1].prompt.find("No program on this computer could open this document:\r\n\r\n" + inFolder("doc.pdf")),
+              std::string::npos);
 }
 
 TEST(RotateLeft, MovesTheFirstCharacterToTheEndAndLeavesTheResultInTheVariable) {

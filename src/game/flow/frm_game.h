@@ -4,6 +4,7 @@
 // the ice, the fourth forward-line selectors and the option menus; its load step resets
 // the game's module variables.
 #include "app/program.h"
+#include "app/side.h"
 #include "platform/ui/ui.h"
 
 class FrmGame : public ui::Form {
@@ -31,6 +32,18 @@ public:
     ui::MenuItem mnuNoOT{this, "mnuNoOT", &mnuOvertime};
     ui::MenuItem mnuOptInj{this, "mnuOptInj", &mnuOptions};
     ui::MenuItem mnuSound{this, "mnuSound", &mnuOptions};
+
+    // One team's half of the board, so a procedure is written once for both.
+    struct SideCells {
+        ui::Array<ui::Label>& lblName;
+        ui::Array<ui::Label>& lblEven;
+        ui::Array<ui::Label>& lblIce;
+        ui::Array<ui::Label>& lblFor;
+    };
+    SideCells side(Side s) {
+        if (s == Side::Away) return {lblNameAway, lblEvenAway, lblIceAway, lblForA};
+        return {lblNameHome, lblEvenHome, lblIceHome, lblForH};
+    }
 
 private:
     Program& app;

@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QTimer>
 
@@ -75,7 +77,22 @@ bool QtHost::shellOpen(const std::string& target) {
         url = QUrl::fromLocalFile(file);
     }
     if (!url.isValid()) return false;
-    return openUrl ? openUrl(url) : QDesktopServices::openUrl(url);
+    if (openUrl) return openUrl(url);
+    // The desktop's opener reports "nothing can open this" only through its exit code, and
+    // returns at once when it did open something; a viewer it runs itself may keep it
+    // running, which counts as opened.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+    auto* p = new QProcess(this);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    p->start(opener, {url.toString(QUrl::FullyEncoded)});
+    if (!p->waitForStarted(3000)) {
+        p->deleteLater();
+        return false;
+    }
+    if (!p->waitForFinished(2500)) return true;
+    return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
 }
 
 std::string QtHost::printerName() {
@@ -213,16 +230,15 @@ void QtHost::refresh() {
     if (app_ && app_->dispatchDepth() == 0) scheduleIdleCheck();
 }
 
+// As in the original, the program ends when its last window is unloaded; a hidden but
+// loaded window keeps it running.
 void QtHost::scheduleIdleCheck() {
-    if (!running_ || idlePending_) return;
-    for (auto& [f, w] : windows_)
-        if (f->Visible()) return;
+    if (!running_ || idlePending_ || !app_ || app_->anyLoaded()) return;
     idlePending_ = true;
     QTimer::singleShot(0, this, [this] {
         idlePending_ = false;
         if (!running_ || quitting_ || !app_ || app_->dispatchDepth() > 0 || QApplication::activeModalWidget()) return;
-        for (auto& [f, w] : windows_)
-            if (f->Visible()) return;
+        if (app_->anyLoaded()) return;
         QCoreApplication::exit(0);
     });
 }

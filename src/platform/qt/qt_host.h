@@ -58,8 +58,8 @@ public:
     void setMousePointer(int pointer) override;
     void setProgramIcon(const std::string& path) override;
 
-    // Runs the event loop until the program ends, or until no window is left on the
-    // screen once the events have settled (nothing could bring one back).
+    // Runs the event loop until the program ends, or until no window is loaded any more
+    // once the events have settled.
     int exec();
 
     // Seams: when set, each receives the fully built dialog (or address) and answers it

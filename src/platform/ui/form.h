@@ -58,7 +58,7 @@ struct FormProps {
 // A window's frame in one statement: SetFrame({.caption = "About", .border = vbFixedDialog,
 // .width = 5000, .height = 3000}). Sizes are the client area's, in twips.
 struct WindowFrame {
-    std::string caption;
+    std::string caption{};
     int border = vbSizable;
     bool controlBox = true;
     bool minButton = true;

@@ -219,20 +219,31 @@ TEST_F(QtFront, SoundsAndTheDesktopShellFindTheFilesTheProgramNames) {
     EXPECT_EQ(opened[1], QUrl::fromLocalFile(QString::fromStdString(rules)));
 }
 
-TEST_F(QtFront, TheEventLoopEndsWhenNothingIsShownOrTheProgramEnds) {
-    // Nothing shown at start-up: the loop does not wait for ever.
+TEST_F(QtFront, TheEventLoopEndsWhenNoWindowIsLoadedOrTheProgramEnds) {
+    // Nothing loaded at start-up: the loop does not wait for ever.
     EXPECT_EQ(host.exec(), 0);
 
+    // A hidden window keeps the program running until it is unloaded.
     showAll();
     AllControls& f = frm();
+    app.dispatch([&] { f.Hide(); });
+    bool stillRunning = false;
+    QTimer::singleShot(300, [&] {
+        stillRunning = true;
+        app.dispatch([&] { f.Unload(); });
+    });
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(host.exec(), 0);
+    EXPECT_TRUE(stillRunning);
+
+    showAll();
     f.tmrTick.Tick = [&] { app.End(); };
     app.dispatch([&] {
         f.tmrTick.Interval = 10;
         f.tmrTick.Enabled = true;
     });
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
     EXPECT_EQ(host.exec(), 0);
     EXPECT_TRUE(app.ended());
     EXPECT_FALSE(window()->isVisible());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "platform/runtime/basic.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
 
@@ -289,6 +292,173 @@ TEST_F(WindowModel, MenusFormATreeAndRunTheirClicks) {
     f.mnuExit.Enabled = false;
     f.mnuExit.userClick();
     EXPECT_EQ(n, 1);
+}
+
+// A window whose load unloads itself, and one that writes its design values with their
+// events already wired.
+class SelfUnloading : public ui::Form {
+public:
+    explicit SelfUnloading(ui::App& app) : ui::Form(app) {
+        Caption = "design";
+        txt.Change = [this] { ++changes; };
+        txt.Text = "design text";  // a design value: no Change
+        fil.Pattern = "*.none";     // lists nothing until the load
+    }
+    void Form_Load() override {
+        ++loads;
+        Caption = "loaded";
+        if (unloadInLoad) Unload();
+    }
+    ui::TextBox txt{this, "txt"};
+    ui::FileListBox fil{this, "fil"};
+    int loads = 0, changes = 0;
+    bool unloadInLoad = true;
+};
+
+TEST_F(WindowModel, AWindowThatUnloadsItselfInItsLoadStaysSafeToTouch) {
+    auto make = [this] { return std::make_unique<SelfUnloading>(app); };
+    SelfUnloading& w = app.form<SelfUnloading>("frmSelf", make);
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_EQ(w.Caption, "design");  // put back, and the reference is still the window
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_EQ(w.changes, 0);
+    w.unloadInLoad = false;  // a module variable survives the unload, as in the original
+    SelfUnloading& again = app.form<SelfUnloading>("frmSelf", make);
+    EXPECT_EQ(&again, &w);
+    EXPECT_TRUE(again.loaded());
+    EXPECT_EQ(again.loads, 2);
+    EXPECT_EQ(again.name(), "frmSelf");
+}
+
+TEST_F(WindowModel, DesignValuesRunNoEventsAndEventsStartWithTheLoad) {
+    auto& w = app.form<SelfUnloading>("frmSelf", [this] {
+        auto f = std::make_unique<SelfUnloading>(app);
+        f->unloadInLoad = false;
+        return f;
+    });
+    EXPECT_EQ(w.changes, 0);
+    EXPECT_EQ(w.txt.Text, "design text");
+    w.txt.Text = "typed";
+    EXPECT_EQ(w.changes, 1);
+}
+
+TEST_F(WindowModel, ATouchAfterUnloadInTheSameHandlerSeesTheDesignAndLoadsAgain) {
+    std::string seen;
+    frm().cmdGo.Click = [&] {
+        TestForm& self = frm();
+        self.lblTitle.Caption = "changed";
+        self.Unload();
+        seen = self.lblTitle.Caption;           // the original read the design value here
+        self.lblTitle.Caption = "after unload";  // and this write went to the window loaded anew
+    };
+    frm().cmdGo.userClick();
+    EXPECT_EQ(seen, "design");
+    EXPECT_FALSE(app.isLoaded<TestForm>());
+    EXPECT_EQ(frm().lblTitle.Caption, "after unload");
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(WindowModel, RunTimeArrayElementsGoAtUnloadAndDesignOnesComeBack) {
+    frm().lblName.add(7).Caption = "loaded at run time";
+    frm().lblName(2).Caption = "x";
+    app.dispatch([&] { frm().Unload(); });
+    EXPECT_FALSE(frm().lblName.exists(7));
+    EXPECT_EQ(frm().lblName(2).Caption, "n2");
+    EXPECT_EQ(frm().lblName.Count(), 3);
+}
+
+TEST_F(WindowModel, AFailureInATimerTickDuringAMessageBoxIsReportedThereAndTheOuterHandlerGoesOn) {
+    auto& f = frm();
+    f.tmr.Interval = 100;
+    f.tmr.Tick = [&] {
+        f.tmr.Enabled = false;
+        throw std::runtime_error("tick failed");
+    };
+    bool outerFinished = false;
+    f.cmdGo.Click = [&] {
+        f.tmr.Enabled = true;
+        f.MsgBox("Waiting", ui::vbOKOnly);
+        outerFinished = true;
+    };
+    host.expectMsgBox("Waiting", ui::vbOK, 250);  // the user reads it for 250 ms
+    host.alwaysAnswer("tick failed", ui::vbOK);
+    f.cmdGo.userClick();
+    EXPECT_TRUE(outerFinished);
+    ASSERT_EQ(host.boxes().size(), 2u);
+    EXPECT_EQ(host.boxes()[1].prompt, "Run-time error: tick failed");
+}
+
+TEST_F(WindowModel, DoEventsRunsTheTimersThatAreDue) {
+    auto& f = frm();
+    int ticks = 0;
+    f.tmr.Interval = 100;
+    f.tmr.Tick = [&] { ++ticks; };
+    host.doEventsMs = 50;
+    app.dispatch([&] {
+        f.tmr.Enabled = true;
+        for (int i = 0; i < 4; ++i) app.DoEvents();
+    });
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(WindowModel, OneEnabledForEveryControlSoADisabledTimerStops) {
+    auto& f = frm();
+    int ticks = 0;
+    f.tmr.Tick = [&] { ++ticks; };
+    f.tmr.Enabled = true;
+    for (ui::Control* c : f.controls()) c->Enabled = false;  // the loop that disables a window
+    EXPECT_FALSE(host.timerRunning(f.tmr));
+    host.advance(1000);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(WindowModel, PropertiesReadLikeTheirValues) {
+    auto& f = frm();
+    f.txtA.Text = "12";
+    EXPECT_EQ(rt::Val(f.txtA.Text), 12);
+    EXPECT_FALSE(f.txtA.Text.empty());
+    int changes = 0;
+    f.txtA.Change = [&] { ++changes; };
+    f.txtA.Text += "5";
+    EXPECT_EQ(f.txtA.Text, "125");
+    EXPECT_EQ(f.txtA.Text.substr(1), "25");
+    f.cbo.AddItem("a");
+    f.cbo.AddItem("b");
+    int clicks = 0;
+    f.cbo.Click = [&] { ++clicks; };
+    f.cbo.ListIndex++;
+    f.cbo.ListIndex += 1;
+    EXPECT_EQ(f.cbo.ListIndex, 1);
+    EXPECT_EQ(f.cbo.Text, "b");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WindowModel, AnArrayElementForwardsOnlyTheEventsTheArrayHandles) {
+    auto& a = frm().lblName;
+    EXPECT_FALSE(a(1).MouseMove);  // a Host wires no hover for it
+    EXPECT_FALSE(a(1).Click);
+    int moved = 0;
+    a.MouseMove = [&](int i, int, int, double, double) { moved = i; };
+    EXPECT_TRUE(a(1).MouseMove);
+    a(2).userMouseMove(0, 0, 1, 1);
+    EXPECT_EQ(moved, 2);
+    a.MouseMove = nullptr;
+    EXPECT_FALSE(a(3).MouseMove);
+}
+
+TEST_F(WindowModel, TheFrameIsSetInOneStatement) {
+    auto& f = frm();
+    f.SetFrame({.caption = "Options", .border = ui::vbFixedSingle, .controlBox = false, .showInTaskbar = false,
+                .width = 5250, .height = 3735, .back = ui::vbWhite});
+    EXPECT_EQ(f.Caption, "Options");
+    EXPECT_EQ(f.BorderStyle, ui::vbFixedSingle);
+    EXPECT_FALSE(f.ControlBox);
+    EXPECT_TRUE(f.MinButton);
+    EXPECT_FALSE(f.ShowInTaskbar);
+    EXPECT_EQ(f.ScaleWidth, 5250);
+    EXPECT_EQ(f.ScaleHeight, 3735);
+    EXPECT_EQ(f.BackColor, ui::vbWhite);
 }
 
 }  // namespace
