@@ -15,11 +15,23 @@
 
 namespace qt_testing {
 
+// One application for the whole test program, deleted once the last test has run (while
+// the program is still whole, so Qt frees what it made).
 inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = nullptr;
+    if (!app) {
+        app = new QApplication(argc, argv);
+        struct DeleteAtEnd : ::testing::Environment {
+            void TearDown() override {
+                delete app;
+                app = nullptr;
+            }
+        };
+        ::testing::AddGlobalTestEnvironment(new DeleteAtEnd);
+    }
     return *app;
 }
 
