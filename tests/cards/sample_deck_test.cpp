@@ -241,7 +241,7 @@ TEST_F(SampleDeck, NoTextTripsATestItIsNotMeantFor) {
             EXPECT_TRUE(!Begins(c.Shots2, "Blocked") && !Begins(c.Shots2, "Wide shot")) << c.Shots2;
         }
         // The deal puts "#" before PassTo2 itself; the shootout reads the "#" from the card.
-        EXPECT_EQ(c.PassTo2.find('#'), std::string::npos);
+        EXPECT_EQ(c.PassTo2.find('#'), std::string::npos) << c.PassTo2;
         if (!c.SO.empty() && std::isdigit(static_cast<unsigned char>(c.SO[0]))) ADD_FAILURE() << "SO without #: " << c.SO;
         // The faceoff shows its text unread; injury texts belong to the loose puck.
         EXPECT_FALSE(Begins(c.Faceoff, "FO: INJ?"));

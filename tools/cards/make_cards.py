@@ -31,8 +31,9 @@ FORWARDS = ("LW", "C", "RW")
 
 # ------------------------------------------------------------------------ the deck, by field
 # Each field is a list of (text, count); every field's counts sum to 200. A text with
-# "{n}" takes its threshold from THRESHOLDS (by the position it names) or its number as
-# said. Fields marked "front" show with the card just dealt, "back" with the card before.
+# "{n}" takes its number, card by card, from THRESHOLDS by the position it names
+# (INTERCEPTION for a pair of defenders, ASSIST_THRESHOLDS for an assist). Fields marked
+# "front" show with the card just dealt, "back" with the card dealt before it.
 
 NEUTRAL_ACTIONS = ["Clean pass", "Tape to tape", "Open ice", "Good support", "Stretch pass",
                    "Give and go", "Quick up the ice", "Cross-ice feed", "Drop pass",
