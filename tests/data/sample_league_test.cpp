@@ -1,5 +1,5 @@
 // The sample league built from assets/league passes the league file's row rules for every
-// team, and its ratings have the forms the game's Parts read.
+// team, and its ratings have the forms the game reads.
 #include <gtest/gtest.h>
 
 #include <cmath>

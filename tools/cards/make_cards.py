@@ -275,20 +275,20 @@ def fill_threshold(rng, field, text):
 
 
 def column(rng, field):
-    spec = DECK[field]
-    if spec == "numbers":
+    form = DECK[field]
+    if form == "numbers":
         return numbers(rng, DECK_SIZE)
-    if spec == "#numbers":
+    if form == "#numbers":
         return numbers(rng, DECK_SIZE, "#")
-    if spec == "penalties":
+    if form == "penalties":
         texts = penalties(rng)
         rng.shuffle(texts)
         return texts
-    if spec == "shootout":
+    if form == "shootout":
         texts = numbers(rng, SHOOTOUT_NUMBERS, "#") + expand(SHOOTOUT_MISSES)
         rng.shuffle(texts)
         return texts
-    texts = expand(spec)
+    texts = expand(form)
     assert len(texts) == DECK_SIZE, (field, len(texts))
     rng.shuffle(texts)
     return [fill_threshold(rng, field, t) for t in texts]

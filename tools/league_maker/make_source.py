@@ -6,7 +6,7 @@ and nothing else, and they may be edited by hand. This script is how they were f
 (deterministic, seeded), kept to show how the ratings were derived; running it again
 overwrites any hand edits. Usage: make_source.py [assets/league folder].
 
-Every name here is invented. Rating forms follow the game's Parts:
+Every name here is invented. Rating forms follow what the game reads:
 - ranges "a-b" of the numbers the cards print, 1..99 (the penalty shot reads "1-T = Goal"
   with T two digits, and "90-99 = Goal"): a skater's shot columns 5..0, giveaway, pass and
   assist ranges (EVEN, PP, SH) tile 1..99 in that order, with ICE after them short-handed;
