@@ -7,6 +7,7 @@ pkgs=(cmake g++ make pkg-config
       libsqlite3-dev sqlite3
       libgtest-dev googletest libgmock-dev libbenchmark-dev
       fonts-liberation fonts-liberation2 fonts-dejavu-core
+      python3
       xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,5 +1,5 @@
 // The sample league built from assets/league passes the league file's row rules for every
-// team, and its ratings have the forms the game's Parts read.
+// team, and its ratings have the forms the game reads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,7 +37,7 @@ bool IsWhole(const std::string& s) {
     return true;
 }
 
-// "0" (no range), "n" or "a-b" with 1 <= a <= b <= 200.
+// "0" (no range), "n" or "a-b" with 1 <= a <= b <= 99, the numbers the cards print.
 bool ParseRange(const std::string& s, int& a, int& b) {
     if (s == "0") {
         a = b = 0;
@@ -49,10 +49,10 @@ bool ParseRange(const std::string& s, int& a, int& b) {
     if (!IsWhole(x) || !IsWhole(y)) return false;
     a = std::stoi(x);
     b = std::stoi(y);
-    return a >= 1 && a <= b && b <= 200;
+    return a >= 1 && a <= b && b <= 99;
 }
 
-// The ranges, in order, tile 1..200 (ranges "0" take no numbers).
+// The ranges, in order, tile 1..99 (ranges "0" take no numbers).
 void ExpectTiles(const Row& r, const std::vector<std::string>& cols, const std::string& what) {
     int next = 1;
     for (auto& c : cols) {
@@ -62,7 +62,7 @@ void ExpectTiles(const Row& r, const std::vector<std::string>& cols, const std::
         EXPECT_EQ(a, next) << what << " " << c;
         next = b + 1;
     }
-    EXPECT_EQ(next, 201) << what;
+    EXPECT_EQ(next, 100) << what;
 }
 
 bool ColourLiteral(const std::string& s) {

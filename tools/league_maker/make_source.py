@@ -6,11 +6,15 @@ and nothing else, and they may be edited by hand. This script is how they were f
 (deterministic, seeded), kept to show how the ratings were derived; running it again
 overwrites any hand edits. Usage: make_source.py [assets/league folder].
 
-Every name here is invented. Rating forms follow the game's Parts:
-- ranges of card numbers "a-b" within 1..200 (the FAC deck's numbers): a skater's shot
-  columns 5..0, giveaway, pass and assist ranges (EVEN, PP, SH) tile 1..200 in that order,
-  with ICE after them short-handed; a goalie's nine results (GOAL, REB, HELD, DLD, DRD, DLW,
-  DRW, DC, OOP) tile 1..200 in each shot column; a "0" is no range;
+Every name here is invented. Rating forms follow what the game reads:
+- ranges "a-b" of the numbers the cards print, 1..99 (the penalty shot reads "1-T = Goal"
+  with T two digits, and "90-99 = Goal"): a skater's shot columns 5..0, giveaway, pass and
+  assist ranges (EVEN, PP, SH) tile 1..99 in that order, with ICE after them short-handed;
+  his assist columns AST5..AST0 run on from 1 and leave the rest of the scale to a wide
+  shot; a goalie's nine results (GOAL, REB, HELD, DLD, DRD, DLW, DRW, DC, OOP) tile 1..99
+  in each shot column; a "0" is no range;
+- the shares were first drawn on a scale of 200 and are brought to 99 by `rescale`, so the
+  random draws (and with them every name and other rating) are the ones first made;
 - GOAL5 always ends in two digits (the penalty shot adds BRK to its last two characters);
 - START: cumulative thresholds 1..100 of the random starting goalie;
 - SHFT: whole numbers, 8 x SHFT flips of allotted shift time;
@@ -27,6 +31,9 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "assets", "league")
 rng = random.Random(20240611)
+
+SCALE = 99  # the card numbers: every range lies within 1..SCALE
+DRAWN = 200  # the scale the shares below are drawn on
 
 TEAMS = [
     # id, name, division, colours (COL1 back, COL2 fore, COL3 back, COL4 fore), anthem
@@ -75,7 +82,26 @@ def rng_(a, b):
     return str(a) if a == b else f"{a}-{b}"
 
 
-def tile(widths, total=200):
+def rescale(widths, total):
+    """Widths drawn on DRAWN brought to `total` in proportion, by largest remainder.
+
+    A width that was not 0 keeps at least 1 (taken from the widest), so no range vanishes.
+    The result sums to `total` exactly when the widths summed to DRAWN.
+    """
+    exact = [w * total / DRAWN for w in widths]
+    out = [int(x) for x in exact]
+    goal = round(sum(exact))
+    order = sorted(range(len(widths)), key=lambda i: (-(exact[i] - out[i]), i))
+    for i in order[:goal - sum(out)]:
+        out[i] += 1
+    for i, w in enumerate(widths):
+        if w > 0 and out[i] == 0:
+            out[i] = 1
+            out[max(range(len(out)), key=lambda j: (out[j], -j))] -= 1
+    return out
+
+
+def tile(widths, total=SCALE):
     """Ranges of the given widths one after another from 1; the last takes the rest."""
     out, start = [], 1
     for i, w in enumerate(widths):
@@ -109,10 +135,9 @@ def skater_card(pos, q):
         if ice is not None:
             widths.append(jitter(ice))
         used = sum(w for w in widths if w is not None)
-        pass_w = 200 - used
+        pass_w = DRAWN - used
         widths[widths.index(None)] = pass_w
-        # tile() gives the last range whatever is left: the widths already sum to 200.
-        return tile(widths)
+        return tile(rescale(widths, SCALE))
 
     ev = strength(1.0, 14 - 6 * q, 14 + 10 * q)
     pp = strength(1.35, 10 - 4 * q, 18 + 10 * q)
@@ -126,7 +151,7 @@ def skater_card(pos, q):
     r["SHG"], r["SHP"], r["SHA"] = sh[6], sh[7], sh[8]
     r["ICE"] = sh[9]
     # Assist columns 5..0: the shot column a team-mate gets from this skater's assist pass.
-    a_widths = [jitter(w * (0.7 + 0.9 * q)) for w in [4, 7, 9, 11, 12, 13]]
+    a_widths = rescale([jitter(w * (0.7 + 0.9 * q)) for w in [4, 7, 9, 11, 12, 13]], SCALE)
     start = 1
     for i, d in enumerate("543210"):
         r[f"AST{d}"] = rng_(start, start + a_widths[i] - 1)
@@ -149,7 +174,7 @@ def skater_card(pos, q):
 
 
 def goalie_card(q, drw_zero=False):
-    """q in 0..1. For each shot column the nine result ranges tile 1..200."""
+    """q in 0..1. For each shot column the nine result ranges tile 1..99."""
     r = {}
     goal_by_col = {5: 24, 4: 16, 3: 11, 2: 8, 1: 5, 0: 3}
     for col in (5, 4, 3, 2, 1, 0):
@@ -160,7 +185,11 @@ def goalie_card(q, drw_zero=False):
         if drw_zero and col in (1, 0):
             drops[3] = 0
         widths = [g, reb, held] + drops + [None]
-        widths[-1] = 200 - sum(w for w in widths[:-1])
+        widths[-1] = DRAWN - sum(w for w in widths[:-1])
+        widths = rescale(widths, SCALE)
+        if col == 5 and widths[0] < 10:  # GOAL5 ends in two digits; HELD gives way
+            widths[2] -= 10 - widths[0]
+            widths[0] = 10
         ranges = tile(widths)
         for stem, text in zip(["GOAL", "REB", "HELD", "DLD", "DRD", "DLW", "DRW", "DC", "OOP"], ranges):
             r[f"{stem}{col}"] = text
