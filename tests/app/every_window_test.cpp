@@ -51,6 +51,9 @@ TEST(EveryWindow, ShowsPaintsAndHidesThroughTheQtHostUnderItsAccessorsName) {
             ASSERT_NE(shown, nullptr);
             EXPECT_TRUE(shown->isVisible());
             EXPECT_EQ(shown->objectName().toStdString(), w.accessor);
+            EXPECT_FALSE(shown->windowIcon().isNull());  // the program's icon
+            // Windows kept out of the taskbar are tool windows to the desktop.
+            EXPECT_EQ((shown->windowFlags() & Qt::WindowType_Mask) == Qt::Tool, !form->ShowInTaskbar);
             const QImage image = shown->grab().toImage();
             EXPECT_FALSE(image.isNull());
             EXPECT_GT(image.width(), 0);

@@ -1,6 +1,7 @@
 #include "platform/qt/form_window.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -245,7 +246,8 @@ void FormWindow::syncFrame(bool force) {
     if (force || f.Icon != icon_) {
         icon_ = f.Icon;
         const QString file = existingFile(icon_);
-        setWindowIcon(file.isEmpty() ? QIcon() : QIcon(file));
+        // No picture of its own: the program's icon.
+        setWindowIcon(file.isEmpty() ? QApplication::windowIcon() : QIcon(file));
     }
     if (force || f.MousePointer != pointer_) {
         pointer_ = f.MousePointer;
