@@ -51,7 +51,7 @@ std::map<std::string, std::vector<std::string>> Expected() {
 
 }  // namespace
 
-TEST(Schema, EveryTableOfPart2101WithItsExactColumns) {
+TEST(Schema, EveryLeagueTableWithItsExactColumns) {
     auto expected = Expected();
     const std::map<std::string, size_t> counts = {
         {"TEAM INFO", 8},   {"SKATERS", 56},       {"GOALIES", 64},        {"SKATERSTATS", 19},
