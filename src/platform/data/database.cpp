@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/data/connection.h"
+#include "platform/data/schema.h"
 
 namespace data {
 
@@ -128,7 +129,8 @@ bool CheckFile(const std::string& fileName) {
     return readOnly;
 }
 
-std::string NormalizeQueryText(std::string_view s) {
+// Blanks folded to one, letters in upper case, a final ";" dropped.
+std::string NormalizeStatement(std::string_view s) {
     std::string out;
     bool blank = false;
     for (char ch : s) {
@@ -138,10 +140,10 @@ std::string NormalizeQueryText(std::string_view s) {
         }
         if (blank && !out.empty()) out += ' ';
         blank = false;
-        out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        out += ch;
     }
     while (!out.empty() && (out.back() == ';' || out.back() == ' ')) out.pop_back();
-    return out;
+    return detail::UpperAscii(out);
 }
 
 }  // namespace
@@ -241,98 +243,33 @@ Recordset Database::OpenTable(const std::string& table) {
 
 // ---- Statements -------------------------------------------------------------------------
 
-std::string TranslateJetSql(std::string_view sql) {
-    // The first two words decide whether type names are translated (CREATE TABLE only).
-    std::string out;
-    out.reserve(sql.size() + 16);
-    std::vector<std::string> words;
-    bool createTable = false;
-    size_t i = 0;
-    auto isWord = [](char ch) {
-        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
-    };
-    while (i < sql.size()) {
-        char ch = sql[i];
-        if (ch == '\'' || ch == '"' || ch == '`') {
-            // A literal or a quoted name, copied as it is (doubled quotes included).
-            size_t j = i + 1;
-            while (j < sql.size()) {
-                if (sql[j] == ch) {
-                    if (j + 1 < sql.size() && sql[j + 1] == ch) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out.append(sql.substr(i, j + 1 - i));
-            i = j + 1;
-            continue;
-        }
-        if (ch == '[') {
-            size_t j = sql.find(']', i + 1);
-            if (j == std::string_view::npos) j = sql.size();
-            out += QuoteIdent(sql.substr(i + 1, j - i - 1));
-            i = j + 1;
-            continue;
-        }
-        if (isWord(ch)) {
-            size_t j = i;
-            while (j < sql.size() && isWord(sql[j])) ++j;
-            std::string word(sql.substr(i, j - i));
-            std::string up = detail::UpperAscii(word);
-            if (words.size() < 2) {
-                words.push_back(up);
-                if (words.size() == 2) createTable = words[0] == "CREATE" && words[1] == "TABLE";
-            }
-            if (createTable) {
-                if (up == "COUNTER" || up == "AUTOINCREMENT" || up == "LONG" || up == "SHORT" ||
-                    up == "BYTE" || up == "BIT" || up == "YESNO" || up == "LOGICAL")
-                    word = "INTEGER";
-                else if (up == "MEMO" || up == "LONGTEXT" || up == "HYPERLINK")
-                    word = "TEXT";
-                else if (up == "CURRENCY" || up == "MONEY")
-                    word = "NUMERIC";
-                else if (up == "SINGLE")
-                    word = "REAL";
-            }
-            out += word;
-            i = j;
-            continue;
-        }
-        out += ch;
-        ++i;
-    }
-    return out;
-}
-
-void Database::Execute(const std::string& sql) {
+void Database::Execute(std::string_view statement) {
     const Connection& c = Live(conn_);
+    // Only the one statement the program runs is accepted, and what runs is the layer's own
+    // text: nothing the caller writes reaches SQL.
+    if (NormalizeStatement(statement) != NormalizeStatement(kResultsCreateStatement))
+        throw Error(errc::kSyntax,
+                    "The statement \"" + std::string(statement) +
+                        "\" cannot be run on a data file (the only one that can is the creation "
+                        "of the table RESULTS); nothing was changed.",
+                    c.fileName);
     if (c.readOnly)
         throw Error(errc::kReadOnly,
-                    "The file is read-only, so the statement \"" + sql +
-                        "\" cannot change it; nothing was written.",
+                    "The file is read-only, so the table RESULTS cannot be created in it; "
+                    "nothing was written.",
                     c.fileName);
-    Statement s(c, TranslateJetSql(sql), "running \"" + sql + "\"");
-    s.Step();
-    s.Reset();
+    detail::Exec(c, detail::kResultsCreateSqlite, "creating the table RESULTS");
     ++conn_->generation;  // a changed structure: every recordset reads its rows again
 }
 
-SortedResult Database::RunQuery(const std::string& sql, const std::string& action) {
-    const Connection& c = Live(conn_);
+namespace {
+
+// Every row of the statement's result, with each column's number-or-text nature.
+SortedResult ReadResult(const Connection& c, const std::string& sql, const std::string& action) {
     Statement s(c, sql, action);
-    if (!sqlite3_stmt_readonly(s.get()))
-        throw Error(errc::kSyntax,
-                    "Only statements that read (SELECT) can be run as a query; \"" + sql +
-                        "\" would change the file and was not run.",
-                    c.fileName);
     const int n = sqlite3_column_count(s.get());
-    if (n == 0)
-        throw Error(errc::kSyntax, "The statement \"" + sql + "\" returns no columns.", c.fileName);
     std::vector<std::string> columns;
-    std::vector<int> declared;  // 1 numeric, 0 not, -1 unknown (an expression)
+    std::vector<int> declared;  // 1 numeric, 0 not, -1 unknown
     for (int k = 0; k < n; ++k) {
         columns.emplace_back(sqlite3_column_name(s.get(), k));
         const char* decl = sqlite3_column_decltype(s.get(), k);
@@ -370,39 +307,51 @@ SortedResult Database::RunQuery(const std::string& sql, const std::string& actio
     return SortedResult(std::move(columns), std::move(numeric), std::move(rows));
 }
 
-SortedResult Database::Query(GridQuery query) {
-    const Connection& c = Live(conn_);
-    std::string table, key;
+std::string_view GridTable(GridQuery query) {
     switch (query) {
     case GridQuery::TeamStats:
-        table = "TEAMSTATS", key = "TEAMNAME";
-        break;
+        return "TEAMSTATS";
     case GridQuery::SkaterStats:
-        table = "SKATERSTATS", key = "TEAM";
-        break;
+        return "SKATERSTATS";
     case GridQuery::GoalieStats:
-        table = "GOALIESTATS", key = "TEAM";
-        break;
+        return "GOALIESTATS";
     }
-    detail::TableInfo info = detail::ReadTableInfo(c, table);
-    const int k = info.Find(key);
-    if (k < 0)
-        throw Error(errc::kColumnNotFound,
-                    "The table " + QuoteIdent(info.name) + " has no column " + QuoteIdent(key) +
-                        ", by which the statistics are ordered.",
-                    c.fileName);
-    // Jet compared texts without regard to case; rows with equal keys stay in table order.
-    const std::string sql = "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY " +
-                            QuoteIdent(info.columns[static_cast<size_t>(k)]) +
-                            " COLLATE NOCASE ASC, rowid ASC";
-    return RunQuery(sql, "reading \"" + std::string(GridQueryText(query)) + "\"");
+    throw Error(errc::kSyntax, "No such statistics grid.", "");
 }
 
-SortedResult Database::Query(const std::string& select) {
-    const std::string norm = NormalizeQueryText(select);
-    for (GridQuery q : {GridQuery::TeamStats, GridQuery::SkaterStats, GridQuery::GoalieStats})
-        if (norm == NormalizeQueryText(GridQueryText(q))) return Query(q);
-    return RunQuery(select, "running the query \"" + select + "\"");
+}  // namespace
+
+SortedResult Database::Query(GridQuery query) {
+    return Query(query, query == GridQuery::TeamStats ? "TEAMNAME" : "TEAM", SortOrder::Ascending);
+}
+
+SortedResult Database::Query(GridQuery query, std::string_view orderBy, SortOrder order) {
+    const Connection& c = Live(conn_);
+    const std::string_view table = GridTable(query);
+    // The order column must be one the schema knows for the table: a name from outside is
+    // looked up, never copied into the statement.
+    const TableDef* def = FindLeagueTable(table);
+    const ColumnDef* known = def ? def->Find(orderBy) : nullptr;
+    if (known == nullptr)
+        throw Error(errc::kColumnNotFound,
+                    "The statistics of " + QuoteIdent(table) + " cannot be ordered by " +
+                        QuoteIdent(orderBy) + ": the table has no such column.",
+                    c.fileName);
+    detail::TableInfo info = detail::ReadTableInfo(c, table);
+    const int k = info.Find(known->name);
+    if (k < 0)
+        throw Error(errc::kColumnNotFound,
+                    "The table " + QuoteIdent(info.name) + " has no column " +
+                        QuoteIdent(known->name) + ", by which the statistics are ordered.",
+                    c.fileName);
+    // Jet compared texts without regard to case; rows with equal keys stay in table order.
+    const char* direction = order == SortOrder::Ascending ? " ASC" : " DESC";
+    const std::string sql = "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY " +
+                            QuoteIdent(info.columns[static_cast<size_t>(k)]) + " COLLATE NOCASE" +
+                            direction + ", rowid ASC";
+    return ReadResult(c, sql,
+                      "reading " + QuoteIdent(info.name) + " in the order of " +
+                          QuoteIdent(info.columns[static_cast<size_t>(k)]));
 }
 
 // ---- Transactions -----------------------------------------------------------------------
