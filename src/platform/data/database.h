@@ -32,12 +32,14 @@ public:
     static constexpr int kDefaultBusyTimeoutMs = 3000;
 
     // Opens an existing data file. A bare name resolves in the current folder. Never creates
-    // a file and changes nothing in it. Throws Error for a missing file (kFileNotFound), a
-    // folder (kCannotOpen), an empty, truncated or damaged file (kCorrupt), a file that is no
-    // SQLite database, a Jet/Access file among them (kNotADatabase), a file locked by
-    // another program past the busy timeout (kFileInUse). A read-only file (no write
-    // permission bit, or not writable by this user) opens for reading; any write to it then
-    // throws kReadOnly.
+    // a file and changes nothing in it, with one exception: a save that a crash interrupted
+    // is rolled back from its journal first, so the file opens as it was after its last
+    // commit (a read-only file cannot be rolled back: kReadOnly, saying so). Throws Error
+    // for a missing file (kFileNotFound), a folder (kCannotOpen), an empty, truncated or
+    // damaged file (kCorrupt), a file that is no SQLite database, a Jet/Access file among
+    // them (kNotADatabase), a file locked by another program past the busy timeout
+    // (kFileInUse). A read-only file (no write permission bit, or not writable by this user)
+    // opens for reading; any write to it then throws kReadOnly.
     static Database Open(const std::string& fileName, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     // A Database that is not open (every call but IsOpen, FileName and Close throws kClosed).
