@@ -398,7 +398,7 @@ TEST(Durability, KilledAtRandomMomentsDuringAndInsideCommits) {
     // How long commits take here, to aim a kill inside one (a first guess until measured).
     double growingMicros = 20000, smallMicros = 3000;
     int growingAims = 0, smallAims = 0, anyTime = 0, journals = 0, lengthRefusals = 0;
-    int lengthRefusalsInGrowing = 0;
+    int lengthRefusalsInGrowing = 0, done = 0;
     const auto start = std::chrono::steady_clock::now();
 
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
@@ -456,15 +456,16 @@ TEST(Durability, KilledAtRandomMomentsDuringAndInsideCommits) {
         const long last = CheckAfterKill(f, firstId, lastLogged, seed, "kill " + std::to_string(kill));
         next = last + 1;
         lastLogged = last;  // the transaction the log missed is a commit the next kill must keep
+        ++done;
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d kills (%d at any moment, %d inside growing commits, %d inside small ones) in %.1f s: "
                 "%ld transactions, %d files; %d left a journal to roll back, %d of them a file "
                 "shorter than its header says (%d inside growing commits)\n",
-                kills, anyTime, growingAims, smallAims, seconds, next - 1, generation + 1, journals,
+                done, anyTime, growingAims, smallAims, seconds, next - 1, generation + 1, journals,
                 lengthRefusals, lengthRefusalsInGrowing);
     RecordProperty("journals_left", journals);
     RecordProperty("shorter_than_header", lengthRefusals);
-    EXPECT_GT(next, kills / 2) << "the writers hardly committed: the test proves little";
+    EXPECT_GT(next, done / 2) << "the writers hardly committed: the test proves little";
 }
