@@ -85,6 +85,13 @@ private:
 // Runs one statement without results (BEGIN, COMMIT, PRAGMA ...); throws Error.
 void Exec(const Connection& c, std::string_view sql, std::string_view action);
 
+// What Database::Execute runs for kResultsCreateStatement: the same statement in SQLite's
+// terms (the Jet counter an INTEGER PRIMARY KEY the engine numbers; Text (20) kept as the
+// declared type).
+inline constexpr std::string_view kResultsCreateSqlite =
+    "CREATE TABLE RESULTS (NameID INTEGER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), "
+    "OPP Text (20), WONLOSS Text (20), SCORE Text (20))";
+
 // "TEAM INFO" -> "\"TEAM INFO\"" (inner quotes doubled).
 std::string QuoteIdent(std::string_view name);
 // ASCII case-insensitive equality and ordering.

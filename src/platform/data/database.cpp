@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/data/connection.h"
+#include "platform/data/schema.h"
 
 namespace data {
 
@@ -29,10 +31,45 @@ uint32_t BigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
+// The first 100 bytes of a file (its header when it is a database) and its length.
+struct Header {
+    unsigned char bytes[100] = {};
+    size_t got = 0;
+    unsigned long long size = 0;
+};
+
+Header ReadHeader(const std::string& fileName, unsigned long long size) {
+    Header h;
+    h.size = size;
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        throw Error(errc::kCannotOpen,
+                    std::string("The file cannot be read: ") + std::strerror(err) + ".", fileName);
+    }
+    while (h.got < sizeof h.bytes) {
+        ssize_t n = ::read(fd, h.bytes + h.got, sizeof h.bytes - h.got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        h.got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return h;
+}
+
+Error Truncated(const std::string& fileName, unsigned long long size) {
+    return Error(errc::kCorrupt,
+                 "The file is truncated: only " + std::to_string(size) +
+                     " bytes of a data file are left.",
+                 fileName);
+}
+
 // The checks made before SQLite sees the file, so that a file that is not a data file is
-// reported clearly and is never touched (SQLite would take an empty file for a new database).
-// Returns whether the file is to be opened for reading only.
-bool CheckFile(const std::string& fileName) {
+// reported clearly and is never touched (SQLite would take an empty file for a new
+// database). They look only at what no interrupted save can leave behind: a save writes the
+// header whole, so a crash never turns a data file into one of these. Returns whether the
+// file is to be opened for reading only.
+bool CheckBeforeOpening(const std::string& fileName) {
     if (fileName.empty()) throw Error(errc::kFileNotFound, "No file name was given.", fileName);
     struct stat st {};
     if (::stat(fileName.c_str(), &st) != 0) {
@@ -53,69 +90,27 @@ bool CheckFile(const std::string& fileName) {
     if (!S_ISREG(st.st_mode))
         throw Error(errc::kCannotOpen, "This is not a plain file, so it is no data file.", fileName);
 
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        throw Error(errc::kCannotOpen,
-                    std::string("The file cannot be read: ") + std::strerror(err) + ".", fileName);
-    }
-    unsigned char h[100] = {};
-    ssize_t got = 0;
-    while (got < 100) {
-        ssize_t n = ::read(fd, h + got, static_cast<size_t>(100 - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
-    }
-    ::close(fd);
-    const auto size = static_cast<unsigned long long>(st.st_size);
-
-    if (size == 0)
+    const Header h = ReadHeader(fileName, static_cast<unsigned long long>(st.st_size));
+    if (h.size == 0)
         throw Error(errc::kCorrupt, "The file is empty (0 bytes): it holds no league.", fileName);
-    if (got >= 19 && (std::memcmp(h + 4, "Standard Jet DB", 15) == 0 ||
-                      std::memcmp(h + 4, "Standard ACE DB", 15) == 0))
+    if (h.got >= 19 && (std::memcmp(h.bytes + 4, "Standard Jet DB", 15) == 0 ||
+                        std::memcmp(h.bytes + 4, "Standard ACE DB", 15) == 0))
         throw Error(errc::kNotADatabase,
                     "This is a Microsoft Access (Jet) database, the format of the original "
                     "program. Rinkora reads league data files in its own format (SQLite); the "
                     "league has to be converted first. The file was not changed.",
                     fileName);
     static const char kMagic[] = "SQLite format 3";  // 16 bytes with its terminating zero
-    const bool magic = got >= 16 && std::memcmp(h, kMagic, 16) == 0;
+    const bool magic = h.got >= 16 && std::memcmp(h.bytes, kMagic, 16) == 0;
     if (!magic) {
-        if (got > 0 && static_cast<size_t>(got) < 16 && std::memcmp(h, kMagic, static_cast<size_t>(got)) == 0)
-            throw Error(errc::kCorrupt,
-                        "The file is truncated: only " + std::to_string(size) +
-                            " bytes of a data file are left.",
-                        fileName);
+        if (h.got > 0 && h.got < 16 && std::memcmp(h.bytes, kMagic, h.got) == 0)
+            throw Truncated(fileName, h.size);
         throw Error(errc::kNotADatabase,
                     "This is not a league data file: its contents are not a database that "
                     "Rinkora can read. The file was not changed.",
                     fileName);
     }
-    if (got < 100)
-        throw Error(errc::kCorrupt,
-                    "The file is truncated: only " + std::to_string(size) +
-                        " bytes of a data file are left.",
-                    fileName);
-    uint32_t pageSize = BigEndian(h + 16, 2);
-    if (pageSize == 1) pageSize = 65536;
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        throw Error(errc::kCorrupt, "The file is damaged: its header is not valid.", fileName);
-    if (size % pageSize != 0)
-        throw Error(errc::kCorrupt,
-                    "The file is truncated or damaged: its length (" + std::to_string(size) +
-                        " bytes) is not a whole number of database pages.",
-                    fileName);
-    const uint32_t changeCounter = BigEndian(h + 24, 4);
-    const uint32_t pages = BigEndian(h + 28, 4);
-    const uint32_t validFor = BigEndian(h + 92, 4);
-    if (pages != 0 && validFor == changeCounter &&
-        size < static_cast<unsigned long long>(pages) * pageSize)
-        throw Error(errc::kCorrupt,
-                    "The file is truncated: it holds " + std::to_string(size) + " bytes of the " +
-                        std::to_string(static_cast<unsigned long long>(pages) * pageSize) +
-                        " its contents need.",
-                    fileName);
+    if (h.got < 100) throw Truncated(fileName, h.size);
 
     // Read-only: no write permission bit at all (as the read-only attribute the original
     // knew, which binds every user), or no write access for this user, or a folder where
@@ -128,7 +123,39 @@ bool CheckFile(const std::string& fileName) {
     return readOnly;
 }
 
-std::string NormalizeQueryText(std::string_view s) {
+// The header's page size and page count against the file's length. Made only once SQLite
+// has read the file: a save killed half-way leaves a header that promises pages not yet
+// written, and a journal from which SQLite puts the file back on its first read. Before
+// that the file looks truncated although nothing of it is lost.
+std::optional<Error> LengthProblem(const std::string& fileName) {
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0) return std::nullopt;  // SQLite's own error stands
+    const Header h = ReadHeader(fileName, static_cast<unsigned long long>(st.st_size));
+    if (h.got < 100) return Truncated(fileName, h.size);
+    uint32_t pageSize = BigEndian(h.bytes + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return Error(errc::kCorrupt, "The file is damaged: its header is not valid.", fileName);
+    if (h.size % pageSize != 0)
+        return Error(errc::kCorrupt,
+                     "The file is truncated or damaged: its length (" + std::to_string(h.size) +
+                         " bytes) is not a whole number of database pages.",
+                     fileName);
+    const uint32_t changeCounter = BigEndian(h.bytes + 24, 4);
+    const uint32_t pages = BigEndian(h.bytes + 28, 4);
+    const uint32_t validFor = BigEndian(h.bytes + 92, 4);
+    if (pages != 0 && validFor == changeCounter &&
+        h.size < static_cast<unsigned long long>(pages) * pageSize)
+        return Error(errc::kCorrupt,
+                     "The file is truncated: it holds " + std::to_string(h.size) + " bytes of the " +
+                         std::to_string(static_cast<unsigned long long>(pages) * pageSize) +
+                         " its contents need.",
+                     fileName);
+    return std::nullopt;
+}
+
+// Blanks folded to one, letters in upper case, a final ";" dropped.
+std::string NormalizeStatement(std::string_view s) {
     std::string out;
     bool blank = false;
     for (char ch : s) {
@@ -138,10 +165,10 @@ std::string NormalizeQueryText(std::string_view s) {
         }
         if (blank && !out.empty()) out += ' ';
         blank = false;
-        out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        out += ch;
     }
     while (!out.empty() && (out.back() == ';' || out.back() == ' ')) out.pop_back();
-    return out;
+    return detail::UpperAscii(out);
 }
 
 }  // namespace
@@ -163,7 +190,7 @@ Database::~Database() {
 }
 
 Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
-    const bool readOnly = CheckFile(fileName);
+    const bool readOnly = CheckBeforeOpening(fileName);
 
     auto conn = std::make_shared<Connection>();
     conn->fileName = fileName;
@@ -177,15 +204,22 @@ Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
     }
     sqlite3_extended_result_codes(conn->db, 1);
     sqlite3_busy_timeout(conn->db, busyTimeoutMs < 0 ? 0 : busyTimeoutMs);
+    std::optional<Error> problem;
     try {
         // Synchronous writes: a committed change is on the disk when the commit returns
         // (a connection setting; nothing is written to the file).
         detail::Exec(*conn, "PRAGMA synchronous = FULL", "opening the file");
         // The first read of the file's schema: this is where SQLite tells a database from
-        // anything else, and where another program's lock shows.
+        // anything else, where another program's lock shows, and where a save that a crash
+        // interrupted is rolled back from its journal. The length is compared with the
+        // header inside the same read, so that no other handle's save is half-way through
+        // the file meanwhile.
+        detail::Exec(*conn, "BEGIN", "opening the file");
         Statement s(*conn, "SELECT count(*) FROM sqlite_master", "opening the file");
         s.Step();
+        problem = LengthProblem(fileName);
         s.Reset();
+        detail::Exec(*conn, "COMMIT", "opening the file");
     } catch (const Error& e) {
         conn->Close();
         const int primary = e.engineCode & 0xff;
@@ -194,6 +228,15 @@ Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
                         "The file is in use: another program or window holds it locked, and "
                         "it was not released in time. Close it there and try again.",
                         fileName, e.engineCode);
+        if (e.engineCode == SQLITE_READONLY_ROLLBACK)
+            throw Error(errc::kReadOnly,
+                        "A save into this file was interrupted (the program or the computer "
+                        "stopped), and the file has to be put back as it was before that save "
+                        "before it can be read. The file is read-only (or its folder is), so "
+                        "this cannot be done: make it writable and open it again. The file was "
+                        "not changed.",
+                        fileName, e.engineCode);
+        if (auto damage = LengthProblem(fileName)) throw *damage;
         if (primary == SQLITE_NOTADB)
             throw Error(errc::kNotADatabase,
                         "This is not a league data file: its contents are not a database "
@@ -203,6 +246,10 @@ Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
             throw Error(errc::kCorrupt, "The file is damaged and cannot be read.", fileName,
                         e.engineCode);
         throw;
+    }
+    if (problem) {
+        conn->Close();
+        throw *problem;
     }
     return Database(std::move(conn));
 }
@@ -241,98 +288,33 @@ Recordset Database::OpenTable(const std::string& table) {
 
 // ---- Statements -------------------------------------------------------------------------
 
-std::string TranslateJetSql(std::string_view sql) {
-    // The first two words decide whether type names are translated (CREATE TABLE only).
-    std::string out;
-    out.reserve(sql.size() + 16);
-    std::vector<std::string> words;
-    bool createTable = false;
-    size_t i = 0;
-    auto isWord = [](char ch) {
-        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
-    };
-    while (i < sql.size()) {
-        char ch = sql[i];
-        if (ch == '\'' || ch == '"' || ch == '`') {
-            // A literal or a quoted name, copied as it is (doubled quotes included).
-            size_t j = i + 1;
-            while (j < sql.size()) {
-                if (sql[j] == ch) {
-                    if (j + 1 < sql.size() && sql[j + 1] == ch) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out.append(sql.substr(i, j + 1 - i));
-            i = j + 1;
-            continue;
-        }
-        if (ch == '[') {
-            size_t j = sql.find(']', i + 1);
-            if (j == std::string_view::npos) j = sql.size();
-            out += QuoteIdent(sql.substr(i + 1, j - i - 1));
-            i = j + 1;
-            continue;
-        }
-        if (isWord(ch)) {
-            size_t j = i;
-            while (j < sql.size() && isWord(sql[j])) ++j;
-            std::string word(sql.substr(i, j - i));
-            std::string up = detail::UpperAscii(word);
-            if (words.size() < 2) {
-                words.push_back(up);
-                if (words.size() == 2) createTable = words[0] == "CREATE" && words[1] == "TABLE";
-            }
-            if (createTable) {
-                if (up == "COUNTER" || up == "AUTOINCREMENT" || up == "LONG" || up == "SHORT" ||
-                    up == "BYTE" || up == "BIT" || up == "YESNO" || up == "LOGICAL")
-                    word = "INTEGER";
-                else if (up == "MEMO" || up == "LONGTEXT" || up == "HYPERLINK")
-                    word = "TEXT";
-                else if (up == "CURRENCY" || up == "MONEY")
-                    word = "NUMERIC";
-                else if (up == "SINGLE")
-                    word = "REAL";
-            }
-            out += word;
-            i = j;
-            continue;
-        }
-        out += ch;
-        ++i;
-    }
-    return out;
-}
-
-void Database::Execute(const std::string& sql) {
+void Database::Execute(std::string_view statement) {
     const Connection& c = Live(conn_);
+    // Only the one statement the program runs is accepted, and what runs is the layer's own
+    // text: nothing the caller writes reaches SQL.
+    if (NormalizeStatement(statement) != NormalizeStatement(kResultsCreateStatement))
+        throw Error(errc::kSyntax,
+                    "The statement \"" + std::string(statement) +
+                        "\" cannot be run on a data file (the only one that can is the creation "
+                        "of the table RESULTS); nothing was changed.",
+                    c.fileName);
     if (c.readOnly)
         throw Error(errc::kReadOnly,
-                    "The file is read-only, so the statement \"" + sql +
-                        "\" cannot change it; nothing was written.",
+                    "The file is read-only, so the table RESULTS cannot be created in it; "
+                    "nothing was written.",
                     c.fileName);
-    Statement s(c, TranslateJetSql(sql), "running \"" + sql + "\"");
-    s.Step();
-    s.Reset();
+    detail::Exec(c, detail::kResultsCreateSqlite, "creating the table RESULTS");
     ++conn_->generation;  // a changed structure: every recordset reads its rows again
 }
 
-SortedResult Database::RunQuery(const std::string& sql, const std::string& action) {
-    const Connection& c = Live(conn_);
+namespace {
+
+// Every row of the statement's result, with each column's number-or-text nature.
+SortedResult ReadResult(const Connection& c, const std::string& sql, const std::string& action) {
     Statement s(c, sql, action);
-    if (!sqlite3_stmt_readonly(s.get()))
-        throw Error(errc::kSyntax,
-                    "Only statements that read (SELECT) can be run as a query; \"" + sql +
-                        "\" would change the file and was not run.",
-                    c.fileName);
     const int n = sqlite3_column_count(s.get());
-    if (n == 0)
-        throw Error(errc::kSyntax, "The statement \"" + sql + "\" returns no columns.", c.fileName);
     std::vector<std::string> columns;
-    std::vector<int> declared;  // 1 numeric, 0 not, -1 unknown (an expression)
+    std::vector<int> declared;  // 1 numeric, 0 not, -1 unknown
     for (int k = 0; k < n; ++k) {
         columns.emplace_back(sqlite3_column_name(s.get(), k));
         const char* decl = sqlite3_column_decltype(s.get(), k);
@@ -370,39 +352,51 @@ SortedResult Database::RunQuery(const std::string& sql, const std::string& actio
     return SortedResult(std::move(columns), std::move(numeric), std::move(rows));
 }
 
-SortedResult Database::Query(GridQuery query) {
-    const Connection& c = Live(conn_);
-    std::string table, key;
+std::string_view GridTable(GridQuery query) {
     switch (query) {
     case GridQuery::TeamStats:
-        table = "TEAMSTATS", key = "TEAMNAME";
-        break;
+        return "TEAMSTATS";
     case GridQuery::SkaterStats:
-        table = "SKATERSTATS", key = "TEAM";
-        break;
+        return "SKATERSTATS";
     case GridQuery::GoalieStats:
-        table = "GOALIESTATS", key = "TEAM";
-        break;
+        return "GOALIESTATS";
     }
-    detail::TableInfo info = detail::ReadTableInfo(c, table);
-    const int k = info.Find(key);
-    if (k < 0)
-        throw Error(errc::kColumnNotFound,
-                    "The table " + QuoteIdent(info.name) + " has no column " + QuoteIdent(key) +
-                        ", by which the statistics are ordered.",
-                    c.fileName);
-    // Jet compared texts without regard to case; rows with equal keys stay in table order.
-    const std::string sql = "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY " +
-                            QuoteIdent(info.columns[static_cast<size_t>(k)]) +
-                            " COLLATE NOCASE ASC, rowid ASC";
-    return RunQuery(sql, "reading \"" + std::string(GridQueryText(query)) + "\"");
+    throw Error(errc::kSyntax, "No such statistics grid.", "");
 }
 
-SortedResult Database::Query(const std::string& select) {
-    const std::string norm = NormalizeQueryText(select);
-    for (GridQuery q : {GridQuery::TeamStats, GridQuery::SkaterStats, GridQuery::GoalieStats})
-        if (norm == NormalizeQueryText(GridQueryText(q))) return Query(q);
-    return RunQuery(select, "running the query \"" + select + "\"");
+}  // namespace
+
+SortedResult Database::Query(GridQuery query) {
+    return Query(query, query == GridQuery::TeamStats ? "TEAMNAME" : "TEAM", SortOrder::Ascending);
+}
+
+SortedResult Database::Query(GridQuery query, std::string_view orderBy, SortOrder order) {
+    const Connection& c = Live(conn_);
+    const std::string_view table = GridTable(query);
+    // The order column must be one the schema knows for the table: a name from outside is
+    // looked up, never copied into the statement.
+    const TableDef* def = FindLeagueTable(table);
+    const ColumnDef* known = def ? def->Find(orderBy) : nullptr;
+    if (known == nullptr)
+        throw Error(errc::kColumnNotFound,
+                    "The statistics of " + QuoteIdent(table) + " cannot be ordered by " +
+                        QuoteIdent(orderBy) + ": the table has no such column.",
+                    c.fileName);
+    detail::TableInfo info = detail::ReadTableInfo(c, table);
+    const int k = info.Find(known->name);
+    if (k < 0)
+        throw Error(errc::kColumnNotFound,
+                    "The table " + QuoteIdent(info.name) + " has no column " +
+                        QuoteIdent(known->name) + ", by which the statistics are ordered.",
+                    c.fileName);
+    // Jet compared texts without regard to case; rows with equal keys stay in table order.
+    const char* direction = order == SortOrder::Ascending ? " ASC" : " DESC";
+    const std::string sql = "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY " +
+                            QuoteIdent(info.columns[static_cast<size_t>(k)]) + " COLLATE NOCASE" +
+                            direction + ", rowid ASC";
+    return ReadResult(c, sql,
+                      "reading " + QuoteIdent(info.name) + " in the order of " +
+                          QuoteIdent(info.columns[static_cast<size_t>(k)]));
 }
 
 // ---- Transactions -----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // data::Database: one league data file (an SQLite database with the extension ".mdb"),
 // offering what the original program used of DAO and ADO: open by name, list the tables,
-// open a whole table, create RESULTS, run the three sorted queries of the grids, close;
+// open a whole table, create RESULTS, run the sorted queries of the grids, close;
 // plus the transactions that keep a multi-row user action all-or-nothing.
 #include <memory>
 #include <string>
@@ -32,12 +32,14 @@ public:
     static constexpr int kDefaultBusyTimeoutMs = 3000;
 
     // Opens an existing data file. A bare name resolves in the current folder. Never creates
-    // a file and changes nothing in it. Throws Error for a missing file (kFileNotFound), a
-    // folder (kCannotOpen), an empty, truncated or damaged file (kCorrupt), a file that is no
-    // SQLite database, a Jet/Access file among them (kNotADatabase), a file locked by
-    // another program past the busy timeout (kFileInUse). A read-only file (no write
-    // permission bit, or not writable by this user) opens for reading; any write to it then
-    // throws kReadOnly.
+    // a file and changes nothing in it, with one exception: a save that a crash interrupted
+    // is rolled back from its journal first, so the file opens as it was after its last
+    // commit (a read-only file cannot be rolled back: kReadOnly, saying so). Throws Error
+    // for a missing file (kFileNotFound), a folder (kCannotOpen), an empty, truncated or
+    // damaged file (kCorrupt), a file that is no SQLite database, a Jet/Access file among
+    // them (kNotADatabase), a file locked by another program past the busy timeout
+    // (kFileInUse). A read-only file (no write permission bit, or not writable by this user)
+    // opens for reading; any write to it then throws kReadOnly.
     static Database Open(const std::string& fileName, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     // A Database that is not open (every call but IsOpen, FileName and Close throws kClosed).
@@ -66,24 +68,26 @@ public:
     // Error kTableNotFound when the file has no such table.
     Recordset OpenTable(const std::string& table);
 
-    // Runs one statement that changes the file's structure, written in the original's SQL:
-    // the program's RESULTS creation statement exactly as written ("CREATE TABLE RESULTS
-    // (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), ...);"), translated
-    // for SQLite: the counter becomes an INTEGER PRIMARY KEY that the engine numbers,
-    // [bracketed] names become quoted names, the Jet type names (COUNTER, LONG, MEMO,
-    // CURRENCY, YESNO ...) their SQLite equivalents. Text (20) is kept as a declared type;
-    // SQLite does not cut longer texts. Throws Error kTableExists when the table exists,
-    // kSyntax for a statement it cannot run (one statement per call).
-    void Execute(const std::string& sql);
+    // Runs the one statement the program changes a file's structure with: the creation of
+    // RESULTS, kResultsCreateStatement (data/schema.h), which the first saved game runs on a
+    // file that lacks the table. The text is compared with it ignoring letter case, runs of
+    // blanks and a final ";"; any other statement (a DELETE, a DROP TABLE, another CREATE,
+    // two statements) throws Error kSyntax and nothing is run. What runs is the layer's own
+    // SQLite form of the statement, never the caller's text: the counter becomes an INTEGER
+    // PRIMARY KEY that the engine numbers; Text (20) stays the declared type (SQLite does not
+    // cut longer texts). Throws Error kTableExists when the file has the table (under any
+    // letter case), kReadOnly for a read-only file.
+    void Execute(std::string_view statement);
 
-    // One of the read-only sorted queries of the statistics grids, read whole into a
-    // client-side result. The rows come in the query's order (texts ignoring case; rows
-    // with equal keys in table order). Throws Error kTableNotFound / kColumnNotFound.
+    // The query of a statistics grid as the grid opens it (GridQueryText): every row of its
+    // table, read whole into a client-side result, ordered by the grid's key column.
     SortedResult Query(GridQuery query);
-    // The same for a query text: one of the three texts of GridQueryText (compared ignoring
-    // case and runs of blanks) runs that query; any other text must be a single read-only
-    // SELECT in SQLite's dialect, else Error kSyntax. Nothing is ever written.
-    SortedResult Query(const std::string& select);
+    // Every row of a grid's table ordered by `orderBy`, which must be a column of that table
+    // in the league schema (named ignoring case) and present in the file; anything else (an
+    // unknown name, a name with SQL around it) throws Error kColumnNotFound before anything
+    // is read. Texts sort ignoring case; rows with equal keys stay in table order. Throws
+    // Error kTableNotFound when the file lacks the table. Nothing is ever written.
+    SortedResult Query(GridQuery query, std::string_view orderBy, SortOrder order);
 
     // A transaction scope: every change made through this Database between
     // BeginTransaction and Commit is written together or not at all. Not committed, it is
@@ -125,12 +129,7 @@ public:
 
 private:
     explicit Database(std::shared_ptr<detail::Connection> conn);
-    SortedResult RunQuery(const std::string& sql, const std::string& action);
     std::shared_ptr<detail::Connection> conn_;
 };
-
-// The translation of a Jet SQL statement for SQLite that Database::Execute runs (exposed
-// for tests and for the schema).
-std::string TranslateJetSql(std::string_view sql);
 
 }  // namespace data

@@ -9,15 +9,19 @@
 
 namespace data {
 
-// The three queries of the sortable statistics grids, by name.
+// The sortable statistics grids, each by its table and the query it opens with. These
+// are the only tables a query reads (Database::Query).
 enum class GridQuery {
     TeamStats,    // "SELECT * FROM TEAMSTATS ORDER BY TEAMNAME ASC"
     SkaterStats,  // "SELECT * FROM SKATERSTATS ORDER BY TEAM ASC"
     GoalieStats,  // "SELECT * FROM GOALIESTATS ORDER BY TEAM ASC"
 };
 
-// The query's text exactly as the original program wrote it (the texts above).
+// The grid's opening query as the original program wrote it (the texts above), for messages.
 std::string_view GridQueryText(GridQuery query);
+
+// The direction of a query's order.
+enum class SortOrder { Ascending, Descending };
 
 // Every row of a query, held in memory: column names in the query's order, each cell a text
 // (std::nullopt for Null) in the same form as Recordset::Value gives it. Re-sorting reorders

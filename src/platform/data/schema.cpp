@@ -159,7 +159,7 @@ const TableDef* FindLeagueTable(std::string_view name) {
 }
 
 std::string CreateTableStatement(const TableDef& table) {
-    if (detail::EqualsNoCase(table.name, "RESULTS")) return TranslateJetSql(kResultsCreateStatement);
+    if (detail::EqualsNoCase(table.name, "RESULTS")) return std::string(detail::kResultsCreateSqlite);
     std::string sql = "CREATE TABLE " + detail::QuoteIdent(table.name) + " (";
     for (size_t i = 0; i < table.columns.size(); ++i) {
         if (i) sql += ", ";

@@ -35,8 +35,8 @@ struct TableDef {
     const ColumnDef* Find(std::string_view column) const;
 };
 
-// The statement with which the program creates RESULTS, exactly as the program has always written it
-// (Database::Execute translates it).
+// The statement with which the program creates RESULTS, exactly as the program has always
+// written it: the only statement Database::Execute runs.
 inline constexpr std::string_view kResultsCreateStatement =
     "CREATE TABLE RESULTS (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), "
     "OPP Text (20), WONLOSS Text (20), SCORE Text (20));";
@@ -49,7 +49,7 @@ const std::vector<TableDef>& LeagueTables();
 const TableDef* FindLeagueTable(std::string_view name);
 
 // The SQLite statement that creates `table` with quoted names ("TEAM INFO", "TA/INT").
-// RESULTS is created by the translation of kResultsCreateStatement instead.
+// RESULTS is created by the SQLite form of kResultsCreateStatement instead.
 std::string CreateTableStatement(const TableDef& table);
 
 // Creates a new, empty league data file: every table that every data file has, and RESULTS

@@ -208,15 +208,26 @@ TEST(ReadPath, ARollbackBetweenTwoColumnsOfARowIsSeen) {
     EXPECT_EQ(rs.Text("NAME"), "Ann");
 }
 
-TEST(ReadPath, TheRowFunctionCannotBeCalledFromOtherSql) {
+// The only SQL on a recordset's connection that the layer did not write is a file's own: a
+// trigger of a hostile file must not reach the row function and its page pointer.
+TEST(ReadPath, TheRowFunctionCannotBeCalledFromAFilesTrigger) {
     TempFile f("Misuse.mdb");
-    RawExec(f.path(), "CREATE TABLE P (ID INTEGER); INSERT INTO P VALUES (1);");
+    RawExec(f.path(),
+            "CREATE TABLE P (ID INTEGER); INSERT INTO P VALUES (1);"
+            "CREATE TABLE Q (ID INTEGER); INSERT INTO Q VALUES (1);"
+            "CREATE TRIGGER TP AFTER UPDATE ON P BEGIN SELECT rinkora_recordset_row(1, 0, NEW.ID); END;"
+            "CREATE TRIGGER TQ AFTER UPDATE ON Q BEGIN "
+            "SELECT rinkora_recordset_row(NULL, 100000, NEW.ID); END;");
     auto db = data::Database::Open(f.path());
-    auto rs = db.OpenTable("P");  // defines the function on this connection
-    EXPECT_EQ(rs.Text("ID"), "1");
-    EXPECT_THROW(db.Query(std::string("SELECT rinkora_recordset_row(1, 0, ID) FROM P")), data::Error);
-    EXPECT_THROW(db.Query(std::string("SELECT rinkora_recordset_row(NULL, 100000, ID) FROM P")),
-                 data::Error);
+    for (const char* table : {"P", "Q"}) {
+        auto rs = db.OpenTable(table);  // defines the function on this connection
+        EXPECT_EQ(rs.Text("ID"), "1");
+        rs.Edit();
+        rs.Set("ID", "2");
+        EXPECT_THROW(rs.Update(), data::Error) << table;
+        rs.CancelUpdate();
+        EXPECT_EQ(rs.Text("ID"), "1");
+    }
 }
 
 }  // namespace

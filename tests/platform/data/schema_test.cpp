@@ -1,5 +1,6 @@
 // The league schema, written out here independently of schema.cpp.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 
@@ -51,7 +52,7 @@ std::map<std::string, std::vector<std::string>> Expected() {
 
 }  // namespace
 
-TEST(Schema, EveryTableOfPart2101WithItsExactColumns) {
+TEST(Schema, EveryLeagueTableWithItsExactColumns) {
     auto expected = Expected();
     const std::map<std::string, size_t> counts = {
         {"TEAM INFO", 8},   {"SKATERS", 56},       {"GOALIES", 64},        {"SKATERSTATS", 19},
@@ -96,7 +97,20 @@ TEST(Schema, NewFileHasNoResultsAndIsNeverWrittenOver) {
 TEST(Schema, ResultsCreatedByTheTranslatedStatementIsTheSame) {
     data_test::TempDir dir;
     data::Database db = data::CreateLeagueFile(dir.file("New.mdb"));
-    db.Execute(std::string(data::kResultsCreateStatement));
+    db.Execute(data::kResultsCreateStatement);
     auto rs = db.OpenTable("RESULTS");
     EXPECT_EQ(rs.ColumnNames(), Split("NameID|ID|OPP|WONLOSS|SCORE"));
+    // The counter is the engine's row number; the texts keep the declared width of 20.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dir.file("New.mdb").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT type, pk FROM pragma_table_info('RESULTS')", -1, &st, nullptr),
+              SQLITE_OK);
+    std::vector<std::string> types;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        types.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+                        (sqlite3_column_int(st, 1) ? " key" : ""));
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    EXPECT_EQ(types, Split("INTEGER key|Text (20)|Text (20)|Text (20)|Text (20)"));
 }

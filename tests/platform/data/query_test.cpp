@@ -28,7 +28,7 @@ void SetTeam(data::Database& db, const std::string& id, const std::string& name)
 
 }  // namespace
 
-TEST(Query, TheThreeQueriesByNameAndByTheirText) {
+TEST(Query, TheThreeGridsOpenInTheirKeysOrder) {
     EXPECT_EQ(data::GridQueryText(data::GridQuery::TeamStats), "SELECT * FROM TEAMSTATS ORDER BY TEAMNAME ASC");
     EXPECT_EQ(data::GridQueryText(data::GridQuery::SkaterStats), "SELECT * FROM SKATERSTATS ORDER BY TEAM ASC");
     EXPECT_EQ(data::GridQueryText(data::GridQuery::GoalieStats), "SELECT * FROM GOALIESTATS ORDER BY TEAM ASC");
@@ -44,10 +44,8 @@ TEST(Query, TheThreeQueriesByNameAndByTheirText) {
     EXPECT_EQ(teams.ColumnNames().front(), "ID");
     EXPECT_EQ(teams.ColumnNames().back(), "FO%");
     EXPECT_EQ(Col(teams, "TEAMNAME"), (std::vector<std::string>{"Antelopes", "Bears", "walruses", "ZEBRAS"}));
-    auto same = db.Query("SELECT * FROM TEAMSTATS ORDER BY TEAMNAME ASC");
-    EXPECT_EQ(Col(same, "TEAMNAME"), Col(teams, "TEAMNAME"));
     // The skater and goalie grids count placeholder rows like any other: 24n and 3n rows.
-    auto skaters = db.Query("SELECT * FROM SKATERSTATS ORDER BY TEAM ASC");
+    auto skaters = db.Query(data::GridQuery::SkaterStats);
     EXPECT_EQ(skaters.RecordCount(), 96);
     auto goalies = db.Query(data::GridQuery::GoalieStats);
     EXPECT_EQ(goalies.RecordCount(), 12);
@@ -110,24 +108,74 @@ TEST(Query, ReSortsByTheFieldsTypeWithoutReadingTheFile) {
     EXPECT_EQ(r.SortClause(), "TA/INT ASC");
 }
 
-TEST(Query, QueriesAreReadOnly) {
+TEST(Query, OrdersByAColumnOfTheSchemaEitherWay) {
+    TempDir dir;
+    auto db = MakeLeague(dir.file("L.mdb"), 3);
+    {
+        auto rs = db.OpenTable("TEAMSTATS");
+        const char* won[] = {"7", "12", "7"};
+        for (int k = 0; k < 3; ++k, rs.MoveNext()) {
+            rs.Edit();
+            rs.Set("FO WON", won[k]);
+            rs.Update();
+        }
+    }
+    auto down = db.Query(data::GridQuery::TeamStats, "fo won", data::SortOrder::Descending);
+    EXPECT_EQ(Col(down, "FO WON"), (std::vector<std::string>{"12", "7", "7"}));
+    EXPECT_EQ(Col(down, "ID"), (std::vector<std::string>{"2", "1", "3"}));  // ties in table order
+    auto up = db.Query(data::GridQuery::TeamStats, "FO WON", data::SortOrder::Ascending);
+    EXPECT_EQ(Col(up, "ID"), (std::vector<std::string>{"1", "3", "2"}));
+    auto skaters = db.Query(data::GridQuery::SkaterStats, "+/-", data::SortOrder::Descending);
+    EXPECT_EQ(skaters.RecordCount(), 72);
+}
+
+TEST(Query, OutsideTextNeverReachesTheStatement) {
     TempDir dir;
     const std::string f = dir.file("L.mdb");
-    auto db = MakeLeague(f, 1);
+    MakeLeague(f, 1).Close();
+    // A column the file has but the grid's table does not know in the schema is refused too.
+    data_test::RawExec(f, "ALTER TABLE TEAMSTATS ADD COLUMN EXTRA TEXT");
     const auto before = data_test::ReadBytes(f);
-    try {
-        db.Query("DELETE FROM TEAMSTATS");
-        FAIL();
-    } catch (const data::Error& e) {
-        EXPECT_EQ(e.number, data::errc::kSyntax);
+    auto db = data::Database::Open(f);
+    const char* refused[] = {
+        "NOSUCH",
+        "EXTRA",
+        "PLAYER",  // a column of another grid's table
+        "TEAMNAME; DELETE FROM TEAMSTATS",
+        "TEAMNAME\" DESC; DROP TABLE TEAMSTATS; --",
+        "(SELECT count(*) FROM SKATERS)",
+        "rinkora_recordset_row(1, 0, ID)",
+        "1",
+        "",
+    };
+    for (const char* column : refused) {
+        SCOPED_TRACE(column);
+        try {
+            db.Query(data::GridQuery::TeamStats, column, data::SortOrder::Ascending);
+            ADD_FAILURE() << "ran";
+        } catch (const data::Error& e) {
+            EXPECT_EQ(e.number, data::errc::kColumnNotFound);
+        }
     }
-    EXPECT_THROW(db.Query("SELECT * FROM TEAMSTATS; DELETE FROM TEAMSTATS"), data::Error);
     EXPECT_EQ(db.OpenTable("TEAMSTATS").RecordCount(), 1);
-    auto n = db.Query("SELECT count(*) AS N FROM SKATERS");
-    EXPECT_EQ(n.Text(0, "N"), "24");
-    EXPECT_TRUE(n.IsNumeric("N"));
+    EXPECT_EQ(db.TableNames().size(), 11u);
     db.Close();
     EXPECT_EQ(data_test::ReadBytes(f), before);
+}
+
+TEST(Query, AColumnMissingFromTheFileIsAClearError) {
+    TempDir dir;
+    const std::string f = dir.file("L.mdb");
+    MakeLeague(f, 1).Close();
+    data_test::RawExec(f, "ALTER TABLE TEAMSTATS DROP COLUMN TEAMNAME");
+    auto db = data::Database::Open(f);
+    try {
+        db.Query(data::GridQuery::TeamStats);
+        FAIL();
+    } catch (const data::Error& e) {
+        EXPECT_EQ(e.number, data::errc::kColumnNotFound);
+        EXPECT_NE(std::string(e.what()).find("TEAMNAME"), std::string::npos);
+    }
 }
 
 TEST(Query, AMissingTableIsAClearError) {

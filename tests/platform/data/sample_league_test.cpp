@@ -108,7 +108,7 @@ TempDir* SampleLeague::dir_ = nullptr;
 
 }  // namespace
 
-TEST_F(SampleLeague, EveryTeamHasTheRowsPart2101Requires) {
+TEST_F(SampleLeague, EveryTeamHasItsFullRosterStatisticsAndLines) {
     auto db = Open();
     EXPECT_FALSE(db.TableExists("RESULTS"));
     for (const char* fa : {"FASKATERS", "FAGOALIES", "FASKATERSTATS", "FAGOALIESTATS"})

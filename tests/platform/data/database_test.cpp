@@ -103,26 +103,53 @@ TEST(Database, TheResultsStatementAsWrittenCreatesTheTable) {
     }
 }
 
-TEST(Database, JetStatementsAreTranslated) {
-    EXPECT_EQ(data::TranslateJetSql(data::kResultsCreateStatement),
-              "CREATE TABLE RESULTS (NameID INTEGER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), "
-              "OPP Text (20), WONLOSS Text (20), SCORE Text (20));");
-    EXPECT_EQ(data::TranslateJetSql("CREATE TABLE [TEAM X] ([A B] LONG, C MEMO, 'COUNTER')"),
-              "CREATE TABLE \"TEAM X\" (\"A B\" INTEGER, C TEXT, 'COUNTER')");
-    EXPECT_EQ(data::TranslateJetSql("SELECT COUNTER FROM [T]"), "SELECT COUNTER FROM \"T\"");
-}
-
-TEST(Database, ExecuteRunsOneStatementOnly) {
+TEST(Database, ExecuteRunsTheResultsCreationAndNothingElse) {
     TempDir dir;
-    auto db = MakeLeague(dir.file("L.mdb"), 1);
-    try {
-        db.Execute("CREATE TABLE A (X Text (20)); DROP TABLE SKATERS");
-        FAIL();
-    } catch (const data::Error& e) {
-        EXPECT_EQ(e.number, data::errc::kSyntax);
+    const std::string f = dir.file("L.mdb");
+    MakeLeague(f, 1).Close();
+    const std::string before = data_test::ReadBytes(f);
+    const std::string create(data::kResultsCreateStatement);
+    const char* refused[] = {
+        "DELETE FROM TEAMSTATS",
+        "DROP TABLE SKATERS",
+        "drop table [TEAM INFO];",
+        "CREATE TABLE A (X Text (20))",
+        "CREATE TABLE RESULTS (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20))",
+        "CREATE TABLE RESULTS (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), "
+        "OPP Text (20), WONLOSS Text (20), SCORE Text (20)); DROP TABLE SKATERS",
+        "UPDATE TEAMSTATS SET WINS = 99",
+        "",
+    };
+    {
+        auto db = data::Database::Open(f);
+        for (const char* sql : refused) {
+            SCOPED_TRACE(sql);
+            try {
+                db.Execute(sql);
+                ADD_FAILURE() << "ran";
+            } catch (const data::Error& e) {
+                EXPECT_EQ(e.number, data::errc::kSyntax);
+                EXPECT_NE(std::string(e.what()).find("nothing was changed"), std::string::npos);
+            }
+        }
+        EXPECT_EQ(db.TableNames().size(), 11u);
+        EXPECT_EQ(Column(db, "TEAMSTATS", "WINS"), std::vector<std::string>{"0"});
     }
-    EXPECT_TRUE(db.TableExists("SKATERS"));
-    EXPECT_FALSE(db.TableExists("A"));
+    EXPECT_EQ(data_test::ReadBytes(f), before);
+
+    // The statement itself, written with other blanks, letter case or no final ";".
+    for (const std::string& sql :
+         {create, std::string("create table results (NameID counter constraint PrimaryKey primary key,\n"
+                              "  ID Text (20), OPP Text (20), WONLOSS Text (20), SCORE Text (20))")}) {
+        SCOPED_TRACE(sql);
+        const std::string copy = dir.file("Copy.mdb");
+        data_test::WriteBytes(copy, before);
+        auto db = data::Database::Open(copy);
+        db.Execute(sql);
+        EXPECT_TRUE(db.TableExists("RESULTS"));
+        db.Close();
+        std::filesystem::remove(copy);
+    }
 }
 
 TEST(Database, SeveralHandlesOnOneFile) {
