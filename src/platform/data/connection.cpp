@@ -199,38 +199,9 @@ std::string QuoteIdent(std::string_view name) {
     return out;
 }
 
-namespace {
-inline unsigned char Up(unsigned char ch) { return (ch >= 'a' && ch <= 'z') ? ch - 32 : ch; }
-}  // namespace
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Up(static_cast<unsigned char>(a[i])) != Up(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = Up(static_cast<unsigned char>(a[i]));
-        unsigned char y = Up(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
-std::string UpperAscii(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) ch = static_cast<char>(Up(static_cast<unsigned char>(ch)));
-    return out;
-}
-
 ColumnKind KindFromDeclType(std::string_view declType) {
     // SQLite's own affinity rules, in its order.
-    std::string t = UpperAscii(declType);
+    std::string t = rt::UCase(declType);
     if (t.find("INT") != std::string::npos) return ColumnKind::Number;
     if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
         t.find("TEXT") != std::string::npos)
@@ -395,7 +366,7 @@ void BindForColumn(const Connection& c, Statement& s, int index, ColumnKind kind
 
 int TableInfo::Find(std::string_view column) const {
     for (size_t i = 0; i < columns.size(); ++i)
-        if (EqualsNoCase(columns[i], column)) return static_cast<int>(i);
+        if (rt::EqualsNoCase(columns[i], column)) return static_cast<int>(i);
     return -1;
 }
 
@@ -412,7 +383,7 @@ std::vector<std::string> ListTables(const Connection& c) {
 TableInfo ReadTableInfo(const Connection& c, std::string_view table) {
     TableInfo info;
     for (const std::string& name : ListTables(c)) {
-        if (EqualsNoCase(name, table)) {
+        if (rt::EqualsNoCase(name, table)) {
             info.name = name;
             break;
         }

@@ -94,10 +94,6 @@ inline constexpr std::string_view kResultsCreateSqlite =
 
 // "TEAM INFO" -> "\"TEAM INFO\"" (inner quotes doubled).
 std::string QuoteIdent(std::string_view name);
-// ASCII case-insensitive equality and ordering.
-bool EqualsNoCase(std::string_view a, std::string_view b);
-int CompareNoCase(std::string_view a, std::string_view b);
-std::string UpperAscii(std::string_view s);
 
 // How a column's values are written.
 enum class ColumnKind {

@@ -1,4 +1,5 @@
 #include "platform/data/database.h"
+#include "platform/runtime/basic.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -17,7 +18,7 @@
 namespace data {
 
 using detail::Connection;
-using detail::EqualsNoCase;
+using rt::EqualsNoCase;
 using detail::QuoteIdent;
 using detail::Statement;
 
@@ -168,7 +169,7 @@ std::string NormalizeStatement(std::string_view s) {
         out += ch;
     }
     while (!out.empty() && (out.back() == ';' || out.back() == ' ')) out.pop_back();
-    return detail::UpperAscii(out);
+    return rt::UCase(out);
 }
 
 }  // namespace

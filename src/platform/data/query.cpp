@@ -1,4 +1,5 @@
 #include "platform/data/query.h"
+#include "platform/runtime/basic.h"
 
 #include <algorithm>
 #include <numeric>
@@ -28,14 +29,14 @@ SortedResult::SortedResult(std::vector<std::string> columns, std::vector<bool> n
 
 int SortedResult::ColumnIndex(std::string_view column) const {
     for (size_t i = 0; i < columns_.size(); ++i)
-        if (detail::EqualsNoCase(columns_[i], column)) return static_cast<int>(i);
+        if (rt::EqualsNoCase(columns_[i], column)) return static_cast<int>(i);
     throw Error(errc::kColumnNotFound,
                 "The statistics result has no column " + detail::QuoteIdent(column) + ".", "");
 }
 
 bool SortedResult::HasColumn(std::string_view column) const {
     for (const std::string& c : columns_)
-        if (detail::EqualsNoCase(c, column)) return true;
+        if (rt::EqualsNoCase(c, column)) return true;
     return false;
 }
 
@@ -86,7 +87,7 @@ void SortedResult::Sort(std::string_view column, bool ascending) {
         if (rx != ry) return rx < ry;
         if (rx == 0) return false;
         if (rx == 1) return x.number < y.number;
-        return detail::CompareNoCase(*x.text, *y.text) < 0;
+        return rt::CompareNoCase(*x.text, *y.text) < 0;
     };
     if (ascending)
         std::stable_sort(rows_.begin(), rows_.end(), less);
@@ -105,7 +106,7 @@ void SortedResult::SortBy(std::string_view clause) {
     bool ascending = true;
     auto endsWith = [&](std::string_view suffix) {
         return s.size() > suffix.size() &&
-               detail::EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
+               rt::EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
     };
     if (endsWith(" DESC")) {
         ascending = false;

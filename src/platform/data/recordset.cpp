@@ -1,4 +1,5 @@
 #include "platform/data/recordset.h"
+#include "platform/runtime/basic.h"
 
 #include <sqlite3.h>
 
@@ -699,7 +700,7 @@ Recordset Recordset::Open(std::shared_ptr<detail::Connection> conn, std::string_
     m->conn = std::move(conn);
     m->info = detail::ReadTableInfo(*m->conn, table);
     m->quotedTable = QuoteIdent(m->info.name);
-    m->tableKey = detail::UpperAscii(m->info.name);
+    m->tableKey = rt::UCase(m->info.name);
     if (!m->conn->rowFunction) {
         const int rc = sqlite3_create_function_v2(m->conn->db, kRowFunction, -1,
                                                   SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,

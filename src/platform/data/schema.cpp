@@ -1,4 +1,5 @@
 #include "platform/data/schema.h"
+#include "platform/runtime/basic.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -143,7 +144,7 @@ const char* SqlType(ColumnType type) {
 
 const ColumnDef* TableDef::Find(std::string_view column) const {
     for (const ColumnDef& c : columns)
-        if (detail::EqualsNoCase(c.name, column)) return &c;
+        if (rt::EqualsNoCase(c.name, column)) return &c;
     return nullptr;
 }
 
@@ -154,12 +155,12 @@ const std::vector<TableDef>& LeagueTables() {
 
 const TableDef* FindLeagueTable(std::string_view name) {
     for (const TableDef& t : LeagueTables())
-        if (detail::EqualsNoCase(t.name, name)) return &t;
+        if (rt::EqualsNoCase(t.name, name)) return &t;
     return nullptr;
 }
 
 std::string CreateTableStatement(const TableDef& table) {
-    if (detail::EqualsNoCase(table.name, "RESULTS")) return std::string(detail::kResultsCreateSqlite);
+    if (rt::EqualsNoCase(table.name, "RESULTS")) return std::string(detail::kResultsCreateSqlite);
     std::string sql = "CREATE TABLE " + detail::QuoteIdent(table.name) + " (";
     for (size_t i = 0; i < table.columns.size(); ++i) {
         if (i) sql += ", ";

@@ -10,6 +10,11 @@
 namespace rt {
 namespace {
 
+// Letters of the ASCII range only, whatever locale the desktop set: names in data files
+// and on windows compare the same everywhere.
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
 bool isSkippable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The text with the blanks that the reader skips removed, up to what it can read.
@@ -140,21 +145,21 @@ std::string Trim(std::string_view s) {
 
 std::string UCase(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : r) c = AsciiUpper(c);
     return r;
 }
 
 std::string LCase(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : r) c = AsciiLower(c);
     return r;
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        const unsigned char ca = static_cast<unsigned char>(AsciiLower(a[i]));
+        const unsigned char cb = static_cast<unsigned char>(AsciiLower(b[i]));
         if (ca != cb) return ca < cb ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
