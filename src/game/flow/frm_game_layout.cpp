@@ -415,6 +415,7 @@ void FrmGame::buildMiddle() {
             time.Move(kBoxTimeLeft[h], kBoxRowTop[k - 1], kBoxTimeWidth, kBoxHeight);
             for (ui::Label* l : {&name, &time}) {
                 l->BackColor = BoxSlotRestColor;
+                l->BorderStyle = 1;
                 l->Font = ui::Font{.Name = "Arial Narrow", .Size = 7.5};
             }
             time.Alignment = ui::vbCenter;
