@@ -1,11 +1,12 @@
 #pragma once
 // The program: owns every window (created on first touch through its accessor), the
-// game-wide state, the random source, the Host and the program's folders. Windows reach
-// one another only through it: app.frmGame().lblEvenAway(1).Caption = "EVEN".
+// game-wide state, the deck, the random source, the Host and the program's folders.
+// Windows reach one another only through it: app.frmGame().lblEvenAway(1).Caption = "EVEN".
 #include <memory>
 #include <string>
 
 #include "app/game_state.h"
+#include "game/flow/deck.h"
 #include "platform/runtime/random.h"
 #include "platform/ui/app.h"
 
@@ -26,6 +27,8 @@ public:
 
     rt::Random& random() { return random_; }
     GameState& state() { return state_; }
+    // The action cards: read by the deck window, kept for the program's whole run.
+    Deck& deck() { return deck_; }
     // The folder of the executable (sounds, reports, credits, settings, data files).
     std::string programFolder() const;
     // The program folder joined with a relative path: path("sounds/start.wav").
@@ -39,4 +42,5 @@ public:
 private:
     rt::Random random_;
     GameState state_;
+    Deck deck_;
 };

@@ -502,6 +502,23 @@ def team_picture():
     render("team.png", w, h, [(shadow, 1.2), (shirt, 0)])
 
 
+def lines_picture():
+    # The game screen's change-lines notice, laid over the instruction lines.
+    w, h = 217, 100
+    panel = [rect(0, 0, w, h, fill=RED), rect(3, 3, w - 3, h - 3, stroke=WHITE, width=1.5)]
+    words = [text(w / 2, 44, "CHANGE LINES", 27, fill=WHITE, kind="condbold"),
+             text(w / 2, 65, "CLICK HERE TO CHANGE BOTH", 9, fill=WHITE, kind="condbold"),
+             text(w / 2, 77, "TEAMS' LINES AUTOMATICALLY,", 9, fill=WHITE, kind="condbold"),
+             text(w / 2, 89, "OR CHANGE THEM BY HAND", 9, fill=WHITE, kind="condbold")]
+    render("lines.png", w, h, [(panel, 0), (words, 0)], bg=RED)
+
+
+def vacant_picture():
+    # A plain white panel over the card of a position left empty while short-handed.
+    w, h = 155, 235
+    render("vacant.png", w, h, [([rect(0, 0, w, h, fill=WHITE)], 0)], bg=WHITE)
+
+
 def icon_picture():
     w, h = 64, 64
     tile = [rrect(2, 2, 62, 62, 12, fill=NAVY, stroke=RED, width=2.5),
@@ -527,6 +544,8 @@ def main():
     credits_picture()
     team_picture()
     icon_picture()
+    lines_picture()
+    vacant_picture()
 
 
 if __name__ == "__main__":

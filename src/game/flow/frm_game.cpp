@@ -1,44 +1,45 @@
 #include "game/flow/frm_game.h"
 
+#include "game/flow/board_colors.h"
+#include "league/frm_away.h"
+#include "league/frm_home.h"
 #include "shell/remove_close_menu.h"
 
+FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) { buildBoard(); }
 
-FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
-    Caption = "Rinkora";
-    BackColor = 0xFFFFCC;
+FrmGame::SideCells FrmGame::side(Side s) {
+    const bool away = s == Side::Away;
+    return {
+#define RK_BOARD_CELLS(K, view, a, h, first, last) away ? a : h,
+#define RK_BOARD_CELL(K, view, a, h) away ? a : h,
+#include "game/flow/board_cells.inc"
+#undef RK_BOARD_CELL
+#undef RK_BOARD_CELLS
+        s, *this};
+}
 
-    lblNameAway.addRange(0, 6);
-    lblNameHome.addRange(0, 6);
-    lblEvenAway.addRange(0, 5);
-    lblEvenHome.addRange(0, 5);
-    for (ui::Array<ui::Label>* ice : {&lblIceAway, &lblIceHome})
-        for (int i = 0; i <= 5; ++i) ice->add(i).Caption = "ICE";
-    for (ui::Array<ui::Label>* line4 : {&lblForA, &lblForH}) {
-        ui::Label& l = line4->add(4);
-        l.Caption = "4";
-        l.Visible = false;  // the load step shows it
+ui::Label& FrmGame::SideCells::header(int position) const {
+    const int row = which == Side::Away ? 1 : 2;
+    switch (position) {
+        case 1: return game.lblLW(row);
+        case 2: return game.lblLD(row);
+        case 3: return game.lblC(row);
+        case 4: return game.lblRD(row);
+        case 5: return game.lblRW(row);
     }
+    throw std::out_of_range("no position header " + std::to_string(position));
+}
 
-    mnuOptions.Caption = "Options";
-    mnuLines.Caption = "Lines";
-    mnu43.Caption = "4 Forwards, 3 Defense";
-    mnu33.Caption = "3 Forwards, 3 Defense";
-    mnuOvertime.Caption = "Overtime";
-    mnuOT.Caption = "OT Period (Full)";
-    mnuOT5.Caption = "OT Period (5 mins)";
-    mnuSO.Caption = "Shootout";
-    mnuNoOT.Caption = "No OT";
-    mnuOptInj.Caption = "Injuries";
-    mnuSound.Caption = "Sound";
-    // Every line and overtime item starts checked; a game that skips the game options
-    // plays with this state (No OT decides among the overtime items).
-    for (ui::MenuItem* m : {&mnu43, &mnu33, &mnuOT, &mnuOT5, &mnuSO, &mnuNoOT}) m->Checked = true;
+RosterStore& FrmGame::roster(Side s) {
+    if (s == Side::Away) return app.frmAway();
+    return app.frmHome();
 }
 
 void FrmGame::Form_Load() {
     // The game is left only through its own menu.
     RemoveCloseMenu(*this);
 
+    for (ui::OptionButton* o : {&optFC2A, &optFC2H, &optMedA, &optMedH}) o->Value = true;
     lblForA(4).Visible = true;
     lblForH(4).Visible = true;
 
@@ -49,8 +50,35 @@ void FrmGame::Form_Load() {
     s.AwayForLine = s.AwayDefPair = s.HomeForLine = s.HomeDefPair = 1;
     s.EventTimeTaken = 0;
     s.ReportPrinted = 0;
+
+    for (Side t : {Side::Away, Side::Home}) {
+        SideCells c = side(t);
+        for (ui::Array<ui::Label>* a : {&c.lblG, &c.lblSOG, &c.lblPIM}) (*a)(1).Caption = "0";
+    }
+    lblPeriod(0).Caption = "1";
+    lblTime(0).Caption = "20:00";
+    for (ui::Label* l : {&lblForA(1), &lblDefA(1), &lblForH(1), &lblDefH(1)}) l->BackColor = CurrentLineColor;
+
     s.AwayPPUnit = s.HomePPUnit = s.AwayPKUnit = s.HomePKUnit = 0;
     s.AwayPPCounted = s.HomePPCounted = s.AwaySHCounted = s.HomeSHCounted = 0;
     s.EventRingIndex = 0;
     s.PenaltyPending = 0;
+
+    lblCom(1).Caption = "FACE OFF";
+    lblCom(2).Caption = "";
+    lblCom(3).Caption = "";
+
+    // The overlays wait, hidden, in their places.
+    for (int k = 1; k <= 5; ++k) {
+        ImgAwaySH(k).Move(kPanelLeft[k], 10);
+        ImgHomeSH(k).Move(kPanelLeft[k], 5610);
+        ImgAwaySH(k).Visible = false;
+        ImgHomeSH(k).Visible = false;
+    }
+    imgLines.Move(8370, 3840);
+    imgLines.Visible = false;
+    fraExtraSkaterA.Move(11630, 0);
+    fraExtraSkaterH.Move(11630, 5580);
+    fraExtraSkaterA.Visible = false;
+    fraExtraSkaterH.Visible = false;
 }

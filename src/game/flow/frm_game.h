@@ -1,26 +1,30 @@
 #pragma once
-// The game screen. For now it holds what the team selection touches before a game: the
-// strength and "ICE" cells the roster loaders reset, the name cells of the players on
-// the ice, the fourth forward-line selectors and the option menus; its load step resets
-// the game's module variables.
+// The game screen: the board the user plays on and, at once, the store of the running
+// game. Its cells hold the players on the ice with their rating cards, the instruction
+// lines, the scoreboard, the penalty-box slots, the line and unit selectors, the teams'
+// strategy options, and the game options as the check marks of its menu items.
+//
+// The per-team families are declared once, in board_cells.inc; side(Side) gives one
+// team's half of the board, so every procedure is written once for both teams. The
+// procedures live in files by what they do: frm_game_layout.cpp builds the board,
+// highlight.cpp colours it.
 #include "app/program.h"
 #include "app/side.h"
 #include "platform/ui/ui.h"
+
+class RosterStore;
 
 class FrmGame : public ui::Form {
 public:
     explicit FrmGame(Program& app);
     void Form_Load() override;
 
-    // Cells by board position: 0 extra skater, 1 LW, 2 LD, 3 C, 4 RD, 5 RW, 6 goalie.
-    ui::Array<ui::Label> lblNameAway{this, "lblNameAway"}, lblNameHome{this, "lblNameHome"};  // 0..6
-    ui::Array<ui::Label> lblEvenAway{this, "lblEvenAway"}, lblEvenHome{this, "lblEvenHome"};  // 0..5
-    ui::Array<ui::Label> lblIceAway{this, "lblIceAway"}, lblIceHome{this, "lblIceHome"};      // 0..5
-
-    // Fourth forward-line selectors.
-    ui::Array<ui::Label> lblForA{this, "lblForA"}, lblForH{this, "lblForH"};
-
-    // Options menu: the game reads its options from these check marks.
+    // The menus, in the menu bar's order.
+    ui::MenuItem mnuGame{this, "mnuGame"};
+    ui::MenuItem mnuReset{this, "mnuReset", &mnuGame};
+    ui::MenuItem mnuEndGame{this, "mnuEndGame", &mnuGame};
+    ui::MenuItem mnuEnd{this, "mnuEnd", &mnuGame};
+    // Options: the game reads its options from these check marks.
     ui::MenuItem mnuOptions{this, "mnuOptions"};
     ui::MenuItem mnuLines{this, "mnuLines", &mnuOptions};
     ui::MenuItem mnu43{this, "mnu43", &mnuLines};
@@ -32,19 +36,93 @@ public:
     ui::MenuItem mnuNoOT{this, "mnuNoOT", &mnuOvertime};
     ui::MenuItem mnuOptInj{this, "mnuOptInj", &mnuOptions};
     ui::MenuItem mnuSound{this, "mnuSound", &mnuOptions};
+    ui::MenuItem mnuView{this, "mnuView"};
+    ui::MenuItem mnuAwayLineups{this, "mnuAwayLineups", &mnuView};
+    ui::MenuItem mnuHomeLineups{this, "mnuHomeLineups", &mnuView};
+    ui::MenuItem mnuInj{this, "mnuInj", &mnuView};
+    ui::MenuItem mnuGameStats{this, "mnuGameStats", &mnuView};
+    ui::MenuItem mnuSummaries{this, "mnuSummaries", &mnuView};
+    ui::MenuItem mnuEvents{this, "mnuEvents", &mnuSummaries};
+    ui::MenuItem mnuScoring{this, "mnuScoring", &mnuSummaries};
+    ui::MenuItem mnuPen{this, "mnuPen", &mnuSummaries};
+
+    // Each team's families: lblNameAway / lblNameHome and the rest of board_cells.inc.
+#define RK_BOARD_CELLS(K, view, away, home, first, last) ui::Array<ui::K> away{this, #away}, home{this, #home};
+#define RK_BOARD_CELL(K, view, away, home) ui::K away{this, #away}, home{this, #home};
+#include "game/flow/board_cells.inc"
+#undef RK_BOARD_CELL
+#undef RK_BOARD_CELLS
+
+    // Position headers "LW", "LD", "C", "RD", "RW": element 1 the away row, 2 the home row.
+    ui::Array<ui::Label> lblLW{this, "lblLW"}, lblLD{this, "lblLD"}, lblC{this, "lblC"};
+    ui::Array<ui::Label> lblRD{this, "lblRD"}, lblRW{this, "lblRW"};
+    // The instruction lines 1..3: what the card says and what to click next.
+    ui::Array<ui::Label> lblCom{this, "lblCom"};
+    // The last play's name (1) and player (2).
+    ui::Array<ui::Label> lblAction{this, "lblAction"};
+    // Period "1", "2", "3", "OT", "SO" and the clock, a copy of the deck window's (0).
+    ui::Array<ui::Label> lblPeriod{this, "lblPeriod"}, lblTime{this, "lblTime"};
+    // What the scoreboard's columns count (design captions only).
+    ui::Array<ui::Label> lblScoreHead{this, "lblScoreHead"};
+    ui::CommandButton cmdFO{this, "cmdFO"};
+    ui::CommandButton cmdLPTie{this, "cmdLPTie"};
+    ui::CommandButton cmdAstMaj{this, "cmdAstMaj"};
+    ui::CommandButton cmdNextPeriod{this, "cmdNextPeriod"};
+    // Never visible: the program presses them.
+    ui::CommandButton cmdEndGame{this, "cmdEndGame"};
+    ui::CommandButton cmdClose{this, "cmdClose"};
+    // The change-lines picture, laid over the instruction lines when shown.
+    ui::Image imgLines{this, "imgLines"};
 
     // One team's half of the board, so a procedure is written once for both.
     struct SideCells {
-        ui::Array<ui::Label>& lblName;
-        ui::Array<ui::Label>& lblEven;
-        ui::Array<ui::Label>& lblIce;
-        ui::Array<ui::Label>& lblFor;
+#define RK_BOARD_CELLS(K, view, away, home, first, last) ui::Array<ui::K>& view;
+#define RK_BOARD_CELL(K, view, away, home) ui::K& view;
+#include "game/flow/board_cells.inc"
+#undef RK_BOARD_CELL
+#undef RK_BOARD_CELLS
+        Side which;
+        FrmGame& game;
+        // The team's header of a board position 1 (LW) .. 5 (RW).
+        ui::Label& header(int position) const;
     };
-    SideCells side(Side s) {
-        if (s == Side::Away) return {lblNameAway, lblEvenAway, lblIceAway, lblForA};
-        return {lblNameHome, lblEvenHome, lblIceHome, lblForH};
-    }
+    SideCells side(Side s);
+
+    // The roster store that holds the team of a side (frmAway, frmHome).
+    RosterStore& roster(Side s);
+
+    // Highlighting: the rest state, possession and shots.
+    void modeClear();
+    void modePosAway() { modePos(Side::Away); }
+    void modePosHome() { modePos(Side::Home); }
+    void modePosColA() { modePosCol(Side::Away); }
+    void modePosColH() { modePosCol(Side::Home); }
+    void modeShotAway() { modeShot(Side::Away); }
+    void modeShotHome() { modeShot(Side::Home); }
+    // Highlighting: the defenders and the loose puck.
+    void modeDefA() { modeDef(Side::Away); }
+    void modeDefH() { modeDef(Side::Home); }
+    void modeLoosePuck();
+
+    // The twins: the team with the puck; the team whose header row changed players; the
+    // team that shot; the team that defends.
+    void modePos(Side withPuck);
+    void modePosCol(Side s);
+    void modeShot(Side shooter);
+    void modeDef(Side defending);
 
 private:
+    // Where the short-handed panels lie, by board position.
+    static constexpr double kPanelLeft[6] = {0, 10, 2340, 4670, 6990, 9310};
+
+    // Construction from the layout tables (frm_game_layout.cpp).
+    void buildBoard();
+    void buildCards(Side s);
+    void buildMiddle();
+    void buildStrategy(Side s);
+    void buildMenus();
+    // The injury chart after a possible injury.
+    void showInjuryChart();
+
     Program& app;
 };

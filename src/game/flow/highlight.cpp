@@ -1,0 +1,238 @@
+// The game screen's highlighting: what to click next, lit green from the card texts the
+// plays write into instruction line 2, and the rest state every play starts from. The
+// highlight state is nothing but the cells' colours, visibility and enabled flags.
+//
+// Card texts are recognised by comparing them with fixed literals, case significant; the
+// tests of one procedure are independent, so one text may light several cells, and a
+// text that matches nothing lights nothing.
+#include <string_view>
+
+#include "game/flow/board_colors.h"
+#include "game/flow/board_pick.h"
+#include "game/flow/frm_game.h"
+#include "league/roster_store.h"
+#include "platform/runtime/basic.h"
+
+namespace {
+
+struct RestFamily {
+    BoardPick cells;
+    int first, last;
+    ui::Color back;
+};
+
+// What modeClear puts back, for both teams: positions 1..5 of the skater families, the
+// goalie's PEN, shot columns 0..5 of the goalie card. The extra skater (position 0) keeps
+// whatever a play gave him.
+const RestFamily kRest[] = {
+    {RK_PICK(lblFO), 1, 5, RestColor},         {RK_PICK(lblLPRate), 1, 5, RestColor},
+    {RK_PICK(lblShot0), 1, 5, RestColor},      {RK_PICK(lblShot1), 1, 5, RestColor},
+    {RK_PICK(lblShot2), 1, 5, RestColor},      {RK_PICK(lblShot3), 1, 5, RestColor},
+    {RK_PICK(lblShot4), 1, 5, RestColor},      {RK_PICK(lblShot5), 1, 5, RestColor},
+    {RK_PICK(lblGiveRange), 1, 5, RestColor},  {RK_PICK(lblPassRange), 1, 5, RestColor},
+    {RK_PICK(lblAstRange), 1, 5, RestColor},   {RK_PICK(lblIceRate), 1, 5, RestColor},
+    {RK_PICK(lblAst0), 1, 5, RestColor},       {RK_PICK(lblAst1), 1, 5, RestColor},
+    {RK_PICK(lblAst2), 1, 5, RestColor},       {RK_PICK(lblAst3), 1, 5, RestColor},
+    {RK_PICK(lblAst4), 1, 5, RestColor},       {RK_PICK(lblAst5), 1, 5, RestColor},
+    {RK_PICK(lblTakeRate), 1, 5, RestColor},   {RK_PICK(lblHitRate), 1, 5, RestColor},
+    {RK_PICK(lblDefRate), 1, 5, RestColor},    {RK_PICK(lblPenRate), 1, 5, RestColor},
+    {RK_PICK(lblMajRate), 1, 5, RestColor},    {RK_PICK(lblMinRate), 1, 5, RestColor},
+    {RK_PICK(lblMisRate), 1, 5, RestColor},    {RK_PICK(lblGoaliePen), 1, 1, RestColor},
+    {RK_PICK(lblBlkRate), 1, 5, RestColor},
+    {RK_PICK(lblGoalRate), 0, 5, RestColor},   {RK_PICK(lblRebRate), 0, 5, RestColor},
+    {RK_PICK(lblHeldRate), 0, 5, RestColor},   {RK_PICK(lblDLDRate), 0, 5, RestColor},
+    {RK_PICK(lblDRDRate), 0, 5, RestColor},    {RK_PICK(lblDLWRate), 0, 5, RestColor},
+    {RK_PICK(lblDRWRate), 0, 5, RestColor},    {RK_PICK(lblDCRate), 0, 5, RestColor},
+    {RK_PICK(lblOOPRate), 0, 5, RestColor},
+    {RK_PICK(lblBrkRate), 1, 5, GreyRestColor}, {RK_PICK(lblBrk), 1, 5, GreyRestColor},
+    {RK_PICK(lblSH0), 1, 5, GreyRestColor},    {RK_PICK(lblSH1), 1, 5, GreyRestColor},
+    {RK_PICK(lblSH2), 1, 5, GreyRestColor},    {RK_PICK(lblSH3), 1, 5, GreyRestColor},
+    {RK_PICK(lblSH4), 1, 5, GreyRestColor},    {RK_PICK(lblSH5), 1, 5, GreyRestColor},
+    {RK_PICK(lblPass), 1, 5, GreyRestColor},   {RK_PICK(lblAstRate), 1, 5, GreyRestColor},
+    {RK_PICK(lblMis), 1, 5, RestColor},
+};
+
+// The goalie card's rows, lit in the shot's column.
+const BoardPick kGoalieCard[] = {
+    RK_PICK(lblGoalRate), RK_PICK(lblRebRate), RK_PICK(lblHeldRate),
+    RK_PICK(lblDLDRate),  RK_PICK(lblDRDRate), RK_PICK(lblDLWRate),
+    RK_PICK(lblDRWRate),  RK_PICK(lblDCRate),  RK_PICK(lblOOPRate),
+};
+
+// A text that lights cells of the team the procedure serves when line 2 begins with it.
+struct LineTest {
+    std::string_view literal;
+    BoardPick cells;
+    int positions[5];  // board positions 1..5, 0 ends the list
+    bool goaliePen = false;
+};
+
+// After a shot: the defenders' BLK or DEF rating the shot read-out names.
+const LineTest kShotTests[] = {
+    {"Blocked if LW", RK_PICK(lblBlkRate), {1}},       {"Blocked if LD", RK_PICK(lblBlkRate), {2}},
+    {"Blocked if C", RK_PICK(lblBlkRate), {3}},        {"Blocked if RD", RK_PICK(lblBlkRate), {4}},
+    {"Blocked if RW", RK_PICK(lblBlkRate), {5}},       {"Wide shot if DEF LW", RK_PICK(lblDefRate), {1}},
+    {"Wide shot if DEF LD", RK_PICK(lblDefRate), {2}}, {"Wide shot if DEF C", RK_PICK(lblDefRate), {3}},
+    {"Wide shot if DEF RD", RK_PICK(lblDefRate), {4}}, {"Wide shot if DEF RW", RK_PICK(lblDefRate), {5}},
+};
+
+// Against the team with the puck: what the card's action line lets a defender do.
+const LineTest kDefenceTests[] = {
+    {"Forced Dump In if LW", RK_PICK(lblDefRate), {1}},
+    {"Forced Dump In if LD", RK_PICK(lblDefRate), {2}},
+    {"Forced Dump In if C", RK_PICK(lblDefRate), {3}},
+    {"Forced Dump In if RD", RK_PICK(lblDefRate), {4}},
+    {"Forced Dump In if RW", RK_PICK(lblDefRate), {5}},
+    {"Takeaway if LW", RK_PICK(lblTakeRate), {1}},
+    {"Takeaway if LD", RK_PICK(lblTakeRate), {2}},
+    {"Takeaway if C", RK_PICK(lblTakeRate), {3}},
+    {"Takeaway if RD", RK_PICK(lblTakeRate), {4}},
+    {"Takeaway if RW", RK_PICK(lblTakeRate), {5}},
+    {"Loose Puck if LW", RK_PICK(lblHitRate), {1}},
+    {"Loose Puck if LD", RK_PICK(lblHitRate), {2}},
+    {"Loose Puck if C", RK_PICK(lblHitRate), {3}},
+    {"Loose Puck if RD", RK_PICK(lblHitRate), {4}},
+    {"Loose Puck if RW", RK_PICK(lblHitRate), {5}},
+    {"Penalty if LW", RK_PICK(lblPenRate), {1}},
+    {"Penalty if LD", RK_PICK(lblPenRate), {2}},
+    {"Penalty if C", RK_PICK(lblPenRate), {3}},
+    {"Penalty if RD", RK_PICK(lblPenRate), {4}},
+    {"Penalty if RW", RK_PICK(lblPenRate), {5}},
+    {"Penalty if any", RK_PICK(lblPenRate), {1, 2, 3, 4, 5}, true},
+    {"Interception if LD+RD", RK_PICK(lblDefRate), {2, 4}},
+    {"Interception if LW+LD", RK_PICK(lblDefRate), {1, 2}},
+    {"Interception if RW+RD", RK_PICK(lblDefRate), {5, 4}},
+    {"Interception if C+LW", RK_PICK(lblDefRate), {3, 1}},
+    {"Interception if C+RW", RK_PICK(lblDefRate), {3, 5}},
+};
+
+// A player named by team and position: "Home" the home team, "Vis." the away team.
+struct TeamPosition {
+    std::string_view text;
+    Side side;
+    int position;
+};
+
+// The loose-puck line names who chases the puck, at its beginning or its end.
+const TeamPosition kLoosePuck[] = {
+    {"Home LW", Side::Home, 1}, {"Home LD", Side::Home, 2}, {"Home C", Side::Home, 3},
+    {"Home RD", Side::Home, 4}, {"Home RW", Side::Home, 5}, {"Vis. LW", Side::Away, 1},
+    {"Vis. LD", Side::Away, 2}, {"Vis. C", Side::Away, 3},  {"Vis. RD", Side::Away, 4},
+    {"Vis. RW", Side::Away, 5},
+};
+
+// A loose-puck line that is one of these, exactly, announces a possible injury.
+const TeamPosition kInjury[] = {
+    {"FO: INJ? Home LW", Side::Home, 1}, {"FO: INJ? Vis. LW", Side::Away, 1},
+    {"FO: INJ? Home LD", Side::Home, 2}, {"FO: INJ? Vis. LD", Side::Away, 2},
+    {"FO: INJ? Home C", Side::Home, 3},  {"FO: INJ? Vis. C", Side::Away, 3},
+    {"FO: INJ? Home RD", Side::Home, 4}, {"FO: INJ? Vis. RD", Side::Away, 4},
+    {"FO: INJ? Home RW", Side::Home, 5}, {"FO: INJ? Vis. RW", Side::Away, 5},
+};
+
+void LightMatches(FrmGame::SideCells& t, std::string_view line, const LineTest* first, const LineTest* last) {
+    for (const LineTest* test = first; test != last; ++test) {
+        if (!line.starts_with(test->literal)) continue;
+        ui::Array<ui::Label>& cells = test->cells(t);
+        for (int p : test->positions) {
+            if (p == 0) break;
+            cells(p).BackColor = ClickNextColor;
+        }
+        if (test->goaliePen) t.lblGoaliePen(1).BackColor = ClickNextColor;
+    }
+}
+
+ui::Color TeamColor(const ui::Label& colourCell) { return rt::ColorFromLiteral(colourCell.Caption); }
+
+}  // namespace
+
+void FrmGame::modeClear() {
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        for (const RestFamily& f : kRest) {
+            ui::Array<ui::Label>& cells = f.cells(t);
+            for (int i = f.first; i <= f.last; ++i) cells(i).BackColor = f.back;
+        }
+        for (int p = 1; p <= 5; ++p) {
+            t.lblMis(p).Enabled = false;
+            t.lblWide(p).BackColor = ClickNextColor;
+            t.lblWide(p).Visible = false;
+        }
+        // The cells the team's card colours: INJ as the name, the goalie's AST as the team.
+        RosterStore& r = roster(s);
+        const ui::Color col1 = TeamColor(r.lblCol1(1)), col2 = TeamColor(r.lblCol2(1));
+        const ui::Color col3 = TeamColor(r.lblCol3(1)), col4 = TeamColor(r.lblCol4(1));
+        t.lblAstRate(6).BackColor = col3;
+        t.lblAstRate(6).ForeColor = col4;
+        for (int p = 1; p <= 6; ++p) {
+            t.lblInj(p).BackColor = col1;
+            t.lblInj(p).ForeColor = col2;
+        }
+    }
+}
+
+void FrmGame::modePos(Side withPuck) {
+    app.state().LineOnIce = 1;
+    SideCells own = side(withPuck), other = side(Other(withPuck));
+    // A red header (vacant, penalised, delayed penalty) keeps its colours.
+    for (int k = 1; k <= 5; ++k) {
+        ui::Label& h = own.header(k);
+        if (h.BackColor == AlertColor) continue;
+        h.BackColor = ClickNextColor;
+        h.ForeColor = ButtonTextColor;
+    }
+    for (int k = 1; k <= 5; ++k) {
+        ui::Label& h = other.header(k);
+        if (h.BackColor == AlertColor) continue;
+        h.BackColor = ButtonTextColor;
+        h.ForeColor = HeaderTextColor;
+    }
+}
+
+void FrmGame::modePosCol(Side s) {
+    SideCells t = side(s);
+    bool hasPuck = false;
+    for (int k = 1; k <= 5; ++k) hasPuck = hasPuck || t.header(k).BackColor == ClickNextColor;
+    // The whole row follows, a red header included: the caller marks it red again.
+    for (int k = 1; k <= 5; ++k) {
+        ui::Label& h = t.header(k);
+        h.BackColor = hasPuck ? ClickNextColor : ButtonTextColor;
+        h.ForeColor = hasPuck ? ButtonTextColor : HeaderTextColor;
+    }
+}
+
+void FrmGame::modeShot(Side shooter) {
+    SideCells t = side(Other(shooter));
+    const int column = app.state().ShotColumn;
+    for (BoardPick row : kGoalieCard) row(t)(column).BackColor = ClickNextColor;
+    const std::string line = lblCom(2).Caption;
+    LightMatches(t, line, std::begin(kShotTests), std::end(kShotTests));
+}
+
+void FrmGame::modeDef(Side defending) {
+    SideCells t = side(defending);
+    const std::string line = lblCom(2).Caption;
+    LightMatches(t, line, std::begin(kDefenceTests), std::end(kDefenceTests));
+}
+
+void FrmGame::modeLoosePuck() {
+    const std::string line = lblCom(2).Caption;
+    const std::string_view text = line;
+    for (const TeamPosition& p : kLoosePuck)
+        if (text.starts_with(p.text) || text.ends_with(p.text)) side(p.side).lblLPRate(p.position).BackColor = ClickNextColor;
+
+    if (app.state().InjuriesOn != 1) return;
+    for (const TeamPosition& p : kInjury) {
+        if (text != p.text) continue;
+        ui::Label& inj = side(p.side).lblInj(p.position);
+        inj.BackColor = ClickNextColor;
+        inj.ForeColor = ButtonTextColor;
+        MsgBox("Possible Injury", ui::vbOKOnly, "Check for Injury");
+        showInjuryChart();
+        return;
+    }
+}
+
+// The injury chart window belongs to the penalties and injuries subsystem; once it exists
+// it is shown here, not modal, and its load deals the card that decides the injury.
+void FrmGame::showInjuryChart() {}
