@@ -16,7 +16,9 @@ struct GameState {
     // The forward unit and defence unit last put on the ice.
     int16_t AwayForLine = 0, AwayDefPair = 0, HomeForLine = 0, HomeDefPair = 0;
     int16_t LineOnIce = 0;
-    // Game log and summaries.
+    // Game log and summaries: the play just logged; the elapsed period time of the
+    // current goal or penalty ("12:05"), taken once per stoppage.
+    std::string EventText, EventTime;
     int16_t SummaryLineState = 0;  // 0 open, 1 one assist, 2 closed
     int16_t EventTimeTaken = 0;
     int16_t EventRingIndex = 0;
