@@ -12,7 +12,16 @@ enum class Place { SkaterKey, Skater, GoalieKey, Goalie, GoalieMark, PowerPlay, 
 
 // Geometry in twips: each team's half, its rows and lines from the top down, the grids and
 // the stars at the bottom.
-constexpr double kMargin = 60, kHalfWidth = 7110, kGap = 120;
+// A team's half is as wide as its skater columns.
+constexpr double kHalfWidth = 0
+#define RK_BOX_CELLS(K, view, away, home, first, last, place, heading, width, design) \
+    +(Place::place == Place::SkaterKey || Place::place == Place::Skater ? width : 0)
+#define RK_BOX_CELL(K, view, away, home, design)
+#include "game/flow/box_score_cells.inc"
+#undef RK_BOX_CELL
+#undef RK_BOX_CELLS
+    ;
+constexpr double kMargin = 60, kGap = 120;
 constexpr double kClientWidth = 2 * (kMargin + kHalfWidth) + kGap;
 constexpr double kRow = 225;
 constexpr double kHeadingTop = 60, kHeadingHeight = 330;
@@ -100,6 +109,7 @@ public:
         ui::Label& h = heads_.add(heads_.Count());
         h.Caption = text;
         h.Font.Bold = true;
+        h.Font.Size = 7;
         h.Alignment = ui::vbCenter;
         h.BackColor = kHeadBack;
         h.ForeColor = ui::vbWhite;
