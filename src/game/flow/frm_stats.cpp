@@ -11,8 +11,7 @@ namespace {
 enum class Place { SkaterKey, Skater, GoalieKey, Goalie, GoalieMark, PowerPlay, ShortHanded, Hidden, Placed };
 
 // Geometry in twips: each team's half, its rows and lines from the top down, the grids and
-// the stars at the bottom.
-// A team's half is as wide as its skater columns.
+// the stars at the bottom. A team's half is as wide as its skater columns.
 constexpr double kHalfWidth = 0
 #define RK_BOX_CELLS(K, view, away, home, first, last, place, heading, width, design) \
     +(Place::place == Place::SkaterKey || Place::place == Place::Skater ? width : 0)
