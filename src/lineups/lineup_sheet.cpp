@@ -1,5 +1,7 @@
 #include "lineups/lineup_sheet.h"
 
+#include <initializer_list>
+
 #include "game/flow/frm_game.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
@@ -176,7 +178,7 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
     }
 
     cmdInjury.Caption = "View Injury Report";
-    cmdInjury.Move(10080, 7350, 1335, 435);
+    cmdInjury.Move(9960, 7350, 1455, 435);
     cmdClose2.Caption = "Close";
     cmdClose2.Visible = false;
     cmdClose2.Move(10200, 7920, 1095, 435);

@@ -38,7 +38,7 @@ FrmSettings::FrmSettings(Program& a) : ui::Form(a), app(a) {
         for (auto [option, caption] : g.options) {
             option->Caption = caption;
             option->Container = &g.frame;
-            option->Move(180, top, g.width - 300, 255);
+            option->Move(90, top, g.width - 150, 255);
             top += 285;
         }
     }
