@@ -41,7 +41,9 @@ void ExpectSeededFrom(LineupSheet& sheet, RosterStore& store) {
             continue;
         }
         EXPECT_NE(sheet.lblSkater(r).Caption, "");
-        if (r > 1) EXPECT_LE(rt::Val(sheet.lblShft(r).Caption), rt::Val(sheet.lblShft(r - 1).Caption) + 0.5);
+        if (r > 1) {
+            EXPECT_LE(rt::Val(sheet.lblShft(r).Caption), rt::Val(sheet.lblShft(r - 1).Caption) + 0.5);
+        }
     }
     for (int g = 1; g <= 3; ++g) EXPECT_EQ(sheet.lblGoalie(g).Caption, store.lblNameG(g).Caption);
     EXPECT_EQ(sheet.lblTeam(0).Caption, store.lblTeamName(1).Caption);
