@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFontInfo>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QSoundEffect>
 #include <QTimer>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "platform/files/files.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/printing.h"
 #include "qt_fixture.h"
 
 namespace qt_testing {
@@ -171,6 +174,51 @@ TEST_F(QtFront, PrintingWithoutAPrinterMakesAPdfAndSaysWhere) {
     p.Print("again");
     p.EndDoc();
     EXPECT_EQ(files::ListFiles(folder.file("Printouts"), "*.pdf").size(), 2u);
+}
+
+// Each job's printer gets the job's orientation and duplex mode, and the page the model
+// lays the report out on is the printable area of that printer.
+TEST_F(QtFront, EachJobsPrinterHasItsOrientationDuplexAndPage) {
+    ProgramFolder pf(folder.path());
+    host.printToFile = true;
+    host.answerMessageBox = [](QMessageBox& box) { return box.buttons().value(0); };
+    struct Seen {
+        QPageLayout::Orientation orientation;
+        QPrinter::DuplexMode duplex;
+        QSizeF area;  // twips
+    };
+    std::vector<Seen> seen;
+    host.printerReady = [&](const QPrinter& printer) {
+        const QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
+        const double k = 1440.0 / printer.resolution();
+        seen.push_back({printer.pageLayout().orientation(), printer.duplex(), QSizeF(r.width() * k, r.height() * k)});
+    };
+    // A PDF file is Letter less a quarter inch, the figures the reports were laid out on.
+    const ui::PrinterPage page = host.printerPage();
+    EXPECT_NEAR(page.width, 11520, 1);
+    EXPECT_NEAR(page.height, 15120, 1);
+
+    // The orientation procedures ask for one-sided printing; a printer left at its own
+    // default might print both sides. (A PDF file reports one side whatever is asked,
+    // so the two-sided modes are checked on the mapping alone.)
+    auto& p = app.printer();
+    for (int orientation : {ui::vbPRORLandscape, ui::vbPRORPortrait}) {
+        p.Orientation = orientation;
+        p.Duplex = 1;  // one-sided, as the orientation procedures set it
+        p.Print("x");
+        const double w = p.ScaleWidth(), h = p.ScaleHeight();
+        p.EndDoc();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().orientation,
+                  orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(seen.back().duplex, QPrinter::DuplexNone) << orientation;
+        EXPECT_NEAR(seen.back().area.width(), w, 1) << orientation;
+        EXPECT_NEAR(seen.back().area.height(), h, 1) << orientation;
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(rkqt::duplexMode(1), QPrinter::DuplexNone);
+    EXPECT_EQ(rkqt::duplexMode(2), QPrinter::DuplexLongSide);
+    EXPECT_EQ(rkqt::duplexMode(3), QPrinter::DuplexShortSide);
 }
 
 // A short, silent, valid sound file.
