@@ -78,6 +78,7 @@ public:
     QAction* actionOf(const ui::MenuItem& item) const;
     QTimer* timerOf(const ui::Timer& timer) const;
     QSoundEffect* soundEffect() const { return sound_.effect(); }
+    Sound& sound() { return sound_; }
 
     // Used by the windows.
     bool syncing() const { return syncing_ > 0; }

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QSoundEffect>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <regex>
 
@@ -243,8 +245,69 @@ std::string writeWav(const std::string& path) {
     return path;
 }
 
+// The audio stack is loaded at the first sound there is a server for, not before: a
+// machine without one never carries it.
+TEST_F(QtFront, TheAudioModuleLoadsAtTheFirstSoundAServerCanPlay) {
+    const std::string horn = writeWav(folder.file("horn.wav"));
+    rkqt::Sound& sound = host.sound();
+    sound.modulePath = RK_SOUND_MODULE;
+    int asked = 0;
+    bool server = false;
+    sound.serverAvailable = [&] {
+        ++asked;
+        return server;
+    };
+    host.playSound(folder.file("missing.wav"));
+    EXPECT_EQ(asked, 0) << "no file, no question";
+    host.playSound(horn);
+    host.playSound(horn);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(host.soundEffect(), nullptr);
+    server = true;  // a server that starts later is used
+    host.playSound(horn);
+    ASSERT_NE(host.soundEffect(), nullptr);
+    EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
+    host.playSound(horn);
+    EXPECT_EQ(asked, 3) << "asked no more once loaded";
+
+    // A module that is not there: silence, and no further tries.
+    rkqt::Sound lost;
+    lost.modulePath = QString::fromStdString(folder.file("no_such_module.so"));
+    int tries = 0;
+    lost.serverAvailable = [&] { return ++tries, true; };
+    lost.play(horn);
+    lost.play(horn);
+    EXPECT_EQ(lost.effect(), nullptr);
+    EXPECT_EQ(tries, 1);
+}
+
+TEST(SoundServer, FoundByItsSettingItsSocketItsConfigurationOrADaemonToStart) {
+    testing_support::TempFolder t;
+    const std::string socket = t.write("native", "");
+    const std::string named = t.write("named.conf", "; default-server = commented\n default-server = tcp:box\n");
+    const std::string unnamed = t.write("plain.conf", "; default-server = commented\nautospawn = yes\n");
+    const std::string daemon = t.write("pulseaudio", "#!/bin/sh\n");
+    ASSERT_EQ(chmod(daemon.c_str(), 0755), 0);
+    const std::string missing = t.file("missing");
+    struct Case {
+        const char* what;
+        rkqt::SoundServerPlaces places;
+        bool found;
+    } cases[] = {
+        {"nothing anywhere", {"", {missing}, {unnamed, missing}, {missing}}, false},
+        {"the server setting", {"unix:/tmp/x", {}, {}, {}}, true},
+        {"a socket", {"", {missing, socket}, {}, {}}, true},
+        {"a configured server", {"", {}, {unnamed, named}, {}}, true},
+        {"a daemon to start", {"", {}, {}, {missing, daemon}}, true},
+        {"a daemon file that cannot run", {"", {}, {}, {unnamed}}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rkqt::soundServerAvailable(c.places), c.found) << c.what;
+}
+
 TEST_F(QtFront, SoundsAndTheDesktopShellFindTheFilesTheProgramNames) {
     const std::string horn = writeWav(folder.file("horn.wav"));
+    host.sound().modulePath = RK_SOUND_MODULE;
+    host.sound().serverAvailable = [] { return true; };
     host.playSound(horn + " ");  // the original's lookup ignored a trailing blank
     ASSERT_NE(host.soundEffect(), nullptr);
     EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
