@@ -190,7 +190,7 @@ TEST_F(BoxScoreTest, PrintingPrintsTheWindowInLandscapeWithoutItsCloseButton) {
     ASSERT_EQ(host.jobs().size(), 1u);
     const ui::PrintJob& job = host.jobs()[0];
     EXPECT_EQ(job.orientation, ui::vbPRORLandscape);
-    EXPECT_EQ(PrintOrientation(), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(app().printer().PrintOrientation, DMORIENT_LANDSCAPE);
     bool name = false, close = false;
     for (const ui::PrintItem& item : job.pages.at(0).items) {
         name = name || item.text == "A.Skater2";

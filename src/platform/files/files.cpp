@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/runtime/basic.h"
+
 namespace fs = std::filesystem;
 
 namespace files {
@@ -187,7 +189,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
 bool MatchPattern(const std::string& name, const std::string& pattern) {
     // '*' any run, '?' one character, case ignored; "*.*" matches every name.
     if (pattern == "*.*" || pattern == "*") return true;
-    auto low = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto low = [](char c) { return rt::LCase(std::string_view(&c, 1))[0]; };
     size_t n = 0, p = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || low(pattern[p]) == low(name[n]))) { ++n; ++p; }
@@ -211,12 +213,8 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
         while (std::getline(ps, one, ';'))
             if (MatchPattern(n, one)) { names.push_back(n); break; }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = a, lb = b;
-        for (auto& c : la) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (auto& c : lb) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return la < lb;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return rt::CompareNoCase(a, b) < 0; });
     return names;
 }
 

@@ -45,7 +45,7 @@ TEST(Printer, EachJobTakesThePageOfThePrinterItGoesTo) {
             return HeadlessHost::printerPage();
         }
     } host;
-    ui::App app(host);
+    ui::App app(host, "RKA");
     auto& p = app.printer();
     host.pageArea = {11185, 16118};  // A4 less a quarter inch
     p.Print("a4");
@@ -60,7 +60,7 @@ TEST(Printer, EachJobTakesThePageOfThePrinterItGoesTo) {
     EXPECT_EQ(p.ScaleHeight(), 9360);
     p.EndDoc();
     host.pageArea = {9360, 12960};
-    ui::Form f(app, "frmAny");
+    ui::Form f(app);
     p.Orientation = ui::vbPRORPortrait;
     p.Duplex = 1;
     p.PrintForm(f);
