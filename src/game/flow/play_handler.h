@@ -7,10 +7,11 @@
 // in as the steps of a Play. Run() does the rest in the one order every play keeps.
 //
 // Two orders exist. A play that deals without the clock (Deal::None, Card, TwoCards):
-//   the play's work first (before), the log line when it comes first, the sound, the rest
-//   state (or, for saves and goals, the counts and then the rest state), the deal, the
-//   card's lines, the log line when it follows the deal, the counts and the totals, the
-//   percentages, what to click next and the strategy check of instruction line 3.
+//   a penalty call's whistle; the rest state when it comes first; the play's own work
+//   (before); the log line when it comes first; the sound; for saves and goals the counts
+//   and totals; the rest state, the possession highlight (afterClear) and the line draws;
+//   the deal; the card's lines; the log line when it follows the deal; the counts and
+//   totals of the other plays; what to click next and the strategy check of line 3.
 // A clock play (Deal::Clock: PASS, ICE, LP, TAKE, DEF on an interception):
 //   the play's work, the sound, the rest state and the possession highlight, the line
 //   draws, the clock flip, the card's lines, the clock copied to the scoreboard, the
