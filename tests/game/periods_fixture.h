@@ -83,8 +83,6 @@ protected:
     std::string penalties() { return app().frmPenSum().txtCom.Text; }
     std::string horn() const { return folder() + "/sounds/horn.wav"; }
     int horns() const { return static_cast<int>(std::count(host.sounds().begin(), host.sounds().end(), horn())); }
-    // The titles of the message boxes shown so far, from the n-th on.
-    std::string lastTitle() const { return host.boxes().empty() ? "" : host.boxes().back().title; }
 };
 
 }  // namespace game_test

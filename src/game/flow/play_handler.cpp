@@ -53,7 +53,7 @@ constexpr StrategyLine kStrategyLines[] = {
 // A sheet whose draw keeps choosing line 4 must not hold the game up for ever.
 constexpr int kMaxRedraws = 1000;
 
-void Log(Program& app, const Play& p, const Shape& shape) {
+void WriteLog(Program& app, const Play& p, const Shape& shape) {
     FrmGame& g = app.frmGame();
     GameState& s = app.state();
     s.EventText = p.eventText.empty() ? g.side(p.side).lblTeamName(1).Caption + ": " + shape.name + " " + p.player
@@ -96,7 +96,7 @@ void RunClockPlay(Program& app, const Shape& shape, const Play& p) {
     FrmGame& g = app.frmGame();
     g.lblTime(0).Caption = app.frmFAC().txtClock.Text;
     if (clockRan) g.modePenTimer();
-    Log(app, p, shape);
+    WriteLog(app, p, shape);
     CheckStrategy(g, p.side, shape.strategy);
     if (shape.shootoutTest) ShootoutTest(app);
     Counts(app, shape, p);
@@ -112,7 +112,7 @@ void RunDealPlay(Program& app, const Shape& shape, const Play& p) {
     if (shape.percentages == Percentages::First) SpecialTeamsPercentages(app);
     if (shape.clear == Clear::First) app.frmGame().modeClear();
     Step(p.before);
-    if (shape.log == Log::First) Log(app, p, shape);
+    if (shape.log == Log::First) WriteLog(app, p, shape);
     if (!shape.soundFirst) PlaySound(app, shape.sound, p.side);
 
     // Saves and goals count themselves before the board goes back to rest.
@@ -124,7 +124,7 @@ void RunDealPlay(Program& app, const Shape& shape, const Play& p) {
     if (shape.deal != Deal::None) app.frmFAC().cmdFlip2.press();
     if (shape.deal == Deal::TwoCards) app.frmFAC().cmdFlip2.press();
     Step(p.readCard);
-    if (shape.log == Log::AfterDeal) Log(app, p, shape);
+    if (shape.log == Log::AfterDeal) WriteLog(app, p, shape);
     if (!countedFirst) Counts(app, shape, p);
     if (shape.percentages == Percentages::AtEnd) SpecialTeamsPercentages(app);
     Step(p.highlight);
