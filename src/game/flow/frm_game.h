@@ -111,6 +111,19 @@ public:
     void modeShot(Side shooter);
     void modeDef(Side defending);
 
+    // The game's records (frm_game_records.cpp): the play in EventText logged at the
+    // period and clock shown; EventTime taken from the clock; the box score's totals with
+    // the scoreboard's penalty minutes.
+    void modeSummary();
+    void modeScorePenTime();
+    void modeStatsTotal();
+    // Ice time for one clock flip, and the box score's copy of the goals and shots per
+    // period (ice_time.cpp).
+    void modeMinPlayed();
+    void modeShotScore();
+    // "FO", the faceoff (faceoff.cpp).
+    void cmdFO_Click();
+
 private:
     // Where the short-handed panels lie, by board position.
     static constexpr double kPanelLeft[6] = {0, 10, 2340, 4670, 6990, 9310};
@@ -121,6 +134,9 @@ private:
     void buildMiddle();
     void buildStrategy(Side s);
     void buildMenus();
+    // The faceoff button and the ways to the statistics view.
+    void wireRecords();
+    void showGameStatistics();
     // The injury chart after a possible injury.
     void showInjuryChart();
 
