@@ -1,11 +1,8 @@
 #include "lineups/frm_lineup_h.h"
 
+#include "game/flow/game_start.h"
 
 FrmLineupH::FrmLineupH(Program& a) : LineupSheet(a, Side::Home, "Lineups Home", "Drop the Puck!", 9960, 1455) {}
 
-// The home line 1 and goalie go on the board. The game itself is not part of this version
-// yet: the user keeps his place on the sheet instead of being left with no window.
-void FrmLineupH::goOn() {
-    modeStarters();
-    MsgBox("The game itself is not available in this version yet.", ui::vbInformation);
-}
+// The lines and the goalie have passed: the game starts.
+void FrmLineupH::goOn() { DropThePuck(app); }

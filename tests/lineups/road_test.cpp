@@ -111,9 +111,10 @@ TEST_F(RoadTest, FromNewGameThroughTheGameOptionsToBothLineupSheets) {
     ASSERT_TRUE(home.Visible());
     EXPECT_EQ(home.Caption, teams[1] + " Lineups");
     TypeValidLines(home);
-    host.expectMsgBox("The game itself is not available in this version yet.");
     home.cmdClose.userClick();
     EXPECT_EQ(game.lblNameHome(3).Caption, home.lblSkater(5).Caption);
+    EXPECT_FALSE(home.Visible());
+    EXPECT_TRUE(game.Visible());
 }
 
 TEST_F(RoadTest, ChooseLineupsOfTheHomeSelectionGoesOnWithoutSettingAnOption) {

@@ -227,11 +227,13 @@ TEST_F(SheetTest, DropThePuckChecksTheHomeSheetAndPutsItsStartersOnTheBoard) {
     EXPECT_EQ(app().frmGame().lblNameHome(1).Caption, "");
 
     TypeValidLines(h);
-    host.expectMsgBox("The game itself is not available in this version yet.");
     h.cmdClose.userClick();
     EXPECT_EQ(app().frmGame().lblNameHome(3).Caption, "H5");
     EXPECT_EQ(app().frmGame().lblNameHome(6).Caption, "HG1");
-    EXPECT_TRUE(h.Visible());
+    // The game starts: the sheet stays loaded behind the game screen as the home lines.
+    EXPECT_FALSE(h.Visible());
+    EXPECT_TRUE(app().isLoaded<FrmLineupH>());
+    EXPECT_TRUE(app().frmGame().Visible());
 }
 
 TEST_F(SheetTest, DuringAGameTheSheetIsShownWithoutItsSetUpControlsAndCloseHidesIt) {

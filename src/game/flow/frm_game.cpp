@@ -8,6 +8,7 @@
 FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
     buildBoard();
     connectHandlers();
+    wireRecords();
 }
 
 FrmGame::SideCells FrmGame::side(Side s) {

@@ -118,21 +118,29 @@ public:
     // The scoreboard's goals, compared as numbers.
     bool scoresLevel();
 
-    // The totals after a play's counts: the box score's TOTALS rows and the scoreboard's
-    // penalty minutes.
-    void modeStatsTotal();
     // Procedures of the neighbouring subsystems that the plays and Reset Game call: the
     // penalty countdown and the ice time of a clock flip, the per-period figures copied to
     // the box score, the automatic line draws, the even-strength rating cards.
     void modePenTimer();
-    void modeMinPlayed();
-    void modeShotScore();
     void modeAutoLineA();
     void modeAutoLineH();
     void modeRatingsEvenA();
     void modeRatingsEvenH();
 
     void Form_Unload(int& Cancel) override;
+
+    // The game's records (frm_game_records.cpp): the play in EventText logged at the
+    // period and clock shown; EventTime taken from the clock; the box score's totals with
+    // the scoreboard's penalty minutes.
+    void modeSummary();
+    void modeScorePenTime();
+    void modeStatsTotal();
+    // Ice time for one clock flip, and the box score's copy of the goals and shots per
+    // period (ice_time.cpp).
+    void modeMinPlayed();
+    void modeShotScore();
+    // "FO", the faceoff (faceoff.cpp).
+    void cmdFO_Click();
 
 private:
     // Where the short-handed panels lie, by board position.
@@ -144,6 +152,9 @@ private:
     void buildMiddle();
     void buildStrategy(Side s);
     void buildMenus();
+    // The faceoff button and the ways to the statistics view.
+    void wireRecords();
+    void showGameStatistics();
     // The injury chart after a possible injury.
     void showInjuryChart();
 

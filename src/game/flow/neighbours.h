@@ -27,4 +27,3 @@ void ShowShootout(Program& app);
 void ShowEndOfGameWindows(Program& app, const std::string& gameOverCaption);
 
 // The power-play and penalty-kill percentages of the box score, computed again.
-void SpecialTeamsPercentages(Program& app);

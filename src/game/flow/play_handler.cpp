@@ -1,5 +1,7 @@
 #include "game/flow/play_handler.h"
 
+#include "game/flow/strength.h"
+
 #include <string_view>
 
 #include "game/flow/board_colors.h"
@@ -75,11 +77,11 @@ void Counts(Program& app, const Shape& shape, const Play& p) {
 void AfterRest(Program& app, const Play& p, const Shape& shape) {
     Step(p.afterClear);
     if (shape.lineDraws) DrawLines(app);
-    if (shape.percentages == Percentages::AfterLineDraws) SpecialTeamsPercentages(app);
+    if (shape.percentages == Percentages::AfterLineDraws) UpdateSpecialTeamsPercentages(app);
 }
 
 void RunClockPlay(Program& app, const Shape& shape, const Play& p) {
-    if (shape.percentages == Percentages::First) SpecialTeamsPercentages(app);
+    if (shape.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
     if (shape.clear == Clear::First) app.frmGame().modeClear();
     Step(p.before);
     PlaySound(app, shape.sound, p.side);
@@ -109,7 +111,7 @@ void RunClockPlay(Program& app, const Shape& shape, const Play& p) {
 
 void RunDealPlay(Program& app, const Shape& shape, const Play& p) {
     if (shape.soundFirst) PlaySound(app, shape.sound, p.side);
-    if (shape.percentages == Percentages::First) SpecialTeamsPercentages(app);
+    if (shape.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
     if (shape.clear == Clear::First) app.frmGame().modeClear();
     Step(p.before);
     if (shape.log == Log::First) WriteLog(app, p, shape);
@@ -126,7 +128,7 @@ void RunDealPlay(Program& app, const Shape& shape, const Play& p) {
     Step(p.readCard);
     if (shape.log == Log::AfterDeal) WriteLog(app, p, shape);
     if (!countedFirst) Counts(app, shape, p);
-    if (shape.percentages == Percentages::AtEnd) SpecialTeamsPercentages(app);
+    if (shape.percentages == Percentages::AtEnd) UpdateSpecialTeamsPercentages(app);
     Step(p.highlight);
     CheckStrategy(app.frmGame(), p.side, shape.strategy);
 }
@@ -190,9 +192,3 @@ void ShootoutTest(Program& app) {
 }
 
 }  // namespace play
-
-void FrmGame::modeStatsTotal() {
-    const FrmStats::PenaltyMinutes pim = app.frmStats().modeStatsTotal();
-    lblPIMA(1).Caption = pim.away;
-    lblPIMH(1).Caption = pim.home;
-}

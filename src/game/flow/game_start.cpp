@@ -1,0 +1,67 @@
+#include "game/flow/game_start.h"
+
+#include "game/flow/neighbours.h"
+
+#include "app/program.h"
+#include "game/flow/frm_game.h"
+#include "game/flow/game_log.h"
+#include "league/frm_away.h"
+#include "league/frm_home.h"
+#include "lineups/frm_lineup_h.h"
+#include "shell/play_wav.h"
+
+std::string AnthemFile(const std::string& code) {
+    for (const char* known : {"USA", "Can", "gba"})
+        if (code == known) return std::string(known) + ".wav";
+    return "";
+}
+
+// The board's rating cards are not part of this version yet: the board fills them by
+// name from the roster stores (modeRatingsEvenA, modeRatingsEvenH) once it is.
+void RefreshBoardCards(Program&) {}
+
+// The automatic line draw is not part of this version yet (modeAutoLineA, then
+// modeAutoLineH, each loading its team's auto-line sheet at the first draw).
+void DrawFirstLines(Program&) {}
+
+// The card windows are not part of this version yet: when they are, each one shown is
+// closed with its own "Close" here.
+void CloseCardWindows(Program&) {}
+
+void DropThePuck(Program& app) {
+    // The lines and the goalie have passed the sheet's own checks.
+    FrmLineupH& sheet = app.frmLineupH();
+    sheet.modeStarters();
+    ClearWaitingPenaltyBox(app);
+    // The sheet stays loaded: the game reads the home lines from it.
+    sheet.Hide();
+
+    FrmGame& game = app.frmGame();
+    game.lblTeamA(1).Caption = app.frmAway().lblTeamName(1).Caption;
+    game.lblTeamH(1).Caption = app.frmHome().lblTeamName(1).Caption;
+    const std::string away = game.lblTeamA(1).Caption;
+    const std::string home = game.lblTeamH(1).Caption;
+
+    RefreshBoardCards(app);
+
+    game.fraFCA.Caption = away + " Forecheckers";
+    game.fraFCH.Caption = home + " Forecheckers";
+    game.fraPhyA.Caption = away + " Physical Play";
+    game.fraPhyH.Caption = home + " Physical Play";
+
+    WriteGameHeaders(app, away, home);
+
+    DrawFirstLines(app);
+
+    // The options as the menu shows them, off as well as on: a game started without the
+    // game options window must not keep the last game's sound or injuries.
+    GameState& st = app.state();
+    st.SoundOn = game.mnuSound.Checked ? 1 : 0;
+    st.InjuriesOn = game.mnuOptInj.Checked ? 1 : 0;
+
+    const std::string anthem = AnthemFile(app.frmHome().lblSong.Caption);
+    if (st.SoundOn == 1 && !anthem.empty()) PlayWav(app, app.path("sounds/" + anthem));
+
+    CloseCardWindows(app);
+    game.Show();
+}
