@@ -1,7 +1,9 @@
 #include "lineups/frm_lineup_a.h"
 
 #include "league/frm_home.h"
+#include "lineups/frm_goalie_card.h"
 #include "lineups/frm_lineup_h.h"
+#include "lineups/frm_player_card.h"
 
 
 FrmLineupA::FrmLineupA(Program& a) : LineupSheet(a, Side::Away, "Lineups Away", "Home Lineup", 10080, 1335) {}
@@ -12,5 +14,8 @@ void FrmLineupA::goOn() {
     Hide();
     FrmLineupH& home = app.frmLineupH();
     home.Caption = app.frmHome().lblTeamName(1).Caption + " Lineups";
+    // A card of an away player does not stay over the home sheet.
+    if (FrmPlayerCard* card = app.peek<FrmPlayerCard>(); card && card->Visible()) card->cmdClose.press();
+    if (FrmGoalieCard* card = app.peek<FrmGoalieCard>(); card && card->Visible()) card->cmdClose.press();
     home.Show();
 }

@@ -5,6 +5,8 @@
 #include "game/flow/frm_game.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
+#include "lineups/frm_lineup_a.h"
+#include "lineups/frm_lineup_h.h"
 #include "platform/runtime/basic.h"
 
 using namespace lineup;
@@ -22,18 +24,21 @@ constexpr const char* kErrorTitle = "Error Message";
 
 double rowTop(int i) { return kRowTop + kRowHeight * (i - 1); }
 
-// A team colour cell of the roster store as a colour. A text without a number is black,
-// as the store's readers have always taken it; a number that is no colour at all (a
-// negative number that is no system colour, or one past white) falls back, so the sheet
-// still opens in readable colours.
-ui::Color TeamColour(const std::string& text, ui::Color fallback) {
+}  // namespace
+
+ui::Color lineup::TeamColour(const std::string& text, ui::Color fallback) {
     const ui::Color c = rt::ColorFromLiteral(text);
     if (c <= 0xFFFFFFu) return c;
     if (ui::IsSystemColor(c) && ui::SystemColorIndex(c) <= 0x18) return c;
     return fallback;
 }
 
-}  // namespace
+bool lineup::HoldsPlayer(const std::string& name) { return !rt::Trim(name).empty(); }
+
+LineupSheet& SheetOf(Program& app, Side side) {
+    if (side == Side::Away) return app.frmLineupA();
+    return app.frmLineupH();
+}
 
 const std::vector<LineupSheet::SlotColumn>& LineupSheet::slotColumns() {
     using S = LineupSheet;
@@ -212,9 +217,15 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
     cmdClose.Click = [this] { cmdClose_Click(); };
     cmdClose2.Click = [this] { Hide(); };
     cmdUnload.Click = [this] { Unload(); };
-    cmdGoalie.Click = [this] { notYet("The random starting goalie is"); };
-    cmdInjury.Click = [this] { notYet("The injury report is"); };
-    filData.Click = [this] { notYet("Saved lines are"); };
+    cmdGoalie.Click = [this] { cmdGoalie_Click(); };
+    cmdInjury.Click = [this] { cmdInjury_Click(); };
+    filData.Click = [this] { filData_Click(); };
+    lstTeams.Click = [this] { lstTeams_Click(); };
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    lblSkater.MouseMove = [this](int r, int, int, double, double) { lblSkater_MouseMove(r); };
+    lblGoalie.MouseMove = [this](int g, int, int, double, double) { lblGoalie_MouseMove(g); };
+    lblSkater.Click = [this](int r) { lblSkater_Click(r); };
+    lblGoalie.Click = [this](int g) { lblGoalie_Click(g); };
 }
 
 RosterStore& LineupSheet::store() {
@@ -232,7 +243,8 @@ void LineupSheet::Form_Load() {
     EditMode = false;
 }
 
-void LineupSheet::notYet(const std::string& what) { MsgBox(what + " not available in this version yet.", ui::vbInformation); }
+// The sheet's data file goes with it; the next life of the sheet starts with none.
+void LineupSheet::Form_Unload(int&) { closeLinesFile(); }
 
 void LineupSheet::cmdClear_Click() {
     if (MsgBox("Are you sure you want to clear the lines?", ui::vbYesNo) != ui::vbYes) return;
@@ -279,8 +291,16 @@ bool LineupSheet::linesPass() {
         MsgBox("Lines are inputted incorrectly, please fix!", ui::vbInformation, kErrorTitle);
         pass = false;
     }
-    if (txtG(1).Text.empty() && txtG(2).Text.empty() && txtG(3).Text.empty()) {
+    // Only a mark of exactly "1" puts a goalie in net, so that is what the check asks for,
+    // and once: any other mark would leave the net to whoever stood there before.
+    int starters = 0;
+    for (int g = 1; g <= kGoalies; ++g)
+        if (txtG(g).Text == "1") ++starters;
+    if (starters == 0) {
         MsgBox("Please select a goalie!", ui::vbInformation, kErrorTitle);
+        pass = false;
+    } else if (starters > 1) {
+        MsgBox("Please select only one starting goalie!", ui::vbInformation, kErrorTitle);
         pass = false;
     }
     return pass;
@@ -300,6 +320,25 @@ void LineupSheet::modeStarters() {
             if (box(firstLine[position - 1], i).Text == "1") board.lblName(position).Caption = lblSkater(i).Caption;
     for (int g = 1; g <= kGoalies; ++g)
         if (txtG(g).Text == "1") board.lblName(6).Caption = lblGoalie(g).Caption;
+}
+
+void LineupSheet::cmdGoalie_Click() {
+    for (int g = 1; g <= kGoalies; ++g) txtG(g).Text = "";
+    rt::Random& random = app.random();
+    random.Randomize();
+    const int r = random.draw(100);
+    // START values are cumulative thresholds of a draw from 1 to 100, taken as stored:
+    // neither sorted nor checked to rise. A row without a goalie starts nobody, whatever
+    // threshold it carries; a missing threshold before a goalie reads 0.
+    auto present = [this](int g) { return !lblStart(g).Caption.empty() && HoldsPlayer(lblGoalie(g).Caption); };
+    auto start = [this](int g) { return rt::Val(lblStart(g).Caption); };
+    int chosen = 0;
+    if (present(1) && r <= start(1)) chosen = 1;
+    if (present(2) && r > start(1) && r <= start(2)) chosen = 2;
+    if (present(3) && r > start(2)) chosen = 3;
+    if (chosen == 0) return;
+    txtG(chosen).Text = "1";
+    for (int g = 1; g <= kGoalies; ++g) lblGoalie(g).BackColor = g == chosen ? NamePlacedColor : NameRestColor;
 }
 
 void LineupSheet::modeView(const std::string& teamName) {

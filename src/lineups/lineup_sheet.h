@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "app/side.h"
+#include "platform/data/database.h"
 #include "platform/ui/ui.h"
 
 class RosterStore;
@@ -38,11 +39,23 @@ constexpr ui::Color ListLabelColor = 0xC00000;       // "Select Data File", "Loa
 constexpr int kRows = 24;
 constexpr int kGoalies = 3;
 
+// A team colour cell of a roster store ("&HFF0000", "&HFF00&", "255") as a colour. A text
+// without a number is black; a number that is no colour at all (a negative number that is
+// no system colour, or one past white) gives the fallback, so a window still shows.
+ui::Color TeamColour(const std::string& text, ui::Color fallback);
+
+// A name cell that holds a player: a name of blanks only is none.
+bool HoldsPlayer(const std::string& name);
+
 // The slot-box columns, left to right.
 enum Col { LWEven, LDEven, CEven, RDEven, RWEven, LWPP, LDPP, CPP, RDPP, RWPP, LWSH, LDSH, RDSH, RWSH, kColumns };
 enum class Strength { Even, PowerPlay, PenaltyKill };
 
 }  // namespace lineup
+
+class LineupSheet;
+// The lineup sheet of a side (frmLineupA, frmLineupH).
+LineupSheet& SheetOf(Program& app, Side side);
 
 class LineupSheet : public ui::Form {
 public:
@@ -71,6 +84,7 @@ public:
     Side side() const { return side_; }
 
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
 
     // "Clear Lines" after Yes: every box of every row emptied and back at its rest colour.
     void modeClear();
@@ -80,6 +94,9 @@ public:
     void modeView(const std::string& teamName);
     // How many of the 14 position headers are AlertColor.
     int invalidColumns() const;
+    // Rewrites the team's saved lines from the sheet, in the data file and for the team
+    // they were loaded from ("Save Lines" once "Edit Lines" was pressed).
+    void edit();
 
     // The validators: run on every change of a box's text, whoever makes it.
     void EvenSlotValidator(lineup::Col column, int r);
@@ -127,6 +144,9 @@ public:
     // The next "Save Lines" rewrites the team's saved lines.
     bool EditMode = false;
 
+    // The tag the injury window is given for a name of this sheet ("Away", "AwayG" ...).
+    std::string injuryTag(bool goalie) const;
+
 protected:
     LineupSheet(Program& app, Side side, const std::string& caption, const std::string& leaveCaption, double leaveLeft,
                 double leaveWidth);
@@ -141,7 +161,24 @@ private:
     void cmdClear_Click();
     void cmdEdit_Click();
     void cmdClose_Click();
-    void notYet(const std::string& what);
+    void cmdGoalie_Click();
+
+    // Saved lines.
+    void filData_Click();
+    void ListTeam();
+    void lstTeams_Click();
+    void cmdSave_Click();
+    void closeLinesFile();
+    // Paints and unlocks what the loaded lines of a row use.
+    void markLoadedLines();
+
+    // Cards and pre-game injuries, by the names of the rows.
+    void lblSkater_MouseMove(int r);
+    void lblGoalie_MouseMove(int g);
+    void lblSkater_Click(int r);
+    void lblGoalie_Click(int g);
+    void openInjuryEntry(const std::string& name, bool goalie);
+    void cmdInjury_Click();
     // True when the lines and the starting goalie let the user leave the sheet; otherwise
     // says why.
     bool linesPass();
@@ -152,4 +189,10 @@ private:
     void lockUnitBoxes(int r, bool locked);
 
     Side side_;
+    // The data file chosen in the file list, open until another is chosen or the sheet
+    // unloads; not open before the first choice.
+    data::Database db_;
+    // The team key whose lines were last loaded from db_; only they may be rewritten.
+    bool linesLoaded_ = false;
+    std::string linesKey_;
 };

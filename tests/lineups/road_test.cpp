@@ -9,8 +9,12 @@
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
 #include "league/selection_driver.h"
+#include "lineups/frm_goalie_card.h"
+#include "lineups/frm_inj_player.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
+#include "lineups/frm_player_card.h"
+#include "platform/data/database.h"
 #include "platform/runtime/basic.h"
 #include "sheet_driver.h"
 #include "shell/frm_main.h"
@@ -142,6 +146,82 @@ TEST_F(RoadTest, ChooseLineupsOfTheHomeSelectionGoesOnWithoutSettingAnOption) {
         EXPECT_TRUE(m->Checked) << m->Caption;
     EXPECT_FALSE(game.mnuSound.Checked);
     EXPECT_EQ(app().state().SoundOn, 1);
+}
+
+// The saved lines of the sample league, a drawn goalie, a card, an injury, and the way on
+// to the home sheet, whose lines come from the file too.
+TEST_F(RoadTest, OnTheSampleLeagueLinesLoadAndSaveAGoalieIsDrawnAndAnInjuryEntered) {
+    copyFromProgramFolder("Sample League.mdb");
+    if (HasFatalFailure()) return;
+    FrmLoadTeamsA& a = app().frmLoadTeamsA();
+    a.Show();
+    ChooseFile(a, "Sample League.mdb");
+    ChooseTeam(a, a.lstTeams.List(0));
+    a.cmdHome.userClick();
+    FrmLoadTeamsH& h = app().frmLoadTeamsH();
+    ChooseFile(h, "Sample League.mdb");
+    ChooseTeam(h, h.lstTeams.List(1));
+    h.cmdOptions.userClick();
+    app().frmSettings().cmdLineups.userClick();
+
+    FrmLineupA& away = app().frmLineupA();
+    ASSERT_TRUE(away.Visible());
+    lineups_test::ChooseDataFile(away, "Sample League.mdb");
+    ASSERT_EQ(away.lstTeams.ListCount(), 1);
+    away.lstTeams.userSelect(0);
+    EXPECT_EQ(away.invalidColumns(), 0);
+
+    // The pointer over the first skater shows his card; over the first goalie, his.
+    away.lblSkater(1).userMouseMove(0, 0, 0, 0);
+    ASSERT_TRUE(app().isLoaded<FrmPlayerCard>());
+    EXPECT_EQ(app().frmPlayerCard().lblName(0).Caption, away.lblSkater(1).Caption);
+    away.lblGoalie(1).userMouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(app().isLoaded<FrmPlayerCard>());
+    EXPECT_EQ(app().frmGoalieCard().lblName(0).Caption, away.lblGoalie(1).Caption);
+
+    // The third skater misses two games.
+    away.lblSkater(3).userClick();
+    EXPECT_FALSE(app().isLoaded<FrmGoalieCard>());
+    app().frmInjPlayer().txtGames.userSetText("2");
+    app().frmInjPlayer().cmdClose.userClick();
+    EXPECT_EQ(away.lblInjury(3).Caption, "2");
+    ASSERT_TRUE(away.Visible());
+
+    // A goalie drawn at random, a line changed and saved back.
+    app().random().script({0.0});
+    away.cmdGoalie.userClick();
+    EXPECT_EQ(away.txtG(1).Text, "1");
+    int row = 0;
+    for (int r = 1; r <= 24 && row == 0; ++r)
+        if (Box(away, LWPP, r).Text == "1") row = r;
+    ASSERT_GT(row, 0);
+    const std::string file = folder() + "/Sample League.mdb";
+    lineups_test::Erase(Box(away, LWPP, row));
+    away.cmdEdit.userClick();
+    host.expectMsgBox("Are you sure you want to save the lines of " + away.lblTeam(0).Caption, ui::vbYes);
+    away.cmdSave.userClick();
+    {
+        data::Database db = data::Database::Open(file);
+        data::Recordset rs = db.OpenTable("LINES");
+        int k = 0;
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (rs.Text("ID") == app().frmAway().lblID.Caption && ++k == row) EXPECT_EQ(rs.Text("LW2"), "0");
+        EXPECT_EQ(k, 24);
+    }
+
+    // The unit is whole again, and the user goes on to the home sheet.
+    lineups_test::Type(Box(away, LWPP, row), "1");
+    away.cmdClose.userClick();
+    FrmLineupH& home = app().frmLineupH();
+    ASSERT_TRUE(home.Visible());
+    EXPECT_EQ(app().frmGame().lblNameAway(6).Caption, away.lblGoalie(1).Caption);
+    lineups_test::ChooseDataFile(home, "Sample League.mdb");
+    home.lstTeams.userSelect(0);
+    EXPECT_EQ(home.invalidColumns(), 0);
+    lineups_test::Type(home.txtG(2), "1");
+    host.expectMsgBox("The game itself is not available in this version yet.");
+    home.cmdClose.userClick();
+    EXPECT_EQ(app().frmGame().lblNameHome(6).Caption, home.lblGoalie(2).Caption);
 }
 
 }  // namespace

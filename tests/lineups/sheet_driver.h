@@ -1,6 +1,8 @@
 #pragma once
 // Drives a lineup sheet as the user does: typing into slot boxes key by key, erasing them,
 // and filling a whole set of valid lines.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "lineups/lineup_sheet.h"
@@ -45,6 +47,23 @@ inline void TypeValidLines(LineupSheet& s) {
         Type(Box(s, u.col, u.firstRow + 1), "2");
     }
     Type(s.txtG(1), "1");
+}
+
+}  // namespace lineups_test
+
+namespace lineups_test {
+
+// A click on a file of the sheet's file list (the list is read again first, so a file
+// written since the sheet loaded is there).
+inline void ChooseDataFile(LineupSheet& s, const std::string& name) {
+    s.filData.Refresh();
+    const auto& items = s.filData.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == name) {
+            s.filData.userSelect(static_cast<int>(i));
+            return;
+        }
+    ADD_FAILURE() << name << " is not in the sheet's file list";
 }
 
 }  // namespace lineups_test

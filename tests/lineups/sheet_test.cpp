@@ -196,7 +196,8 @@ TEST_F(SheetTest, HomeLineupPutsTheAwayStartersOnTheBoardAndShowsTheHomeSheet) {
     names(s, "A");
     s.Show();
     TypeValidLines(s);
-    // A second goalie marked "1" is the one that starts; "01" starts nobody.
+    // The goalie marked "1" starts; "01" starts nobody.
+    Erase(s.txtG(1));
     Type(s.txtG(3), "1");
     Box(s, RWEven, 20).userSetText("01");
     FrmGame& game = app().frmGame();
@@ -271,17 +272,6 @@ TEST_F(SheetTest, UnloadDropsTheSheetAndTheNextTouchBringsBackItsDesign) {
     EXPECT_EQ(again.txtG(1).Text, "");
     EXPECT_EQ(again.invalidColumns(), 14);
     EXPECT_TRUE(Box(again, LWPP, 1).Locked);
-}
-
-TEST_F(SheetTest, ButtonsOfLaterVersionsSaySoAndLeaveTheSheetAsItWas) {
-    FrmLineupA& s = app().frmLineupA();
-    s.Show();
-    host.expectMsgBox("The random starting goalie is not available in this version yet.");
-    s.cmdGoalie.userClick();
-    host.expectMsgBox("The injury report is not available in this version yet.");
-    s.cmdInjury.userClick();
-    EXPECT_TRUE(s.Visible());
-    EXPECT_EQ(s.txtG(1).Text, "");
 }
 
 }  // namespace

@@ -563,11 +563,72 @@ def lineup_picture():
     render("lineup.png", w, h, [(back, 0), (marks, 0)], bg=WHITE)
 
 
+def rating_card(name, w, h, cells, headings):
+    """A blank rating card at the card window's size (1 px = 15 twips): a navy frame, a
+    light band behind the headings, and a thin box around every cell the window lays a
+    label over. cells: (left, top, width, height) in twips; headings: (left, top, width,
+    text) in twips, drawn centred in a cell-high box."""
+    px = lambda twips: twips / 15.0
+    back = [rect(0, 0, w, h, fill=WHITE),
+            rrect(2, 2, w - 2, h - 2, 6, fill=ICE, stroke=NAVY, width=2.5)]
+    grid, marks = [], []
+    for left, top, width, height in cells:
+        grid.append(rect(px(left) - 0.5, px(top) - 0.5, px(left + width) + 0.5, px(top + height) + 0.5,
+                         fill=WHITE, stroke=STEEL, width=1))
+    for left, top, width, label in headings:
+        back.append(rect(px(left), px(top), px(left + width), px(top + 315), fill=NAVY))
+        marks.append(text(px(left + width / 2.0), px(top) + 15, label, 10.5, fill=WHITE, kind="condbold"))
+    render(name, w, h, [(back, 0), (grid, 0), (marks, 0)], bg=WHITE)
+
+
+def skatercard_picture():
+    """The skater card: two header rows, the assist and shot columns 5 to 0 by strength
+    with the rows' headings in the middle column, and the block of single ratings on the
+    right."""
+    rows = [0, 345, 660, 1000, 1335, 1660, 2000, 2320, 2650, 2990, 3310, 3640, 3970, 4310, 4620]
+    ast, even, mid, pp, sh, right, rhead = 315, 1060, 1820, 2560, 3310, 4800, 4050
+    cw = 735
+    cells = [(315, rows[1], 3720, 315), (4050, rows[1], cw, 315), (4880, rows[1], cw, 315),
+             (315, rows[2], 2220, 315), (2550, rows[2], cw, 315), (3300, rows[2], 1455, 315), (4760, rows[2], cw, 315),
+             (mid, rows[3], cw, 315), (right, rows[3], cw, 315)]
+    for r in range(4, 10):
+        cells += [(x, rows[r], cw, 315) for x in (ast, even, pp, sh)]
+    for r in range(5, 15):
+        cells.append((right, rows[r], cw, 315))
+    for r in (10, 11, 12):
+        cells += [(x, rows[r], cw, 315) for x in (even, pp, sh)]
+    cells += [(sh, rows[13], cw, 315), (ast, rows[14], sh + cw - ast, 315)]
+    headings = [(ast, rows[3], cw, "AST"), (even, rows[3], cw, "EVEN"), (pp, rows[3], cw, "PP"),
+                (sh, rows[3], cw, "SH"), (rhead, rows[3], cw, "LP")]
+    headings += [(mid, rows[4 + k], cw, "SH%d" % (5 - k)) for k in range(6)]
+    headings += [(rhead, rows[5 + k], cw, t) for k, t in enumerate(["DEF", "TAKE", "HIT", "BLK", "BRK",
+                                                                  "AST", "PEN", "MAJ", "MIN", "MIS"])]
+    headings += [(mid, rows[10 + k], cw, t) for k, t in enumerate(["GIVE", "PASS", "AST", "ICE"])]
+    rating_card("skatercard.png", 389, 351, cells, headings)
+
+
+def goaliecard_picture():
+    """The goalie card: the header rows, the penalty row, and the save grid with the shot
+    columns 5, 4, 3 and 2, 1, 0 either side of the band of the nine row headings."""
+    cells = [(315, 345, 3720, 315), (4035, 345, 750, 315), (4790, 345, 750, 315),
+             (315, 660, 2280, 315), (2600, 660, 750, 315), (3350, 660, 1470, 315), (4815, 660, 720, 315),
+             (315, 1005, 5220, 315), (310, 4630, 5220, 300)]
+    lefts = {5: 315, 4: 1060, 3: 1820, 2: 3320, 1: 4060, 0: 4810}
+    tops = [1670, 2000, 2320, 2650, 2990, 3320, 3640, 3970, 4310]
+    for top in tops:
+        cells += [(lefts[c], top, 720 if c == 0 else 735, 315) for c in range(6)]
+    headings = [(lefts[c], 1335, 720 if c == 0 else 735, str(c)) for c in range(6)]
+    headings += [(2560, top, 755, t) for top, t in zip(tops, ["GOAL", "REB", "HELD", "DLD", "DRD",
+                                                             "DLW", "DRW", "DC", "OOP"])]
+    rating_card("goaliecard.png", 388, 351, cells, headings)
+
+
 PICTURES = {
     "splash.png": splash, "logo.png": logo, "puck.png": puck_picture, "glass.png": glass_picture,
     "skater.png": skater_picture, "glowpuck.png": glowpuck_picture, "about.png": about_picture,
     "credits.png": credits_picture, "team.png": team_picture, "icon.png": icon_picture,
     "lineup.png": lineup_picture, "lines.png": lines_picture, "vacant.png": vacant_picture,
+    "skatercard.png": skatercard_picture, "goaliecard.png": goaliecard_picture,
 }
 
 
