@@ -205,7 +205,9 @@ TEST_F(RoadTest, OnTheSampleLeagueLinesLoadAndSaveAGoalieIsDrawnAndAnInjuryEnter
         data::Recordset rs = db.OpenTable("LINES");
         int k = 0;
         for (; !rs.EOF_(); rs.MoveNext())
-            if (rs.Text("ID") == app().frmAway().lblID.Caption && ++k == row) EXPECT_EQ(rs.Text("LW2"), "0");
+            if (rs.Text("ID") == app().frmAway().lblID.Caption && ++k == row) {
+                EXPECT_EQ(rs.Text("LW2"), "0");
+            }
         EXPECT_EQ(k, 24);
     }
 

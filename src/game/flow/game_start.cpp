@@ -7,7 +7,9 @@
 #include "game/flow/game_log.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
+#include "lineups/frm_goalie_card.h"
 #include "lineups/frm_lineup_h.h"
+#include "lineups/frm_player_card.h"
 #include "shell/play_wav.h"
 
 std::string AnthemFile(const std::string& code) {
@@ -24,9 +26,11 @@ void RefreshBoardCards(Program&) {}
 // modeAutoLineH, each loading its team's auto-line sheet at the first draw).
 void DrawFirstLines(Program&) {}
 
-// The card windows are not part of this version yet: when they are, each one shown is
-// closed with its own "Close" here.
-void CloseCardWindows(Program&) {}
+// A player or goalie card left open from the sheets is closed with its own "Close".
+void CloseCardWindows(Program& app) {
+    if (FrmPlayerCard* c = app.peek<FrmPlayerCard>()) c->cmdClose.press();
+    if (FrmGoalieCard* g = app.peek<FrmGoalieCard>()) g->cmdClose.press();
+}
 
 void DropThePuck(Program& app) {
     // The lines and the goalie have passed the sheet's own checks.

@@ -26,4 +26,3 @@ void ShowShootout(Program& app);
 // of record), then the three-stars window is shown.
 void ShowEndOfGameWindows(Program& app, const std::string& gameOverCaption);
 
-// The power-play and penalty-kill percentages of the box score, computed again.
