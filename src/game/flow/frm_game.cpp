@@ -5,7 +5,10 @@
 #include "league/frm_home.h"
 #include "shell/remove_close_menu.h"
 
-FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) { buildBoard(); }
+FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
+    buildBoard();
+    wireBoard();
+}
 
 FrmGame::SideCells FrmGame::side(Side s) {
     const bool away = s == Side::Away;

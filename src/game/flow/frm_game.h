@@ -8,11 +8,16 @@
 // team's half of the board, so every procedure is written once for both teams. The
 // procedures live in files by what they do: frm_game_layout.cpp builds the board,
 // highlight.cpp colours it.
+#include <memory>
+
 #include "app/program.h"
 #include "app/side.h"
 #include "platform/ui/ui.h"
 
 class RosterStore;
+namespace board {
+class Neighbours;
+}
 
 class FrmGame : public ui::Form {
 public:
@@ -111,6 +116,20 @@ public:
     void modeShot(Side shooter);
     void modeDef(Side defending);
 
+    // The board (game/board/): one team's rating cards for the players at its positions,
+    // at even strength, on the power play or short-handed; the extra skater taken off.
+    void modeRatingsEvenA();
+    void modeRatingsEvenH();
+    void modeRatingsPPA();
+    void modeRatingsPPH();
+    void modeRatingsSHA();
+    void modeRatingsSHH();
+    void modeClearExtraSkaterA();
+    void modeClearExtraSkaterH();
+    // What the board reads of the lineup sheets, the waiting penalty box and the box
+    // score; none set: an empty lineup, free slots, no statistics.
+    std::shared_ptr<board::Neighbours> boardNeighbours;
+
 private:
     // Where the short-handed panels lie, by board position.
     static constexpr double kPanelLeft[6] = {0, 10, 2340, 4670, 6990, 9310};
@@ -121,6 +140,8 @@ private:
     void buildMiddle();
     void buildStrategy(Side s);
     void buildMenus();
+    // The board's handlers on the name, INJ and POS cells and the drop-downs.
+    void wireBoard();
     // The injury chart after a possible injury.
     void showInjuryChart();
 

@@ -1,4 +1,5 @@
 // Combo boxes, list boxes, file lists and the data grid.
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,9 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/mirror.h"
@@ -27,14 +30,31 @@ void fillItems(W* w, const std::vector<std::string>& items) {
     w->addItems(l);
 }
 
+// A combo box that tells when its list opens and closes, whoever opens or closes it.
+class DropCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void(bool open)> listShown;
+
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (listShown) listShown(true);
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (listShown) listShown(false);
+    }
+};
+
 class ComboMirror : public Mirror {
 public:
     ComboMirror(FormWindow& win, ui::ComboBox& c) : Mirror(win, c) {
-        w_ = new QComboBox(win.client());
+        w_ = new DropCombo(win.client());
         w_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(w_, &QComboBox::activated, w_, [this](int i) {
             if (ctl_ && !win_.host().syncing()) combo().userSelect(i);
         });
+        w_->listShown = [this](bool open) { userListShown(open); };
         adopt(w_);
         setStyle(c.Style);
     }
@@ -55,6 +75,12 @@ protected:
         }
         if (force || w_->currentIndex() != c.ListIndex) w_->setCurrentIndex(c.ListIndex);
         if (w_->isEditable() && w_->currentText() != qs(c.Text)) w_->setEditText(qs(c.Text));
+        if (c.DroppedDown != dropped_) {
+            dropped_ = c.DroppedDown;
+            // The list drops down once the widget stands shown in its place.
+            if (dropped_) QTimer::singleShot(0, w_, [this] { openList(); });
+            else if (w_->view()->isVisible()) w_->hidePopup();
+        }
     }
     void applyBack(const QColor& c) override {
         setRole(w_, QPalette::Base, c);
@@ -66,6 +92,23 @@ protected:
     }
 
 private:
+    void openList() {
+        if (ctl_ && combo().DroppedDown && w_->isVisible() && !w_->view()->isVisible()) w_->showPopup();
+    }
+    void userListShown(bool open) {
+        if (!ctl_ || win_.host().syncing()) return;
+        if (open) {
+            combo().DroppedDown = true;
+            dropped_ = true;
+            return;
+        }
+        // A choice arrives as activated right after the list closes and closes the model's
+        // list; a list the model still holds open afterwards was closed without a choice.
+        QTimer::singleShot(0, w_, [this] {
+            if (ctl_ && combo().DroppedDown) combo().userDismiss();
+        });
+    }
+
     void setStyle(int style) {
         style_ = style;
         // 0 and 1 take typed text; 2 is a pick list only.
@@ -79,9 +122,10 @@ private:
         invalidate();
     }
 
-    QComboBox* w_;
+    DropCombo* w_;
     std::vector<std::string> items_;
     int style_ = -1;
+    bool dropped_ = false;
 };
 
 // A list that selects nothing when it takes the focus: a list of the original stood with
