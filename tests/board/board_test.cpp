@@ -129,7 +129,7 @@ void BoardTest::pick(Side s, int position, const std::string& entry) {
 }
 
 void BoardTest::pullGoalie(Side s) {
-    if (app().state().LateClock != 1 || game().lblPeriod(0).Caption != "3") clock("3", 60);
+    clock("3", 60);
     host.expectMsgBox("Select Extra Skater");
     pick(s, 6, board::kPullTheGoalie);
 }
