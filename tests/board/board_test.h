@@ -13,6 +13,7 @@
 #include "app/side.h"
 #include "game/board/board.h"
 #include "game/board/neighbours.h"
+#include "game/board/team_state.h"
 #include "game/flow/frm_game.h"
 #include "league/league_file.h"
 #include "support/program_fixture.h"
@@ -56,7 +57,7 @@ std::vector<std::string> Goalies(Side s);
 std::array<std::string, 7> StartingBoard(Side s);
 
 class BoardTest : public testing_support::ProgramTest {
-protected:
+public:
     BoardTest();
 
     // Writes the league (with the overrides of `overrides`, by player or team name) and
@@ -69,6 +70,7 @@ protected:
     std::vector<std::pair<std::string, league_test::Row>> extraSkaters[2];
 
     FrmGame& game() { return app().frmGame(); }
+    board::TeamState StateOf(Side s) { return board::StateOf(app().state(), s); }
     FrmGame::SideCells cells(Side s) { return game().side(s); }
     TestNeighbours& neighbours() { return *neighbours_; }
 
