@@ -3,6 +3,7 @@
 #include "game/flow/frm_fac.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
+#include "league/roster_store.h"
 #include "league/selection_driver.h"
 
 namespace board_test {
@@ -20,6 +21,39 @@ std::vector<Player> Team(const std::string& p) {
 }
 
 const char* const kTeamNames[2] = {"Harbor City", "Northfield"};
+
+// A rating as a card shows it, made up from the player's and the column's place.
+league_test::Row RealSkater(int player, const std::string& team) {
+    league_test::Row row;
+    int i = 0;
+    for (const RosterStore::Column& c : RosterStore::skaterColumns()) {
+        const int v = (player * 7 + i * 5) % 23;
+        const char last = c.name.back();
+        if (c.name == "NAME" || c.name == "POS") continue;
+        if (c.name == "TEAM") row[c.name] = team;
+        else if (c.name == "INJ") row[c.name] = std::to_string(v % 4);
+        else if (last == 'G' || last == 'P' || (last == 'A' && c.name != "AST"))
+            row[c.name] = std::to_string(1 + v) + "-" + std::to_string(20 + v * 2);
+        else row[c.name] = v % 5 == 0 ? "0" : std::to_string(v % 12);
+        ++i;
+    }
+    return row;
+}
+
+league_test::Row RealGoalie(int goalie, const std::string& team) {
+    league_test::Row row;
+    int i = 0;
+    for (const RosterStore::Column& c : RosterStore::goalieColumns()) {
+        const int v = (goalie * 11 + i * 3) % 40;
+        if (c.name == "NAME" || c.name == "POS") continue;
+        if (c.name == "TEAM") row[c.name] = team;
+        else if (c.name == "INJ" || c.name == "AST" || c.name == "PEN") row[c.name] = std::to_string(v % 3);
+        else row[c.name] = v % 7 == 0 ? "0" : std::to_string(v) + "-" + std::to_string(v + 4);
+        ++i;
+    }
+    row["POS"] = "G";
+    return row;
+}
 const char* const kPrefix[2] = {"H. ", "N. "};
 constexpr const char* kLeague = "Board League.mdb";
 
@@ -42,19 +76,20 @@ std::array<std::string, 7> StartingBoard(Side s) {
 
 BoardTest::BoardTest() : neighbours_(std::make_shared<TestNeighbours>()) {}
 
-void BoardTest::startGame() {
+void LoadTeams(Program& app, const std::string& folder, LeagueChanges changes) {
     {
-        league_test::LeagueFile f(folder() + "/" + kLeague);
+        league_test::LeagueFile f(folder + "/" + kLeague);
         for (Side s : {kAway, kHome}) {
             const int id = I(s) + 1;
-            f.team(id, kTeamNames[I(s)], overrides[kTeamNames[I(s)]]);
+            f.team(id, kTeamNames[I(s)], changes.overrides[kTeamNames[I(s)]]);
             std::vector<std::pair<std::string, league_test::Row>> skaters;
             for (const Player& p : Roster(s)) {
                 league_test::Row row = {{"POS", p.pos}};
-                for (auto& [column, value] : overrides[p.name]) row[column] = value;
+                if (changes.realRatings) row.merge(RealSkater(static_cast<int>(skaters.size()) + 3 * I(s), kTeamNames[I(s)]));
+                for (auto& [column, value] : changes.overrides[p.name]) row[column] = value;
                 skaters.push_back({p.name, row});
             }
-            for (auto [name, row] : extraSkaters[I(s)]) {
+            for (auto [name, row] : changes.extraSkaters[I(s)]) {
                 row.emplace("POS", "C");
                 skaters.push_back({name, row});
             }
@@ -70,7 +105,9 @@ void BoardTest::startGame() {
             for (size_t k = 0; k < 3; ++k) {
                 if (k < 2) {
                     const std::string g = Goalies(s)[k];
-                    f.goalie(id, g, overrides[g]);
+                    league_test::Row row = changes.overrides[g];
+                    if (changes.realRatings) row.merge(RealGoalie(static_cast<int>(k) + I(s), kTeamNames[I(s)]));
+                    f.goalie(id, g, row);
                     f.goalieStats(id, g);
                 } else {
                     f.goaliePlaceholder(id);
@@ -79,31 +116,47 @@ void BoardTest::startGame() {
             }
         }
     }
-    FrmLoadTeamsA& a = app().frmLoadTeamsA();
+    FrmLoadTeamsA& a = app.frmLoadTeamsA();
     a.Show();
     league_test::ChooseFile(a, kLeague);
     league_test::ChooseTeam(a, kTeamNames[0]);
-    FrmLoadTeamsH& h = app().frmLoadTeamsH();
+    FrmLoadTeamsH& h = app.frmLoadTeamsH();
     h.Show();
     league_test::ChooseFile(h, kLeague);
     league_test::ChooseTeam(h, kTeamNames[1]);
+    a.Hide();
+    h.Hide();
+}
 
-    // The lineup sheets: the players in roster order, then, as a sheet of a team with fewer
-    // than 17 skaters has, the blank name of the store's 17th slot and empty rows.
-    game().boardNeighbours = neighbours_;
+void FillLineups(TestNeighbours& n) {
+    // The players in roster order, then, as a sheet of a team with fewer than 17 skaters
+    // has, the blank name of the store's 17th slot and empty rows.
     for (Side s : {kAway, kHome}) {
-        std::vector<board::LineupRow>& rows = neighbours_->rows[I(s)];
+        std::vector<board::LineupRow>& rows = n.rows[I(s)];
         rows.clear();
         for (const Player& p : Roster(s)) rows.push_back({p.name, p.pos, p.even});
         rows.push_back({" ", "", {}});
         while (rows.size() < 24) rows.push_back({});
-        neighbours_->goalies[I(s)] = Goalies(s);
-        neighbours_->goalies[I(s)].resize(3);
-        const std::array<std::string, 7> names = StartingBoard(s);
-        for (int p = 1; p <= 6; ++p) cells(s).lblName(p).Caption = names[p];
+        n.goalies[I(s)] = Goalies(s);
+        n.goalies[I(s)].resize(3);
     }
-    game().modeRatingsEvenA();
-    game().modeRatingsEvenH();
+}
+
+void PutStartersOn(Program& app) {
+    FrmGame& game = app.frmGame();
+    for (Side s : {kAway, kHome}) {
+        const std::array<std::string, 7> names = StartingBoard(s);
+        for (int p = 1; p <= 6; ++p) game.side(s).lblName(p).Caption = names[p];
+    }
+    game.modeRatingsEvenA();
+    game.modeRatingsEvenH();
+}
+
+void BoardTest::startGame() {
+    LoadTeams(app(), folder(), league);
+    game().boardNeighbours = neighbours_;
+    FillLineups(*neighbours_);
+    PutStartersOn(app());
 }
 
 void BoardTest::clock(const std::string& period, int secondsLeft) {

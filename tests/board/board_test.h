@@ -56,6 +56,23 @@ std::vector<std::string> Goalies(Side s);
 // The first line at positions 1..5 and the starting goalie.
 std::array<std::string, 7> StartingBoard(Side s);
 
+// The test league's overrides of data-file columns, by player or team name, and more
+// skaters of each team after its roster (position code "C"), each with overrides.
+struct LeagueChanges {
+    // Ratings as a real card shows them (short numbers and ranges) instead of texts that
+    // name their player and column.
+    bool realRatings = false;
+    std::map<std::string, league_test::Row> overrides;
+    std::vector<std::pair<std::string, league_test::Row>> extraSkaters[2];
+};
+// Writes the league file `name` of the program folder `folder` and loads both teams through
+// the team selections into the roster stores.
+void LoadTeams(Program& app, const std::string& folder, LeagueChanges changes = {});
+// Both teams' lineups, as the sheets hold them, into the board's neighbours.
+void FillLineups(TestNeighbours& n);
+// The first lines and goalies on the board with both teams' even-strength cards.
+void PutStartersOn(Program& app);
+
 class BoardTest : public testing_support::ProgramTest {
 public:
     BoardTest();
@@ -64,10 +81,10 @@ public:
     // loads both teams through the team selections; fills the lineups; puts the first
     // lines and goalies on the board and draws both teams' even-strength cards.
     void startGame();
-    // Overrides of data-file columns, by player name or team name, applied by startGame.
-    std::map<std::string, league_test::Row> overrides;
-    // More skaters of a team after its roster (position code "C"), each with overrides.
-    std::vector<std::pair<std::string, league_test::Row>> extraSkaters[2];
+    // What startGame writes into the league.
+    LeagueChanges league;
+    std::map<std::string, league_test::Row>& overrides = league.overrides;
+    std::vector<std::pair<std::string, league_test::Row>> (&extraSkaters)[2] = league.extraSkaters;
 
     FrmGame& game() { return app().frmGame(); }
     board::TeamState StateOf(Side s) { return board::StateOf(app().state(), s); }
