@@ -30,31 +30,33 @@ void fillItems(W* w, const std::vector<std::string>& items) {
     w->addItems(l);
 }
 
-// A combo box that tells when its list opens and closes, whoever opens or closes it.
-class DropCombo : public QComboBox {
+// Tells when a combo box's list opens and closes, whoever opens or closes it: the user, the
+// program, or the windowing system taking the list away.
+class ListWatch : public QObject {
 public:
-    using QComboBox::QComboBox;
-    std::function<void(bool open)> listShown;
+    ListWatch(QObject* parent, std::function<void(bool open)> shown) : QObject(parent), shown_(std::move(shown)) {}
 
-    void showPopup() override {
-        QComboBox::showPopup();
-        if (listShown) listShown(true);
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) shown_(true);
+        else if (e->type() == QEvent::Hide) shown_(false);
+        return QObject::eventFilter(o, e);
     }
-    void hidePopup() override {
-        QComboBox::hidePopup();
-        if (listShown) listShown(false);
-    }
+
+private:
+    std::function<void(bool)> shown_;
 };
 
 class ComboMirror : public Mirror {
 public:
     ComboMirror(FormWindow& win, ui::ComboBox& c) : Mirror(win, c) {
-        w_ = new DropCombo(win.client());
+        w_ = new QComboBox(win.client());
         w_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(w_, &QComboBox::activated, w_, [this](int i) {
             if (ctl_ && !win_.host().syncing()) combo().userSelect(i);
         });
-        w_->listShown = [this](bool open) { userListShown(open); };
+        // The list's own window: it shows and hides with the list.
+        w_->view()->window()->installEventFilter(new ListWatch(w_, [this](bool open) { userListShown(open); }));
         adopt(w_);
         setStyle(c.Style);
     }
@@ -122,7 +124,7 @@ private:
         invalidate();
     }
 
-    DropCombo* w_;
+    QComboBox* w_;
     std::vector<std::string> items_;
     int style_ = -1;
     bool dropped_ = false;
