@@ -16,15 +16,12 @@ namespace {
 
 using Cells = FrmGame::SideCells;
 
-// The procedure of one team and strength, as the other subsystems call it.
-void Cards(Program& app, Side s, Strength t) { RatingCards(app, s, t); }
-
 // Cards by the team's own unit cells; with both set the short-handed cards are drawn last.
 void CardsByUnits(Program& app, Side s) {
     TeamState st = StateOf(app.state(), s);
-    if (st.ppUnit == 0 && st.pkUnit == 0) Cards(app, s, Strength::Even);
-    if (st.ppUnit > 0) Cards(app, s, Strength::PowerPlay);
-    if (st.pkUnit > 0) Cards(app, s, Strength::ShortHanded);
+    if (st.ppUnit == 0 && st.pkUnit == 0) RatingCards(app, s, Strength::Even);
+    if (st.ppUnit > 0) RatingCards(app, s, Strength::PowerPlay);
+    if (st.pkUnit > 0) RatingCards(app, s, Strength::ShortHanded);
 }
 
 // The skaters of a team on the ice as the board counts them: each name at positions 1 to
@@ -63,14 +60,14 @@ void CardsByCount(Program& app, Side s) {
 
     const Side o = Other(s);
     if (away == home) {
-        Cards(app, s, Strength::Even);
-        Cards(app, o, Strength::Even);
+        RatingCards(app, s, Strength::Even);
+        RatingCards(app, o, Strength::Even);
         return;
     }
     const Side stronger = away > home ? Side::Away : Side::Home;
     const Side weaker = Other(stronger);
-    Cards(app, s, s == stronger ? Strength::PowerPlay : Strength::ShortHanded);
-    Cards(app, o, o == stronger ? Strength::PowerPlay : Strength::ShortHanded);
+    RatingCards(app, s, s == stronger ? Strength::PowerPlay : Strength::ShortHanded);
+    RatingCards(app, o, o == stronger ? Strength::PowerPlay : Strength::ShortHanded);
     Cells up = game.side(stronger), down = game.side(weaker);
     for (int p = 0; p <= 5; ++p) {
         up.lblEven(p).Caption = "PP";
@@ -173,15 +170,15 @@ void ClearExtraSkater(Program& app, Side s) {
             }
         };
         if (st.ppUnit == 0 && st.pkUnit == 0) {
-            Cards(app, side, Strength::Even);
+            RatingCards(app, side, Strength::Even);
             caption("EVEN", false);
         }
         if (st.ppUnit > 0) {
-            Cards(app, side, Strength::PowerPlay);
+            RatingCards(app, side, Strength::PowerPlay);
             caption("PP", false);
         }
         if (st.pkUnit > 0) {
-            Cards(app, side, Strength::ShortHanded);
+            RatingCards(app, side, Strength::ShortHanded);
             caption("SH", true);
         }
     }
