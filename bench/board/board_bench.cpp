@@ -94,6 +94,23 @@ void AllSixCardProceduresSyncedIntoQt(benchmark::State& state) {
 }
 BENCHMARK(AllSixCardProceduresSyncedIntoQt)->Unit(benchmark::kMicrosecond);
 
+// One move of the pointer over a name through the Qt host: the hover text rebuilt from the
+// box score's rows, then the refresh every event pays.
+void HoverOverANameSyncedIntoQt(benchmark::State& state) {
+    rkqt::QtHost host;
+    Program app(host);
+    FrmGame* g = nullptr;
+    app.dispatch([&] {
+        FillStores(app);
+        g = &app.frmGame();
+        g->Show();
+    });
+    QCoreApplication::processEvents();
+    for (auto _ : state) g->lblNameAway(3).userMouseMove(0, 0, 200, 100);
+    app.dispatch([&] { g->Hide(); });
+}
+BENCHMARK(HoverOverANameSyncedIntoQt)->Unit(benchmark::kMicrosecond);
+
 // A pick at C while the away goalie is out with his extra skater on: the position's
 // player, the header colours, the away cards by the unit cells, both teams' cards by count.
 void PickWhileTheGoalieIsPulled(benchmark::State& state) {
