@@ -2,6 +2,7 @@
 
 #include "league/frm_away.h"
 #include "league/frm_load_teams_h.h"
+#include "lineups/seeding.h"
 #include "shell/frm_main.h"
 
 
@@ -27,6 +28,4 @@ void FrmLoadTeamsA::mnuMain_Click() {
     Unload();
 }
 
-// The seeding belongs with the lineup sheets, which do not exist yet; "Select Home
-// Team" above is its one caller.
-void FrmLoadTeamsA::modeAwayRate() {}
+void FrmLoadTeamsA::modeAwayRate() { SeedLineupSheet(app, Side::Away); }

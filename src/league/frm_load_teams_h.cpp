@@ -2,6 +2,9 @@
 
 #include "league/frm_away.h"
 #include "league/frm_home.h"
+#include "lineups/frm_lineup_a.h"
+#include "lineups/seeding.h"
+#include "shell/frm_settings.h"
 #include "shell/frm_main.h"
 
 
@@ -23,21 +26,28 @@ FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : TeamSelection(a, "Select Home Team", 
     mnuMain.Click = [this] { mnuMain_Click(); };
 }
 
-// The game options and the lineup sheets are not part of this version yet: the user keeps
-// his place on this window instead of being left with none.
-void FrmLoadTeamsH::cmdOptions_Click() { MsgBox("The game options are not available in this version yet.", ui::vbInformation); }
+void FrmLoadTeamsH::cmdOptions_Click() {
+    Unload();
+    modeHomeRate();
+    app.frmSettings().Show();
+}
 
-void FrmLoadTeamsH::cmdLineups_Click() { MsgBox("The lineup sheets are not available in this version yet.", ui::vbInformation); }
+// Goes on without the game options: the game screen's menus keep the state they have.
+void FrmLoadTeamsH::cmdLineups_Click() {
+    Unload();
+    modeHomeRate();
+    FrmLineupA& sheet = app.frmLineupA();
+    sheet.Caption = app.frmAway().lblTeamName(1).Caption + " Lineups";
+    sheet.Show();
+}
 
 void FrmLoadTeamsH::mnuMain_Click() {
     app.frmMain().Show();
     app.frmAway().cmdClose.press();
     app.frmHome().cmdClose.press();
-    // The away lineup sheet, seeded by "Select Home Team", is hidden here (it stays loaded):
-    // app.frmLineupA().cmdClose2.press();
+    // The away lineup sheet, seeded by "Select Home Team", is hidden (it stays loaded).
+    app.frmLineupA().cmdClose2.press();
     Unload();
 }
 
-// The seeding belongs with the lineup sheets, which do not exist yet; "Game Options"
-// and "Choose Lineups" above are its callers.
-void FrmLoadTeamsH::modeHomeRate() {}
+void FrmLoadTeamsH::modeHomeRate() { SeedLineupSheet(app, Side::Home); }

@@ -4,22 +4,16 @@
 #include "platform/ui/form.h"
 #include "platform/ui/printer.h"
 
-namespace {
-
-int16_t printOrientation = 0;
-
-}  // namespace
-
-int16_t PrintOrientation() { return printOrientation; }
-
 void SetPrinterLandscape(ui::Form& window) {
-    printOrientation = DMORIENT_LANDSCAPE;
-    SetPrinterLayout(DMDUP_SIMPLEX, printOrientation, window);
+    ui::Printer& printer = window.app().printer();
+    printer.PrintOrientation = DMORIENT_LANDSCAPE;
+    SetPrinterLayout(DMDUP_SIMPLEX, printer.PrintOrientation, window);
 }
 
 void SetPrinterPortrait(ui::Form& window) {
-    printOrientation = DMORIENT_PORTRAIT;
-    SetPrinterLayout(DMDUP_SIMPLEX, printOrientation, window);
+    ui::Printer& printer = window.app().printer();
+    printer.PrintOrientation = DMORIENT_PORTRAIT;
+    SetPrinterLayout(DMDUP_SIMPLEX, printer.PrintOrientation, window);
 }
 
 void SetPrinterLayout(int32_t duplex, int16_t orientation, ui::Form& window) {

@@ -12,10 +12,8 @@ constexpr int16_t DMORIENT_PORTRAIT = 1;
 constexpr int16_t DMORIENT_LANDSCAPE = 2;
 constexpr int32_t DMDUP_SIMPLEX = 1;
 
-// window: the window about to be printed (its program's printer is the one set).
+// window: the window about to be printed (its program's printer is the one set). Each
+// records its request in the printer's PrintOrientation first, printer or none.
 void SetPrinterLandscape(ui::Form& window);
 void SetPrinterPortrait(ui::Form& window);
 void SetPrinterLayout(int32_t duplex, int16_t orientation, ui::Form& window);
-
-// The orientation last asked for: 1 portrait, 2 landscape, 0 before the first request.
-int16_t PrintOrientation();

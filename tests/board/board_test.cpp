@@ -165,6 +165,8 @@ void BoardTest::clock(const std::string& period, int secondsLeft) {
         app().frmFAC();
     }
     FrmFAC& deck = app().frmFAC();
+    // The clock runs in a first period: an overtime's clock would end the game on its way.
+    game().lblPeriod(0).Caption = "1";
     deck.cmdReset.press();
     for (int s = 1200; s > secondsLeft; s -= 20) deck.cmdFlip.press();
     game().lblPeriod(0).Caption = period;

@@ -145,7 +145,9 @@ TEST_F(SubstitutionTest, ThePulledGoaliesRoadFromThePullThroughTheExtraSkaterBac
     EXPECT_EQ(away.lblGoalRate(0).Caption, "H. Halloran.GOAL0");
     for (const char* cell : {"lblNameAway", "lblShot0Away", "lblPenRateA", "lblTeamAway", "lblIceA", "lblMisRateA"})
         for (ui::Control* c : game().controls())
-            if (c->Name == cell && c->Index == 0) EXPECT_EQ(static_cast<ui::Label*>(c)->Caption, "") << cell;
+            if (c->Name == cell && c->Index == 0) {
+                EXPECT_EQ(static_cast<ui::Label*>(c)->Caption, "") << cell;
+            }
     expectCaptions(kAway, "EVEN", false);
     expectCaptions(kHome, "EVEN", false);
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(home.lblIceRate(p).Caption, "") << p;

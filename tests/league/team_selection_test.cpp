@@ -15,9 +15,12 @@
 #include "league/frm_load_teams_h.h"
 #include "league/league_file.h"
 #include "league/selection_driver.h"
+#include "lineups/frm_lineup_a.h"
+#include "lineups/frm_lineup_h.h"
 #include "platform/files/files.h"
 #include "platform/runtime/basic.h"
 #include "shell/frm_main.h"
+#include "shell/frm_settings.h"
 #include "support/program_fixture.h"
 #include "support/temp_folder.h"
 
@@ -111,9 +114,13 @@ TEST_F(TeamSelectionTest, TheRoadFromNewGameThroughBothSelectionsAndBackToTheMai
     EXPECT_FALSE(app().isLoaded<FrmLoadTeamsH>());
     EXPECT_FALSE(app().isLoaded<FrmAway>());
     EXPECT_FALSE(app().isLoaded<FrmHome>());
-    // The game screen stays, hidden, for the next new game.
+    // The game screen stays, hidden, for the next new game, and so does the away lineup
+    // sheet that "Select Home Team" seeded.
     EXPECT_TRUE(app().isLoaded<FrmGame>());
     EXPECT_FALSE(app().frmGame().Visible());
+    EXPECT_TRUE(app().isLoaded<FrmLineupA>());
+    EXPECT_FALSE(app().frmLineupA().Visible());
+    EXPECT_EQ(app().frmLineupA().lblTeam(0).Caption, teams[0]);
 }
 
 TEST_F(TeamSelectionTest, EveryTeamOfTheSampleLeagueLoads) {
@@ -281,7 +288,7 @@ TEST_F(TeamSelectionTest, MainMenuOfTheAwaySelectionDropsOnlyTheAwayStore) {
     EXPECT_EQ(app().frmHome().lblID.Caption, "kept");
 }
 
-TEST_F(TeamSelectionTest, GameOptionsKeepsTheUsersPlaceWhileItsWindowIsMissing) {
+TEST_F(TeamSelectionTest, GameOptionsSeedsTheHomeLineupSheetAndOpensTheGameOptions) {
     {
         LeagueFile f(path("Test.mdb"));
         f.fullTeam(1, "A");
@@ -290,10 +297,13 @@ TEST_F(TeamSelectionTest, GameOptionsKeepsTheUsersPlaceWhileItsWindowIsMissing) 
     h.Show();
     ChooseFile(h, "Test.mdb");
     ChooseTeam(h, "A");
-    host.expectMsgBox("The game options are not available in this version yet.");
     h.cmdOptions.userClick();
-    EXPECT_TRUE(h.Visible());
-    EXPECT_EQ(app().frmHome().lblName(1).Caption, "A S1");
+    EXPECT_FALSE(app().isLoaded<FrmLoadTeamsH>());
+    EXPECT_TRUE(app().frmSettings().Visible());
+    ASSERT_TRUE(app().isLoaded<FrmLineupH>());
+    EXPECT_FALSE(app().frmLineupH().Visible());
+    EXPECT_EQ(app().frmLineupH().lblTeam(0).Caption, "A");
+    EXPECT_EQ(app().frmLineupH().lblSkater(1).Caption, app().frmHome().lblName(1).Caption);
 }
 
 TEST_F(TeamSelectionTest, ChoosingAnotherFileClearsTheTeamsAndTheWayOnAndClosesTheFirstFile) {

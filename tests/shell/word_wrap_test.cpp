@@ -131,6 +131,38 @@ TEST_F(WordWrap, LandscapePagesUseTheirOwnWidthAndHeight) {
                                         "'x' 720,1440"}));
 }
 
+// On any printer's page the frame stays inside the printable area: the footer is half a
+// bottom margin above its lower edge, the page number ends a right margin from its right.
+TEST_F(WordWrap, TheFrameFollowsThePrintersOwnPage) {
+    struct Case {
+        const char* paper;
+        ui::PrinterPage page;
+        int orientation;
+        const char* header;
+        const char* footerY;
+        const char* pageX;
+    } cases[] = {
+        {"A4", {11185, 16118}, ui::vbPRORPortrait, "4442", "15398", "9865"},
+        {"A4 across", {11185, 16118}, ui::vbPRORLandscape, "6909", "10465", "14798"},
+        {"Letter less an inch", {9360, 12960}, ui::vbPRORPortrait, "3530", "12240", "8040"},
+    };
+    for (const auto& c : cases) {
+        host.clearRecords();
+        host.pageArea = c.page;
+        app().printer().Orientation = c.orientation;
+        const auto& job = print(std::string(300, 'x'));
+        const auto& items = job.pages[0].items;
+        ASSERT_GE(items.size(), 3u) << c.paper;
+        EXPECT_EQ(at(items[0]), std::string("'Rinkora-Scoring Summary' ") + c.header + ",600") << c.paper;
+        EXPECT_EQ(at(items[1]), "'" + ShortDateToday() + "' 720," + c.footerY) << c.paper;
+        EXPECT_EQ(at(items[2]), std::string("'Page 1' ") + c.pageX + "," + c.footerY) << c.paper;
+        for (const auto& i : items) {
+            EXPECT_LE(i.x + app().printer().TextWidth(i.text), job.width) << c.paper << ": " << at(i);
+            EXPECT_LE(i.y + app().printer().TextHeight(i.text), job.height) << c.paper << ": " << at(i);
+        }
+    }
+}
+
 TEST_F(WordWrap, AnOverlongWordIsCutAtTheMarginInsteadOfRunningPast) {
     const auto& job = print(std::string(150, 'x') + " y");
     auto items = body(job.pages[0]);

@@ -6,7 +6,7 @@ Every picture is drawn here from simple shapes and text with ImageMagick's
 drawn at four times its size and scaled down, which gives smooth edges.
 The results are committed; the build only copies them.
 
-    python3 tools/assets/make_pictures.py        (needs ImageMagick)
+    python3 tools/assets/make_pictures.py [NAME.png ...]   (needs ImageMagick)
 """
 
 import math
@@ -531,21 +531,52 @@ def icon_picture():
     render("icon.png", w, h, [(tile, 0), (mark, 0), (pk, 0)])
 
 
+def lineup_picture():
+    """The lineup sheet's backdrop, at the sheet's size (1 px = 15 twips): the column
+    groups' titles and notes under the grid, the rank headings over the rank columns and
+    the headings of the goalie rows."""
+    w, h = 774, 660
+    px = lambda twips: twips / 15.0
+    back = [rect(0, 0, w, h, fill=WHITE),
+            # the grid's band, rows 1 to 24
+            rect(0, px(280) - 1, w, px(280 + 270 * 24) + 1, fill=ICE2)]
+    marks = []
+    groups = [(3130, 5750, "EVEN", "PICK 4 FOR LINES, 3 DEF"),
+              (5760, 8380, "POWER PLAY", "PICK 2 EACH"),
+              (8390, 10470, "SHORT HAND", "PICK 2 EACH")]
+    top = px(6790)
+    for x0, x1, title, note in groups:
+        back.append(rrect(px(x0) + 1, top, px(x1) - 1, top + 31, 4, fill=NAVY))
+        marks.append(text((px(x0) + px(x1)) / 2, top + 13, title, 11, fill=WHITE, kind="bold"))
+        marks.append(text((px(x0) + px(x1)) / 2, top + 26, note, 8.5, fill=ICE3, kind="bold"))
+        # a bracket up to the column group it names
+        back.append(line(px(x0) + 2, px(6760) + 1, px(x1) - 2, px(6760) + 1, stroke=NAVY, width=2))
+    for x0, label in [(10480, "PP"), (11010, "PK")]:
+        back.append(rect(px(x0), px(20), px(x0 + 510), px(275), fill=NAVY))
+        marks.append(text(px(x0 + 255), px(20) + 13, label, 10, fill=WHITE, kind="bold"))
+    # the goalie rows' headings and the note beside the goalie button
+    back.append(rect(px(20), px(7290), px(3660), px(7520), fill=NAVY))
+    marks.append(text(px(20 + 1200), px(7290) + 12, "GOALIES", 10, fill=WHITE, kind="bold"))
+    marks.append(text(px(2530 + 292), px(7290) + 12, "POS", 10, fill=WHITE, kind="bold"))
+    back.append(rect(px(20), px(7530), px(3660), px(8295), fill=ICE2))
+    marks.append(text(px(2260), px(8640) + 16, "CLICK FOR STARTER", 9, fill=RED, kind="bold", anchor="start"))
+    render("lineup.png", w, h, [(back, 0), (marks, 0)], bg=WHITE)
+
+
+PICTURES = {
+    "splash.png": splash, "logo.png": logo, "puck.png": puck_picture, "glass.png": glass_picture,
+    "skater.png": skater_picture, "glowpuck.png": glowpuck_picture, "about.png": about_picture,
+    "credits.png": credits_picture, "team.png": team_picture, "icon.png": icon_picture,
+    "lineup.png": lineup_picture, "lines.png": lines_picture, "vacant.png": vacant_picture,
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     print("drawing pictures into " + OUT)
-    splash()
-    logo()
-    puck_picture()
-    glass_picture()
-    skater_picture()
-    glowpuck_picture()
-    about_picture()
-    credits_picture()
-    team_picture()
-    icon_picture()
-    lines_picture()
-    vacant_picture()
+    # With names on the command line only those pictures are drawn again.
+    for name in sys.argv[1:] or PICTURES:
+        PICTURES[name]()
 
 
 if __name__ == "__main__":

@@ -2,16 +2,19 @@
 // What the board reads of the windows beside the game screen: each team's lineup sheet
 // (who may be offered at a position), the penalty box's waiting slots (who is waiting to
 // serve a penalty) and the box score (the statistics a name's hover text shows). The board
-// reaches them through this one class, so they are wired to the board in one place: the
-// game screen's boardNeighbours. Without one the board reads an empty lineup, free
-// waiting slots and a box score without rows.
+// reaches them through this one class, the game screen's boardNeighbours, so they are
+// wired to the board in one place (and a test can give the board data of its own). The
+// base class reads an empty lineup, free waiting slots and a box score without rows;
+// WindowNeighbours reads the program's windows.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/side.h"
 
 class FrmGame;
+class Program;
 
 namespace board {
 
@@ -50,6 +53,12 @@ public:
     virtual std::vector<SkaterStats> boxScoreSkaters(Side) { return {}; }
     virtual std::vector<GoalieStats> boxScoreGoalies(Side) { return {}; }
 };
+
+// The lineup sheets frmLineupA and frmLineupH and the box score frmStats as they stand
+// (nothing while they are not loaded);
+// the waiting penalty box is emptied through the game flow's ClearWaitingPenaltyBox, and
+// read as free until it is part of the program.
+std::shared_ptr<Neighbours> WindowNeighbours(Program& app);
 
 // The neighbours the game screen's board reads.
 Neighbours& NeighboursOf(FrmGame& game);

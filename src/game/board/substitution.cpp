@@ -192,8 +192,10 @@ void ResetBoard(Program& app) {
     for (Side s : {Side::Away, Side::Home}) {
         Cells t = game.side(s);
         TeamState st = StateOf(gs, s);
-        if (t.fraExtraSkater.Visible || t.lblName(6).Caption == kPullTheGoalie) {
-            if (t.lblName(6).Caption == kPullTheGoalie) t.lblName(6).Caption = st.prevGoalie;
+        if (t.lblName(6).Caption == kPullTheGoalie && !st.prevGoalie.empty()) t.lblName(6).Caption = st.prevGoalie;
+        // With a goalie in net the extra skater leaves; a net nobody can be put back into
+        // keeps its frame, from which the user removes the extra skater.
+        if (t.fraExtraSkater.Visible && t.lblName(6).Caption != kPullTheGoalie) {
             t.fraExtraSkater.Visible = false;
             EmptyExtraSkaterRow(t);
         }

@@ -2,9 +2,11 @@
 // a pick there substitutes, and the pointer over a name, INJ or POS cell sets its hover
 // text. Only the user raises them.
 #include "game/board/board.h"
+#include "game/board/neighbours.h"
 #include "game/flow/frm_game.h"
 
 void FrmGame::wireBoard() {
+    boardNeighbours = board::WindowNeighbours(app);
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
         t.lblName.Click = [this, s](int p) { board::ShowSubstitutionList(app, s, p); };

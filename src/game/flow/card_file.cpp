@@ -126,7 +126,7 @@ const std::array<std::string_view, kTextsPerCard>& CardTextNames() { return kNam
 
 CardFileRead ParseCardFile(std::string_view bytes) {
     CardFileRead read;
-    const std::string text = files::ToUtf8(std::string(bytes));
+    const std::string text = files::FromWindows1252(std::string(bytes));
     Items items(text);
     std::string item;
     // The end of the file is looked for only between records: the line break after the

@@ -7,6 +7,7 @@
 
 FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
     buildBoard();
+    connectHandlers();
     wireBoard();
 }
 
@@ -42,35 +43,64 @@ void FrmGame::Form_Load() {
     // The game is left only through its own menu.
     RemoveCloseMenu(*this);
 
-    for (ui::OptionButton* o : {&optFC2A, &optFC2H, &optMedA, &optMedH}) o->Value = true;
+    resetStrategy();
     lblForA(4).Visible = true;
     lblForH(4).Visible = true;
 
     // The module variables that belong to one game; all others carry over.
+    resetGameVariables();
+    app.state().ReportPrinted = 0;
+
+    resetScoreboard();
+    resetSelectors();
+    resetInstructionLines();
+    placeOverlays();
+}
+
+void FrmGame::resetStrategy() {
+    for (ui::OptionButton* o : {&optFC2A, &optFC2H, &optMedA, &optMedH}) o->Value = true;
+}
+
+void FrmGame::resetGameVariables() {
     GameState& s = app.state();
     s.SummaryLineState = 2;
     s.LineOnIce = 0;
     s.AwayForLine = s.AwayDefPair = s.HomeForLine = s.HomeDefPair = 1;
     s.EventTimeTaken = 0;
-    s.ReportPrinted = 0;
+    s.AwayPPUnit = s.HomePPUnit = s.AwayPKUnit = s.HomePKUnit = 0;
+    s.AwayPPCounted = s.HomePPCounted = s.AwaySHCounted = s.HomeSHCounted = 0;
+    s.EventRingIndex = 0;
+    s.PenaltyPending = 0;
+}
 
+void FrmGame::resetScoreboard() {
     for (Side t : {Side::Away, Side::Home}) {
         SideCells c = side(t);
         for (ui::Array<ui::Label>* a : {&c.lblG, &c.lblSOG, &c.lblPIM}) (*a)(1).Caption = "0";
     }
     lblPeriod(0).Caption = "1";
     lblTime(0).Caption = "20:00";
-    for (ui::Label* l : {&lblForA(1), &lblDefA(1), &lblForH(1), &lblDefH(1)}) l->BackColor = CurrentLineColor;
+}
 
-    s.AwayPPUnit = s.HomePPUnit = s.AwayPKUnit = s.HomePKUnit = 0;
-    s.AwayPPCounted = s.HomePPCounted = s.AwaySHCounted = s.HomeSHCounted = 0;
-    s.EventRingIndex = 0;
-    s.PenaltyPending = 0;
+void FrmGame::resetSelectors() {
+    // Line 1 and pair 1 are on the ice; every other selector rests, so that no row shows
+    // two current lines.
+    for (Side t : {Side::Away, Side::Home}) {
+        SideCells c = side(t);
+        for (ui::Array<ui::Label>* row : {&c.lblFor, &c.lblDefPair, &c.lblPPFor, &c.lblPPDef, &c.lblPKFor, &c.lblPKDef})
+            for (int i = row->LBound(); i <= row->UBound(); ++i) (*row)(i).BackColor = SelectorRestColor;
+        c.lblFor(1).BackColor = CurrentLineColor;
+        c.lblDefPair(1).BackColor = CurrentLineColor;
+    }
+}
 
+void FrmGame::resetInstructionLines() {
     lblCom(1).Caption = "FACE OFF";
     lblCom(2).Caption = "";
     lblCom(3).Caption = "";
+}
 
+void FrmGame::placeOverlays() {
     // The overlays wait, hidden, in their places.
     for (int k = 1; k <= 5; ++k) {
         ImgAwaySH(k).Move(kPanelLeft[k], 10);

@@ -116,6 +116,27 @@ public:
     void modeShot(Side shooter);
     void modeDef(Side defending);
 
+    // Periods (periods.cpp): the milestone check every clock play runs once the clock has
+    // moved, and the stop after an overtime goal that decides the game.
+    void modeChangeLines();
+    void modeOvertimeGoal();
+    // The scoreboard's goals, compared as numbers.
+    bool scoresLevel();
+
+    // The totals after a play's counts: the box score's TOTALS rows and the scoreboard's
+    // penalty minutes.
+    void modeStatsTotal();
+    // Procedures of the neighbouring subsystems that the plays and Reset Game call: the
+    // penalty countdown and the ice time of a clock flip, the per-period figures copied to
+    // the box score, the automatic line draws (the rating cards are the board's, below).
+    void modePenTimer();
+    void modeMinPlayed();
+    void modeShotScore();
+    void modeAutoLineA();
+    void modeAutoLineH();
+
+    void Form_Unload(int& Cancel) override;
+
     // The board (game/board/): one team's rating cards for the players at its positions,
     // at even strength, on the power play or short-handed; the extra skater taken off.
     void modeRatingsEvenA();
@@ -127,7 +148,7 @@ public:
     void modeClearExtraSkaterA();
     void modeClearExtraSkaterH();
     // What the board reads of the lineup sheets, the waiting penalty box and the box
-    // score; none set: an empty lineup, free slots, no statistics.
+    // score: the program's windows (game/board/neighbours.h).
     std::shared_ptr<board::Neighbours> boardNeighbours;
 
 private:
@@ -144,6 +165,32 @@ private:
     void wireBoard();
     // The injury chart after a possible injury.
     void showInjuryChart();
+
+    // What the load step and Reset Game both set up (frm_game.cpp).
+    void resetGameVariables();
+    void resetScoreboard();
+    void resetStrategy();
+    void resetSelectors();
+    void resetInstructionLines();
+    void placeOverlays();
+
+    // The handlers of the Game, Options and View menus, NEXT PERIOD, End Game, Close and the
+    // scoreboard's clicks (game_menus.cpp, periods.cpp, reset_game.cpp).
+    void connectHandlers();
+    void cmdNextPeriod_Click();
+    void endGame();
+    void mnuEndGame_Click();
+    void mnuReset_Click();
+    void mnuEnd_Click();
+    void mnuOptInj_Click();
+    void mnuSound_Click();
+    void mnuView_Click();
+    void chooseOvertime(ui::MenuItem& chosen);
+    void chooseLines(bool fourLines);
+    void showLineups(Side s);
+    void showSummary(ui::Form& window, const std::string& title);
+    // Reset Game's board: a pulled goalie back in net, the extra-skater frames hidden.
+    void returnPulledGoalies();
 
     Program& app;
 };

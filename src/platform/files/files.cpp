@@ -5,7 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "platform/runtime/basic.h"
 
 namespace fs = std::filesystem;
 
@@ -17,29 +20,12 @@ std::string& programFolder() {
     return folder;
 }
 
-// Windows-1252's characters 0x80..0x9F as Unicode code points (0 = unassigned).
+// Windows-1252's characters 0x80..0x9F as Unicode code points; the five the code page
+// leaves undefined stand for the C1 control of the same number.
 const char16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
-    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-bool validUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n;
-        if (c < 0x80) n = 0;
-        else if ((c >> 5) == 6) n = 1;
-        else if ((c >> 4) == 14) n = 2;
-        else if ((c >> 3) == 30) n = 3;
-        else return false;
-        if (i + n >= s.size() + (n == 0 ? 1 : 0) && n > 0) return false;
-        for (size_t k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-        i += n + 1;
-    }
-    return true;
-}
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) out += static_cast<char>(cp);
@@ -51,6 +37,34 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+// The code point of the UTF-8 sequence at s[i], advancing i past it; nothing for a byte
+// that does not begin a well-formed, shortest-form sequence (which is then skipped alone).
+std::optional<char32_t> nextCodePoint(std::string_view s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    size_t n;
+    char32_t cp, min;
+    if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1F; min = 0x80; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0F; min = 0x800; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07; min = 0x10000; }
+    else return std::nullopt;
+    size_t j = i;
+    for (size_t k = 0; k < n; ++k, ++j) {
+        if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    i = j;
+    return cp;
+}
+
+std::optional<char> toWindows1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kCp1252High[k] == cp) return static_cast<char>(0x80 + k);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -94,25 +108,30 @@ MakeFolderOutcome MakeFolder(const std::string& path) {
     return {MakeFolderResult::Failed, err, std::strerror(err)};
 }
 
-std::string ToUtf8(const std::string& bytes) {
-    if (validUtf8(bytes)) return bytes;
+std::string FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (unsigned char c : bytes) {
         if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0xA0) appendUtf8(out, kCp1252High[c - 0x80] ? kCp1252High[c - 0x80] : c);
+        else if (c < 0xA0) appendUtf8(out, kCp1252High[c - 0x80]);
         else appendUtf8(out, c);
     }
     return out;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    std::string all = ToUtf8(ss.str());
+std::string ToWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const std::optional<char32_t> cp = nextCodePoint(text, i);
+        const std::optional<char> b = cp ? toWindows1252(*cp) : std::nullopt;
+        out += b ? *b : '?';
+    }
+    return out;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    const std::string all = FromWindows1252(bytes);
     std::vector<std::string> lines;
     std::string cur;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -129,10 +148,19 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     return lines;
 }
 
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return SplitLines(ss.str());
+}
+
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    for (const auto& l : lines) out << l << "\r\n";
+    for (const auto& l : lines) out << ToWindows1252(l) << "\r\n";
     out.flush();
     return static_cast<bool>(out);
 }
@@ -140,7 +168,7 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines) 
 bool AppendLine(const std::string& path, const std::string& line) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out) return false;
-    out << line << "\r\n";
+    out << ToWindows1252(line) << "\r\n";
     out.flush();
     return static_cast<bool>(out);
 }
@@ -161,7 +189,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
 bool MatchPattern(const std::string& name, const std::string& pattern) {
     // '*' any run, '?' one character, case ignored; "*.*" matches every name.
     if (pattern == "*.*" || pattern == "*") return true;
-    auto low = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto low = [](char c) { return rt::LCase(std::string_view(&c, 1))[0]; };
     size_t n = 0, p = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || low(pattern[p]) == low(name[n]))) { ++n; ++p; }
@@ -185,12 +213,8 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
         while (std::getline(ps, one, ';'))
             if (MatchPattern(n, one)) { names.push_back(n); break; }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = a, lb = b;
-        for (auto& c : la) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (auto& c : lb) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return la < lb;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return rt::CompareNoCase(a, b) < 0; });
     return names;
 }
 

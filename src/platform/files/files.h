@@ -2,6 +2,7 @@
 // Folders and text files as the program uses them. Paths use "/".
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
@@ -31,12 +32,22 @@ struct MakeFolderOutcome {
 };
 MakeFolderOutcome MakeFolder(const std::string& path);
 
-// Reads a text file into lines, accepting CR LF, LF or a lone CR; bytes that are not
-// valid UTF-8 are read as Windows-1252. No value when the file cannot be opened.
+// Text files hold one byte per character in Windows-1252; the program's strings are
+// UTF-8. Every byte reads as its Windows-1252 character; the five bytes the code page
+// leaves undefined (81 8D 8F 90 9D) read as the control characters of the same number,
+// so reading and writing back gives the file's bytes again.
+std::string FromWindows1252(std::string_view bytes);
+// The reverse: a character Windows-1252 cannot hold, or a byte that is not part of valid
+// UTF-8, is written as "?".
+std::string ToWindows1252(std::string_view text);
+
+// Reads a text file into lines, accepting CR LF, LF or a lone CR. No value when the file
+// cannot be opened.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
-// Converts text that may be Windows-1252 into UTF-8 (valid UTF-8 is kept).
-std::string ToUtf8(const std::string& bytes);
-// Writes lines, each ended with CR LF, replacing the file. False when it cannot be written.
+// The lines of a file's bytes, as ReadLines gives them.
+std::vector<std::string> SplitLines(std::string_view bytes);
+// Writes lines in Windows-1252, each ended with CR LF, replacing the file. False when it
+// cannot be written.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // Appends one line ended with CR LF.
 bool AppendLine(const std::string& path, const std::string& line);

@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/basic.h"
+
 namespace rkqt {
 namespace {
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+std::string lower(const std::string& s) { return rt::LCase(s); }
 
 bool narrowInstalled() {
     static const bool has = QFontDatabase::families().contains("Liberation Sans Narrow");

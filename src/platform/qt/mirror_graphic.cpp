@@ -3,9 +3,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
+#include <map>
 #include <qdrawutil.h>
 
 #include "platform/qt/colours.h"
@@ -17,12 +18,26 @@
 namespace rkqt {
 namespace {
 
+// A picture shown by several controls is loaded once, and let go as soon as no control
+// shows it: the splash is not kept for the rest of the run.
+std::map<QString, QPixmap>& pictures() {
+    static std::map<QString, QPixmap> loaded;
+    return loaded;
+}
+
+void releaseUnusedPictures() {
+    std::erase_if(pictures(), [](const auto& entry) { return entry.second.isDetached(); });
+}
+
 QPixmap loadPicture(const std::string& path) {
     const QString file = existingFile(path);
     if (file.isEmpty()) return {};
-    QPixmap pm;
-    if (!QPixmapCache::find(file, &pm) && pm.load(file)) QPixmapCache::insert(file, pm);
-    return pm;
+    auto it = pictures().find(file);
+    if (it != pictures().end()) return it->second;
+    // Read as an image: QPixmap::load would also keep it in Qt's own cache.
+    QImage image(file);
+    if (image.isNull()) return {};
+    return pictures().emplace(file, QPixmap::fromImage(std::move(image))).first->second;
 }
 
 
@@ -154,6 +169,10 @@ private:
 class ImageWidget : public QWidget {
 public:
     using QWidget::QWidget;
+    ~ImageWidget() override {
+        picture = QPixmap();
+        releaseUnusedPictures();
+    }
     QPixmap picture;
     bool stretch = false;
     bool border = false;
@@ -186,6 +205,7 @@ protected:
         if (force || i.Picture != picture_) {
             picture_ = i.Picture;
             w_->picture = loadPicture(picture_);
+            releaseUnusedPictures();
             w_->update();
         }
         if (force || i.Stretch != w_->stretch || (i.BorderStyle != 0) != w_->border) {
@@ -203,6 +223,10 @@ private:
 class PictureWidget : public QWidget {
 public:
     using QWidget::QWidget;
+    ~PictureWidget() override {
+        picture = QPixmap();
+        releaseUnusedPictures();
+    }
     QColor back;
     QPixmap picture;
     bool border = true;
@@ -263,6 +287,7 @@ protected:
         if (force || pb.Picture != picture_) {
             picture_ = pb.Picture;
             w_->picture = loadPicture(picture_);
+            releaseUnusedPictures();
             w_->update();
         }
         if (force || (pb.BorderStyle != 0) != w_->border) {

@@ -25,30 +25,63 @@ QString freePdfName(const QString& folder) {
     return name;
 }
 
+// The printer itself: the default one, or a PDF file on Letter paper with a quarter
+// inch all round, as the reports were first laid out.
+void choosePrinter(QPrinter& printer, bool toPdf) {
+    if (toPdf) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    } else {
+        printer.setPrinterName(defaultPrinterName());
+    }
+    printer.setFullPage(false);  // (0, 0) is the printable area's top left, as the model's twips
+}
+
 }  // namespace
+
+QPrinter::DuplexMode duplexMode(int duplex) {
+    switch (duplex) {
+        case 2: return QPrinter::DuplexLongSide;   // "vertical" in the original's terms
+        case 3: return QPrinter::DuplexShortSide;  // "horizontal"
+        default: return QPrinter::DuplexNone;
+    }
+}
 
 QString defaultPrinterName() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     return info.isNull() ? QString() : info.printerName();
 }
 
-PrintOutcome printJob(const ui::PrintJob& job, const QString& programFolder, bool toPdf) {
+ui::PrinterPage printerPage(bool toPdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    choosePrinter(printer, toPdf);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const int dpi = printer.resolution();
+    const QRect area = printer.pageLayout().paintRectPixels(dpi);
+    if (dpi <= 0 || area.isEmpty()) return {};
+    return {area.width() * 1440.0 / dpi, area.height() * 1440.0 / dpi};
+}
+
+void preparePrinter(QPrinter& printer, const ui::PrintJob& job, bool toPdf) {
+    choosePrinter(printer, toPdf);
+    printer.setPageOrientation(job.orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setDuplex(duplexMode(job.duplex));
+    printer.setDocName("Rinkora");
+}
+
+PrintOutcome printJob(const ui::PrintJob& job, const QString& programFolder, bool toPdf,
+                      const std::function<void(const QPrinter&)>& ready) {
     PrintOutcome out;
     QPrinter printer(QPrinter::HighResolution);
     if (toPdf) {
         const QString folder = QDir(programFolder).filePath("Printouts");
         if (!QDir().mkpath(folder)) return out;
         out.pdfFile = freePdfName(folder);
-        printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out.pdfFile);
-        // The reports are laid out for letter paper.
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-    } else {
-        printer.setPrinterName(defaultPrinterName());
     }
-    printer.setPageOrientation(job.orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setFullPage(false);  // (0, 0) is the printable area's top left, as the model's twips
-    printer.setDocName("Rinkora");
+    preparePrinter(printer, job, toPdf);
+    if (ready) ready(printer);
 
     QPainter p;
     if (!p.begin(&printer)) return out;

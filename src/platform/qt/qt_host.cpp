@@ -100,9 +100,11 @@ std::string QtHost::printerName() {
     return name.isEmpty() ? std::string("PDF file") : name.toStdString();
 }
 
+ui::PrinterPage QtHost::printerPage() { return rkqt::printerPage(printToFile || defaultPrinterName().isEmpty()); }
+
 void QtHost::print(const ui::PrintJob& job) {
     const bool toFile = printToFile || defaultPrinterName().isEmpty();
-    const PrintOutcome out = printJob(job, qs(files::ProgramFolder()), toFile);
+    const PrintOutcome out = printJob(job, qs(files::ProgramFolder()), toFile, printerReady);
     std::string text;
     int icon = ui::vbInformation;
     if (!out.ok) {

@@ -14,6 +14,7 @@
 #include "platform/ui/host.h"
 
 class QAction;
+class QPrinter;
 class QTimer;
 class QWidget;
 
@@ -41,6 +42,7 @@ public:
     bool shellOpen(const std::string& target) override;
     void print(const ui::PrintJob& job) override;
     std::string printerName() override;
+    ui::PrinterPage printerPage() override;
     void timerChanged(ui::Timer& timer) override;
     void timerRemoved(ui::Timer& timer) override;
     double textWidth(const ui::Font& font, std::string_view text) override;
@@ -69,12 +71,15 @@ public:
     std::function<bool(const QUrl&)> openUrl;
     // Prints into the Printouts folder even where a printer exists.
     bool printToFile = false;
+    // Sees each job's printer once it is set up, before the pages go to it.
+    std::function<void(const QPrinter&)> printerReady;
 
     QWidget* windowOf(const ui::Form& form) const;
     QWidget* widgetOf(const ui::Control& control) const;
     QAction* actionOf(const ui::MenuItem& item) const;
     QTimer* timerOf(const ui::Timer& timer) const;
     QSoundEffect* soundEffect() const { return sound_.effect(); }
+    Sound& sound() { return sound_; }
 
     // Used by the windows.
     bool syncing() const { return syncing_ > 0; }

@@ -1,11 +1,41 @@
 #include "platform/qt/sound.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/qt/sound_player.h"
 
 namespace rkqt {
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A "default-server = name" line.
+bool namesServer(const std::string& config) {
+    std::ifstream in(config);
+    for (std::string l; std::getline(in, l);) {
+        std::istringstream words(l);
+        std::string key, value;
+        words >> std::ws;
+        std::getline(words, key, '=');
+        while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+        if (key == "default-server" && (words >> value) && value[0] != '#' && value[0] != ';') return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 QString existingFile(const std::string& path) {
     QString p = QString::fromStdString(path);
@@ -22,21 +52,74 @@ QString existingFile(const std::string& path) {
     return {};
 }
 
+SoundServerPlaces soundServerPlaces() {
+    SoundServerPlaces p;
+    p.server = env("PULSE_SERVER");
+    const std::string runtime = env("XDG_RUNTIME_DIR");
+    if (!runtime.empty()) p.sockets.push_back(runtime + "/pulse/native");
+    p.sockets.push_back("/run/user/" + std::to_string(getuid()) + "/pulse/native");
+    p.sockets.push_back("/run/pulse/native");  // a system-wide server
+    p.sockets.push_back("/var/run/pulse/native");
+
+    if (!env("PULSE_CLIENTCONFIG").empty()) p.configs.push_back(env("PULSE_CLIENTCONFIG"));
+    const std::string config = !env("XDG_CONFIG_HOME").empty() ? env("XDG_CONFIG_HOME")
+                               : !env("HOME").empty()          ? env("HOME") + "/.config"
+                                                               : "";
+    if (!config.empty()) p.configs.push_back(config + "/pulse/client.conf");
+    p.configs.push_back("/etc/pulse/client.conf");
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator("/etc/pulse/client.conf.d", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".conf") p.configs.push_back(it->path().string());
+
+    std::stringstream path(env("PATH"));
+    for (std::string dir; std::getline(path, dir, ':');)
+        if (!dir.empty()) p.daemons.push_back(dir + "/pulseaudio");
+    return p;
+}
+
+bool soundServerAvailable(const SoundServerPlaces& places) {
+    if (!places.server.empty()) return true;
+    std::error_code ec;
+    for (const std::string& s : places.sockets)
+        if (std::filesystem::exists(s, ec)) return true;
+    for (const std::string& c : places.configs)
+        if (namesServer(c)) return true;
+    for (const std::string& d : places.daemons)
+        if (access(d.c_str(), X_OK) == 0) return true;
+    return false;
+}
+
 Sound::Sound() = default;
 Sound::~Sound() = default;
 
 void Sound::stop() {
-    if (effect_) effect_->stop();
+    if (player_) player_->stop();
+}
+
+QSoundEffect* Sound::effect() const { return player_ ? player_->effect() : nullptr; }
+
+bool Sound::loadPlayer() {
+    if (player_) return true;
+    if (moduleMissing_ || !serverAvailable()) return false;
+    const QString file =
+        modulePath.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("rk_sound.so") : modulePath;
+    QLibrary module(file);
+    auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(kCreateSoundPlayer));
+    if (!create) {
+        moduleMissing_ = true;  // the program plays without sound from then on
+        return false;
+    }
+    // The module stays loaded for the rest of the run: QLibrary unloads nothing here.
+    player_.reset(create());
+    return player_ != nullptr;
 }
 
 void Sound::play(const std::string& path) {
     stop();
     const QString file = existingFile(path);
-    if (file.isEmpty()) return;
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    // Without a sound device the effect stays silent; nothing is reported.
-    effect_->setSource(QUrl::fromLocalFile(file));
-    effect_->play();
+    if (file.isEmpty() || !loadPlayer()) return;
+    player_->play(file);
 }
 
 }  // namespace rkqt

@@ -45,6 +45,8 @@ double Val(std::string_view text) {
             else break;
             if (!hex && d > 7) break;
             v = v * (hex ? 16 : 8) + d;
+            // Past 32 bits the literal names no number the original could hold.
+            if (v > 0xFFFFFFFFu) throw std::overflow_error("Overflow");
             ++digits;
             ++i;
         }
@@ -75,7 +77,9 @@ double Val(std::string_view text) {
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ex += s[j++];
         if (j > start) num += ex;
     }
-    return std::strtod(num.c_str(), nullptr);
+    const double v = std::strtod(num.c_str(), nullptr);
+    if (std::isinf(v)) throw std::overflow_error("Overflow");
+    return v;
 }
 
 std::string CStr(double value) {
@@ -118,23 +122,22 @@ double RoundHalfEven(double value) {
     return std::fmod(fl, 2.0) == 0 ? fl : fl + 1;
 }
 
+// Written as "inside the range" so that a NaN, which compares false, fails too.
 int16_t CInt(double value) {
     double r = RoundHalfEven(value);
-    if (r < -32768 || r > 32767) throw std::overflow_error("Overflow");
+    if (!(r >= -32768 && r <= 32767)) throw std::overflow_error("Overflow");
     return static_cast<int16_t>(r);
 }
 
 int32_t CLng(double value) {
     double r = RoundHalfEven(value);
-    if (r < -2147483648.0 || r > 2147483647.0) throw std::overflow_error("Overflow");
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw std::overflow_error("Overflow");
     return static_cast<int32_t>(r);
 }
 
-int64_t LiteralValue(std::string_view text) { return static_cast<int64_t>(Val(text)); }
+int32_t LiteralValue(std::string_view text) { return CLng(Val(text)); }
 
-uint32_t ColorFromLiteral(std::string_view text) {
-    return static_cast<uint32_t>(static_cast<int32_t>(LiteralValue(text)));
-}
+uint32_t ColorFromLiteral(std::string_view text) { return static_cast<uint32_t>(LiteralValue(text)); }
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();

@@ -9,7 +9,9 @@ namespace rt {
 
 // Lenient number reading: the number at the text's start, blanks, tabs and line feeds
 // skipped wherever they stand, "&H" (or "&O") read as hexadecimal (octal) with an optional
-// trailing "&"; a text without a number reads 0. Never fails.
+// trailing "&"; a text without a number reads 0. As in the original, a number no Double
+// can hold ("1e309") or a hexadecimal or octal literal past 32 bits ("&H100000000")
+// throws std::overflow_error ("Overflow"); nothing else fails.
 double Val(std::string_view text);
 
 // Number to text as the original showed it: up to 15 significant digits, no trailing
@@ -30,8 +32,10 @@ int32_t CLng(double value);
 // A hexadecimal literal of four digits or fewer without the trailing "&" is a 16-bit
 // signed number ("&HFFFF" is -1, which as a colour is &HFFFFFFFF).
 uint32_t ColorFromLiteral(std::string_view text);
-// The signed value of such a literal, as the original's arithmetic saw it.
-int64_t LiteralValue(std::string_view text);
+// The signed 32-bit value of such a literal, as the original set it on a control: Val,
+// then CLng (halves to even). A number outside the 32-bit range throws
+// std::overflow_error ("Overflow"), as the original's assignment did.
+int32_t LiteralValue(std::string_view text);
 
 // Trimming and case helpers the original's string functions provided.
 std::string Trim(std::string_view s);

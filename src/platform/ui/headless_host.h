@@ -49,6 +49,8 @@ public:
     const std::vector<std::string>& shellOpens() const { return opens_; }
     bool shellOpenResult = true;
     const std::vector<PrintJob>& jobs() const { return jobs_; }
+    // The printer's page, upright; a test may give it another paper or wider margins.
+    PrinterPage pageArea;
     void clearRecords();
 
     // The virtual clock: advancing fires every due timer in time order (timers due at
@@ -66,6 +68,7 @@ public:
     void playSound(const std::string& path) override;
     bool shellOpen(const std::string& target) override;
     void print(const PrintJob& job) override;
+    PrinterPage printerPage() override { return pageArea; }
     void timerChanged(Timer& timer) override;
     void timerRemoved(Timer& timer) override;
     double textWidth(const Font& font, std::string_view text) override;

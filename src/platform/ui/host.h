@@ -50,6 +50,13 @@ struct ScreenSize {
     double width = 0, height = 0;  // twips
 };
 
+// The printable area of a page of the printer, upright, in twips; a job's (0, 0) is its
+// top left. Unless the printer says otherwise: Letter less a quarter inch all round.
+struct PrinterPage {
+    double width = 11520;   // 8 inches
+    double height = 15120;  // 10.5 inches
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -67,6 +74,8 @@ public:
     // A finished print job (the printer's EndDoc).
     virtual void print(const PrintJob& job) = 0;
     virtual std::string printerName() { return "Default Printer"; }
+    // The page of the printer the next job goes to; a landscape job has it sideways.
+    virtual PrinterPage printerPage() { return {}; }
 
     // A timer's Enabled or Interval changed (start, stop or restart its countdown).
     virtual void timerChanged(Timer& timer) = 0;

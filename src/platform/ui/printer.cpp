@@ -11,28 +11,41 @@ Printer::Printer(App& app) : app_(&app) {
     Font.Size = 10;
 }
 
+const PrinterPage& Printer::nextPage() const {
+    if (!nextPage_) nextPage_ = app_->host().printerPage();
+    return *nextPage_;
+}
+
 double Printer::ScaleWidth() const {
-    int o = started_ ? job_.orientation : Orientation;
-    return o == vbPRORLandscape ? kPortraitHeight : kPortraitWidth;
+    if (started_) return job_.width;
+    return Orientation == vbPRORLandscape ? nextPage().height : nextPage().width;
 }
 
 double Printer::ScaleHeight() const {
-    int o = started_ ? job_.orientation : Orientation;
-    return o == vbPRORLandscape ? kPortraitWidth : kPortraitHeight;
+    if (started_) return job_.height;
+    return Orientation == vbPRORLandscape ? nextPage().width : nextPage().height;
 }
 
 double Printer::TextWidth(const std::string& text) const { return app_->host().printTextWidth(Font, text); }
 double Printer::TextHeight(const std::string&) const { return app_->host().printTextHeight(Font); }
 std::string Printer::DeviceName() const { return app_->host().printerName(); }
 
+PrintJob Printer::newJob() const {
+    PrintJob job;
+    job.orientation = Orientation;
+    job.duplex = Duplex;
+    job.width = ScaleWidth();
+    job.height = ScaleHeight();
+    job.pages.emplace_back();
+    // The job after this one asks the printer again: it may be another by then.
+    nextPage_.reset();
+    return job;
+}
+
 void Printer::start() {
     if (started_) return;
+    job_ = newJob();
     started_ = true;
-    job_ = PrintJob{};
-    job_.orientation = Orientation;
-    job_.width = ScaleWidth();
-    job_.height = ScaleHeight();
-    job_.pages.emplace_back();
 }
 
 void Printer::Print(const std::string& text, bool newline) {
@@ -78,11 +91,7 @@ void Printer::KillDoc() {
 int Printer::Page() const { return started_ ? static_cast<int>(job_.pages.size()) : 1; }
 
 void Printer::PrintForm(const Form& form) {
-    PrintJob job;
-    job.orientation = Orientation;
-    job.width = ScaleWidth();
-    job.height = ScaleHeight();
-    job.pages.emplace_back();
+    PrintJob job = newJob();
     auto& items = job.pages.back().items;
     for (Control* c : form.controls()) {
         // A control inside a hidden container is hidden too.

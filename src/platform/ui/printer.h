@@ -2,11 +2,14 @@
 // The printer as the reports use it: a current position, the printable area in twips,
 // text measurement, Print with or without a line end, NewPage and EndDoc. The pages of
 // a job go to the Host at EndDoc.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
+#include "platform/ui/host.h"
 
 namespace ui {
 
@@ -30,7 +33,8 @@ struct PrintPage {
 
 struct PrintJob {
     int orientation = vbPRORPortrait;
-    double width = 0, height = 0;  // printable area, twips
+    int duplex = 1;                // 1 one-sided, 2 long edge, 3 short edge
+    double width = 0, height = 0;  // printable area as the job lies, twips
     std::vector<PrintPage> pages;
 };
 
@@ -38,18 +42,24 @@ class Printer {
 public:
     explicit Printer(App& app);
 
-    // Letter paper less the printer's unprintable edge, in twips.
-    static constexpr double kPortraitWidth = 11520;   // 8 inches
-    static constexpr double kPortraitHeight = 15120;  // 10.5 inches
+    // The page of a printer that tells none: Letter less a quarter inch, in twips.
+    static constexpr double kPortraitWidth = PrinterPage{}.width;
+    static constexpr double kPortraitHeight = PrinterPage{}.height;
 
     std::string FontName() const { return Font.Name; }
     ui::Font Font;
     double CurrentX = 0, CurrentY = 0;
     Color ForeColor = 0;
-    // The orientation of the next job; it cannot change inside a started job.
+    // The orientation and duplex mode of the next job; they cannot change inside a
+    // started job.
     int Orientation = vbPRORPortrait;
     int Duplex = 1;
+    // The orientation last asked for by the orientation procedures (1 portrait,
+    // 2 landscape), 0 before the first request; kept even where there is no printer.
+    int16_t PrintOrientation = 0;
 
+    // The printable area of the job's page, or of the next job's: the printer's own,
+    // sideways for landscape.
     double ScaleWidth() const;
     double ScaleHeight() const;
     double TextWidth(const std::string& text) const;
@@ -72,9 +82,14 @@ public:
 
 private:
     void start();
+    // A new job, laid out on the page the printer has now.
+    PrintJob newJob() const;
+    const PrinterPage& nextPage() const;
     App* app_;
     bool started_ = false;
     PrintJob job_;
+    // The page asked of the printer for the next job, until that job starts.
+    mutable std::optional<PrinterPage> nextPage_;
 };
 
 }  // namespace ui

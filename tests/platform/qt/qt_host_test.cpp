@@ -518,6 +518,22 @@ TEST_F(QtFront, PictureBoxesPaintTheirDrawingAndImagesTheirPicture) {
     EXPECT_EQ(host.widgetOf(f.picBoard)->grab().toImage().pixelColor(22, 22), QColor(Qt::white));
 }
 
+// A picture is held while a control shows it and let go with the last one (the splash
+// is not kept for the whole run): showing it again reads the file afresh.
+TEST_F(QtFront, APictureIsLetGoWithTheLastControlShowingIt) {
+    const std::string file = folder.file("splash.png");
+    for (QColor colour : {QColor(Qt::blue), QColor(Qt::red)}) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString(file)));
+        frm().imgPic.Picture = file;
+        showAll();
+        EXPECT_EQ(pixel(host.widgetOf(frm().imgPic), QPoint(70, 35)), colour);
+        app.dispatch([&] { frm().Unload(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(QtFront, HiddenWindowsCatchUpWhenShownAndOpacityFollowsTheModel) {
     showAll();
     AllControls& f = frm();

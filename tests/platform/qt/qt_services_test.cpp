@@ -4,14 +4,19 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFontInfo>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QSoundEffect>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <regex>
 
 #include "platform/files/files.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/printing.h"
 #include "qt_fixture.h"
 
 namespace qt_testing {
@@ -173,6 +178,51 @@ TEST_F(QtFront, PrintingWithoutAPrinterMakesAPdfAndSaysWhere) {
     EXPECT_EQ(files::ListFiles(folder.file("Printouts"), "*.pdf").size(), 2u);
 }
 
+// Each job's printer gets the job's orientation and duplex mode, and the page the model
+// lays the report out on is the printable area of that printer.
+TEST_F(QtFront, EachJobsPrinterHasItsOrientationDuplexAndPage) {
+    ProgramFolder pf(folder.path());
+    host.printToFile = true;
+    host.answerMessageBox = [](QMessageBox& box) { return box.buttons().value(0); };
+    struct Seen {
+        QPageLayout::Orientation orientation;
+        QPrinter::DuplexMode duplex;
+        QSizeF area;  // twips
+    };
+    std::vector<Seen> seen;
+    host.printerReady = [&](const QPrinter& printer) {
+        const QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
+        const double k = 1440.0 / printer.resolution();
+        seen.push_back({printer.pageLayout().orientation(), printer.duplex(), QSizeF(r.width() * k, r.height() * k)});
+    };
+    // A PDF file is Letter less a quarter inch, the figures the reports were laid out on.
+    const ui::PrinterPage page = host.printerPage();
+    EXPECT_NEAR(page.width, 11520, 1);
+    EXPECT_NEAR(page.height, 15120, 1);
+
+    // The orientation procedures ask for one-sided printing; a printer left at its own
+    // default might print both sides. (A PDF file reports one side whatever is asked,
+    // so the two-sided modes are checked on the mapping alone.)
+    auto& p = app.printer();
+    for (int orientation : {ui::vbPRORLandscape, ui::vbPRORPortrait}) {
+        p.Orientation = orientation;
+        p.Duplex = 1;  // one-sided, as the orientation procedures set it
+        p.Print("x");
+        const double w = p.ScaleWidth(), h = p.ScaleHeight();
+        p.EndDoc();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().orientation,
+                  orientation == ui::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(seen.back().duplex, QPrinter::DuplexNone) << orientation;
+        EXPECT_NEAR(seen.back().area.width(), w, 1) << orientation;
+        EXPECT_NEAR(seen.back().area.height(), h, 1) << orientation;
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(rkqt::duplexMode(1), QPrinter::DuplexNone);
+    EXPECT_EQ(rkqt::duplexMode(2), QPrinter::DuplexLongSide);
+    EXPECT_EQ(rkqt::duplexMode(3), QPrinter::DuplexShortSide);
+}
+
 // A short, silent, valid sound file.
 std::string writeWav(const std::string& path) {
     const uint32_t samples = 800;
@@ -195,8 +245,69 @@ std::string writeWav(const std::string& path) {
     return path;
 }
 
+// The audio stack is loaded at the first sound there is a server for, not before: a
+// machine without one never carries it.
+TEST_F(QtFront, TheAudioModuleLoadsAtTheFirstSoundAServerCanPlay) {
+    const std::string horn = writeWav(folder.file("horn.wav"));
+    rkqt::Sound& sound = host.sound();
+    sound.modulePath = RK_SOUND_MODULE;
+    int asked = 0;
+    bool server = false;
+    sound.serverAvailable = [&] {
+        ++asked;
+        return server;
+    };
+    host.playSound(folder.file("missing.wav"));
+    EXPECT_EQ(asked, 0) << "no file, no question";
+    host.playSound(horn);
+    host.playSound(horn);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(host.soundEffect(), nullptr);
+    server = true;  // a server that starts later is used
+    host.playSound(horn);
+    ASSERT_NE(host.soundEffect(), nullptr);
+    EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
+    host.playSound(horn);
+    EXPECT_EQ(asked, 3) << "asked no more once loaded";
+
+    // A module that is not there: silence, and no further tries.
+    rkqt::Sound lost;
+    lost.modulePath = QString::fromStdString(folder.file("no_such_module.so"));
+    int tries = 0;
+    lost.serverAvailable = [&] { return ++tries, true; };
+    lost.play(horn);
+    lost.play(horn);
+    EXPECT_EQ(lost.effect(), nullptr);
+    EXPECT_EQ(tries, 1);
+}
+
+TEST(SoundServer, FoundByItsSettingItsSocketItsConfigurationOrADaemonToStart) {
+    testing_support::TempFolder t;
+    const std::string socket = t.write("native", "");
+    const std::string named = t.write("named.conf", "; default-server = commented\n default-server = tcp:box\n");
+    const std::string unnamed = t.write("plain.conf", "; default-server = commented\nautospawn = yes\n");
+    const std::string daemon = t.write("pulseaudio", "#!/bin/sh\n");
+    ASSERT_EQ(chmod(daemon.c_str(), 0755), 0);
+    const std::string missing = t.file("missing");
+    struct Case {
+        const char* what;
+        rkqt::SoundServerPlaces places;
+        bool found;
+    } cases[] = {
+        {"nothing anywhere", {"", {missing}, {unnamed, missing}, {missing}}, false},
+        {"the server setting", {"unix:/tmp/x", {}, {}, {}}, true},
+        {"a socket", {"", {missing, socket}, {}, {}}, true},
+        {"a configured server", {"", {}, {unnamed, named}, {}}, true},
+        {"a daemon to start", {"", {}, {}, {missing, daemon}}, true},
+        {"a daemon file that cannot run", {"", {}, {}, {unnamed}}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rkqt::soundServerAvailable(c.places), c.found) << c.what;
+}
+
 TEST_F(QtFront, SoundsAndTheDesktopShellFindTheFilesTheProgramNames) {
     const std::string horn = writeWav(folder.file("horn.wav"));
+    host.sound().modulePath = RK_SOUND_MODULE;
+    host.sound().serverAvailable = [] { return true; };
     host.playSound(horn + " ");  // the original's lookup ignored a trailing blank
     ASSERT_NE(host.soundEffect(), nullptr);
     EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));

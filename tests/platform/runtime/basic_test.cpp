@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
 #include "platform/runtime/basic.h"
 #include "platform/runtime/random.h"
 
@@ -47,6 +52,58 @@ TEST(ColorLiteral, ShortLiteralsAreSixteenBitSigned) {
     EXPECT_EQ(rt::ColorFromLiteral("&H8000"), 0xFFFF8000u);  // -32768
     EXPECT_EQ(rt::ColorFromLiteral("255"), 255u);
     EXPECT_EQ(rt::ColorFromLiteral(""), 0u);
+}
+
+// Every 32-bit value reads as itself; past the range the reading stops with "Overflow"
+// instead of producing whatever an out-of-range conversion happens to give.
+TEST(ColorLiteral, ReadsTheWholeLongRangeAndOverflowsPastIt) {
+    struct Case {
+        const char* text;
+        int64_t value;  // kOverflow: the reading throws
+    };
+    constexpr int64_t kOverflow = INT64_MIN;
+    const Case cases[] = {
+        {"2147483647", 2147483647},      {"2147483648", kOverflow},       {"-2147483648", -2147483648LL},
+        {"-2147483649", kOverflow},      {"-1", -1},                      {"&H80000008", -2147483640},
+        {"&HFFFFFFFF", -1},              {"&H0FFFFFFFF&", -1},            {"&HFFFFFFFFF", kOverflow},
+        {"&H100000000&", kOverflow},     {"&O37777777777", -1},           {"&O40000000000", kOverflow},
+        {"99999999999999999999", kOverflow}, {"1e308", kOverflow},        {"1e309", kOverflow},
+        {"-1e400", kOverflow},           {"1e-400", 0},                   {"nan", 0},
+        {"NaN", 0},                      {"inf", 0},                      {"-Infinity", 0},
+        {"", 0},                         {"  ", 0},                       {"&H", 0},
+        {"254.5", 254},                  {"255.5", 256},                  {"-0.4", 0},
+    };
+    for (const auto& c : cases) {
+        if (c.value == kOverflow) {
+            EXPECT_THROW(rt::ColorFromLiteral(c.text), std::overflow_error) << '"' << c.text << '"';
+            continue;
+        }
+        EXPECT_EQ(rt::LiteralValue(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(rt::ColorFromLiteral(c.text), static_cast<uint32_t>(c.value)) << '"' << c.text << '"';
+    }
+}
+
+TEST(Val, ANumberNoDoubleHoldsOverflows) {
+    EXPECT_DOUBLE_EQ(rt::Val("99999999999999999999"), 1e20);
+    EXPECT_DOUBLE_EQ(rt::Val("1e308"), 1e308);
+    EXPECT_DOUBLE_EQ(rt::Val("-1.7976931348623157e308"), -1.7976931348623157e308);
+    EXPECT_DOUBLE_EQ(rt::Val("4294967295"), 4294967295.0);
+    EXPECT_THROW(rt::Val("1e309"), std::overflow_error);
+    EXPECT_THROW(rt::Val("-" + std::string(400, '9')), std::overflow_error);
+    EXPECT_THROW(rt::Val("&H123456789"), std::overflow_error);
+    EXPECT_EQ(rt::Val("&H00000000000000000000FF&"), 255);
+}
+
+TEST(Rounding, ConversionsRefuseWhatNoWholeNumberOfTheirTypeHolds) {
+    const double bad[] = {std::nan(""), INFINITY, -INFINITY, 2147483647.5, -2147483648.6, 1e300};
+    for (double d : bad) {
+        EXPECT_THROW(rt::CLng(d), std::overflow_error) << d;
+        EXPECT_THROW(rt::CInt(d), std::overflow_error) << d;
+    }
+    EXPECT_EQ(rt::CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(rt::CLng(-2147483648.5), INT32_MIN);  // the half goes to the even -2147483648
+    EXPECT_EQ(rt::CInt(-32768.5), -32768);
+    EXPECT_THROW(rt::CInt(32767.5), std::overflow_error);
 }
 
 TEST(Strings, MidLeftRightInStr) {

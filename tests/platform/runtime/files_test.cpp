@@ -26,8 +26,52 @@ TEST(TextFiles, WriteCrLfAndReadWindows1252) {
     EXPECT_EQ(t.read("w.txt"), "a\r\nb\r\n");
     t.write("c.txt", "Jos\xE9 \x93hi\x94");
     EXPECT_EQ((*files::ReadLines(t.file("c.txt")))[0], "Jos\xC3\xA9 \xE2\x80\x9Chi\xE2\x80\x9D");
-    t.write("u.txt", "Jos\xC3\xA9");
-    EXPECT_EQ((*files::ReadLines(t.file("u.txt")))[0], "Jos\xC3\xA9");
+}
+
+// A file's bytes are Windows-1252 even where they happen to spell UTF-8: C0 AB is "À«",
+// C3 A9 is "Ã©".
+TEST(TextFiles, EveryByteIsOneWindows1252Character) {
+    struct Case {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"\xC0\xAB", "\xC3\x80\xC2\xAB"},
+        {"\xC3\xA9", "\xC3\x83\xC2\xA9"},
+        {"\x80\x9F\xFF", "\xE2\x82\xAC\xC5\xB8\xC3\xBF"},  // euro, Y diaeresis, y diaeresis
+        // The five bytes the code page leaves undefined stand for the controls of their number.
+        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::FromWindows1252(c.bytes), c.text) << c.bytes;
+
+    TempFolder t;
+    t.write("u.txt", "Jos\xC3\xA9\r\n\xC0\xAB");
+    EXPECT_EQ(*files::ReadLines(t.file("u.txt")),
+              (std::vector<std::string>{"Jos\xC3\x83\xC2\xA9", "\xC3\x80\xC2\xAB"}));
+
+    // Written back, every one of the 256 bytes is the byte it was.
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(files::ToWindows1252(files::FromWindows1252(all)), all);
+}
+
+TEST(TextFiles, WhatWindows1252CannotHoldIsWrittenAsAQuestionMark) {
+    struct Case {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"Jos\xC3\xA9 \xE2\x80\x9Chi\xE2\x80\x9D \xE2\x82\xAC", "Jos\xE9 \x93hi\x94 \x80"},
+        {"\xC5\x91", "?"},           // o double acute: not in the code page
+        {"\xF0\x9F\x8F\x92", "?"},     // a character beyond 16 bits
+        {"a\xC0\xAB" "b", "a??b"},   // not UTF-8 at all: an overlong form
+        {"\xE2\x82", "??"},          // cut short
+        {"\xED\xA0\x80", "???"},     // a surrogate
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::ToWindows1252(c.text), c.bytes) << c.text;
+
+    TempFolder t;
+    ASSERT_TRUE(files::WriteLines(t.file("w.txt"), {"Jos\xC3\xA9", "\xC5\x91"}));
+    ASSERT_TRUE(files::AppendLine(t.file("w.txt"), "\xE2\x80\x94"));
+    EXPECT_EQ(t.read("w.txt"), "Jos\xE9\r\n?\r\n\x97\r\n");
 }
 
 TEST(Folders, TellExistingFromFileInTheWayFromFailure) {

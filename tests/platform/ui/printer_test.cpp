@@ -34,4 +34,52 @@ TEST(Printer, RecordsPagesItemsAndOrientationPerJob) {
     EXPECT_EQ(host.jobs().size(), 2u);
 }
 
+// The printable area is the printer's own: another paper or wider margins move the
+// whole layout, a landscape job has the page sideways, and each job asks the printer
+// afresh.
+TEST(Printer, EachJobTakesThePageOfThePrinterItGoesTo) {
+    struct CountingHost : ui::HeadlessHost {
+        int asked = 0;
+        ui::PrinterPage printerPage() override {
+            ++asked;
+            return HeadlessHost::printerPage();
+        }
+    } host;
+    ui::App app(host, "RKA");
+    auto& p = app.printer();
+    host.pageArea = {11185, 16118};  // A4 less a quarter inch
+    p.Print("a4");
+    p.EndDoc();
+    host.pageArea = {9360, 12960};  // Letter less an inch
+    p.Orientation = ui::vbPRORLandscape;
+    p.Duplex = 3;
+    EXPECT_EQ(p.ScaleWidth(), 12960);
+    EXPECT_EQ(p.ScaleHeight(), 9360);
+    p.Print("wide");
+    host.pageArea = {1, 1};  // a job once started keeps its page
+    EXPECT_EQ(p.ScaleHeight(), 9360);
+    p.EndDoc();
+    host.pageArea = {9360, 12960};
+    ui::Form f(app);
+    p.Orientation = ui::vbPRORPortrait;
+    p.Duplex = 1;
+    p.PrintForm(f);
+
+    ASSERT_EQ(host.jobs().size(), 3u);
+    const auto& a4 = host.jobs()[0];
+    EXPECT_EQ(a4.width, 11185);
+    EXPECT_EQ(a4.height, 16118);
+    const auto& wide = host.jobs()[1];
+    EXPECT_EQ(wide.orientation, ui::vbPRORLandscape);
+    EXPECT_EQ(wide.duplex, 3);
+    EXPECT_EQ(wide.width, 12960);
+    EXPECT_EQ(wide.height, 9360);
+    const auto& form = host.jobs()[2];
+    EXPECT_EQ(form.width, 9360);
+    EXPECT_EQ(form.height, 12960);
+    EXPECT_EQ(form.duplex, 1);
+    // Once per job, whatever the measuring before and in it.
+    EXPECT_EQ(host.asked, 3);
+}
+
 }  // namespace

@@ -1,0 +1,4 @@
+// The shootout window is not part of this program yet.
+#include "game/flow/neighbours.h"
+
+void ShowShootout(Program&) {}

@@ -1,0 +1,4 @@
+// The special-teams figures are not part of this program yet.
+#include "game/flow/neighbours.h"
+
+void SpecialTeamsPercentages(Program&) {}

@@ -1,0 +1,46 @@
+// The audio module: one QSoundEffect, its sample replaced for each sound.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSoundEffect>
+#include <QUrl>
+#include <memory>
+
+#include "platform/qt/sound_player.h"
+
+namespace rkqt {
+namespace {
+
+class QtSoundPlayer : public SoundPlayer {
+public:
+    ~QtSoundPlayer() override {
+        if (!effect_) return;
+        effect_->stop();
+        // A sample still being read keeps Qt's loader thread busy; if the process then
+        // ends, the sample cache's teardown waits for that thread while holding the lock
+        // the thread needs, and the process hangs. Let the reading finish first.
+        const QDeadlineTimer limit(2000);
+        while (effect_->status() == QSoundEffect::Loading && !limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    void play(const QString& file) override {
+        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+        // Without a sound device the effect stays silent; nothing is reported.
+        effect_->setSource(QUrl::fromLocalFile(file));
+        effect_->play();
+    }
+
+    void stop() override {
+        if (effect_) effect_->stop();
+    }
+
+    QSoundEffect* effect() override { return effect_.get(); }
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+}  // namespace
+}  // namespace rkqt
+
+extern "C" Q_DECL_EXPORT rkqt::SoundPlayer* rk_create_sound_player() { return new rkqt::QtSoundPlayer; }
