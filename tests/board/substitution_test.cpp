@@ -381,4 +381,26 @@ TEST_F(SubstitutionTest, AGameStartsWithEveryGoalieInNetAndNothingLeftOfTheGameB
     EXPECT_EQ(state().AwayPulledGoalie, "H. Halloran");
 }
 
+TEST_F(SubstitutionTest, ResetGameWithAGoaliePulledPutsHimBackAndKeepsNothingOfTheGameSoFar) {
+    startGame();
+    pullGoalie(kHome);
+    pick(kHome, 0, "N. Stone");
+    state().HomeMisconduct1 = "N. Lind";
+    host.expectMsgBox("Are you sure you want to Reset the game?", ui::vbYes);
+    host.expectMsgBox("Reset Complete");
+    game().mnuReset.userClick();
+    FrmGame::SideCells t = cells(kHome);
+    EXPECT_FALSE(t.fraExtraSkater.Visible);
+    EXPECT_EQ(t.lblName(6).Caption, "N. Halloran");
+    EXPECT_EQ(t.lblGoalRate(5).Caption, "N. Halloran.GOAL5");
+    EXPECT_EQ(t.lblName(0).Caption, "");
+    EXPECT_EQ(t.lblShot0(0).Caption, "");
+    EXPECT_EQ(state().HomeMisconduct1, "");
+    EXPECT_EQ(state().LateClock, 0);
+    // The goalie stays in net at the next pick: nothing of the pull is left to undo.
+    pick(kHome, 1, "N. Lind");
+    EXPECT_EQ(t.lblName(6).Caption, "N. Halloran");
+    EXPECT_EQ(shot0(kHome, 1), "N. Lind.EVEN0");
+}
+
 }  // namespace
