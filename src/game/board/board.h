@@ -42,9 +42,10 @@ void DismissSubstitutionList(Program& app, Side s, int position);
 void ClearExtraSkater(Program& app, Side s);
 
 // What a game starts from, at "Drop the Puck!" and at Reset Game, before both teams'
-// cards are drawn: each pulled goalie back in net with his extra skater's row emptied,
-// and nothing kept of a game before: the late-clock flag, the misconduct cells and the
-// waiting penalty slots are cleared.
+// cards are drawn: each pulled goalie back in net and his extra skater's frame and row
+// emptied (a net whose goalie is not known keeps its frame, to remove the extra skater
+// from), and nothing kept of a game before: the late-clock flag, the misconduct cells and
+// the waiting penalty slots are cleared.
 void ResetBoard(Program& app);
 
 // Hover texts, set on every move of the pointer over the cell.
