@@ -116,7 +116,8 @@ TEST_F(ResetTest, ResetTakesTheGameBackToTheFirstFaceoffWithTheSameTeams) {
     EXPECT_EQ(s.AwayPPCounted + s.HomePPCounted + s.AwaySHCounted + s.HomeSHCounted, 0);
     EXPECT_EQ(s.ReportPrinted, 1);
     EXPECT_EQ(s.SoundOn, 1);
-    EXPECT_EQ(s.AwayMisconduct1, "J. Brandt");
+    // The misconduct cells go with the penalty boxes they belong to.
+    EXPECT_EQ(s.AwayMisconduct1, "");
     EXPECT_EQ(s.WinningGoalie, "P. Halloran");
 
     // One current selector per row: line 1 and pair 1.

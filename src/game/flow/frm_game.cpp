@@ -9,6 +9,7 @@ FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
     buildBoard();
     connectHandlers();
     wireRecords();
+    wireBoard();
 }
 
 FrmGame::SideCells FrmGame::side(Side s) {

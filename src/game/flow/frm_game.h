@@ -8,11 +8,16 @@
 // team's half of the board, so every procedure is written once for both teams. The
 // procedures live in files by what they do: frm_game_layout.cpp builds the board,
 // highlight.cpp colours it.
+#include <memory>
+
 #include "app/program.h"
 #include "app/side.h"
 #include "platform/ui/ui.h"
 
 class RosterStore;
+namespace board {
+class Neighbours;
+}
 
 class FrmGame : public ui::Form {
 public:
@@ -120,12 +125,10 @@ public:
 
     // Procedures of the neighbouring subsystems that the plays and Reset Game call: the
     // penalty countdown and the ice time of a clock flip, the per-period figures copied to
-    // the box score, the automatic line draws, the even-strength rating cards.
+    // the box score, the automatic line draws (the rating cards are the board's, below).
     void modePenTimer();
     void modeAutoLineA();
     void modeAutoLineH();
-    void modeRatingsEvenA();
-    void modeRatingsEvenH();
 
     void Form_Unload(int& Cancel) override;
 
@@ -141,6 +144,19 @@ public:
     void modeShotScore();
     // "FO", the faceoff (faceoff.cpp).
     void cmdFO_Click();
+    // The board (game/board/): one team's rating cards for the players at its positions,
+    // at even strength, on the power play or short-handed; the extra skater taken off.
+    void modeRatingsEvenA();
+    void modeRatingsEvenH();
+    void modeRatingsPPA();
+    void modeRatingsPPH();
+    void modeRatingsSHA();
+    void modeRatingsSHH();
+    void modeClearExtraSkaterA();
+    void modeClearExtraSkaterH();
+    // What the board reads of the lineup sheets, the waiting penalty box and the box
+    // score: the program's windows (game/board/neighbours.h).
+    std::shared_ptr<board::Neighbours> boardNeighbours;
 
 private:
     // Where the short-handed panels lie, by board position.
@@ -155,6 +171,8 @@ private:
     // The faceoff button and the ways to the statistics view.
     void wireRecords();
     void showGameStatistics();
+    // The board's handlers on the name, INJ and POS cells and the drop-downs.
+    void wireBoard();
     // The injury chart after a possible injury.
     void showInjuryChart();
 

@@ -3,6 +3,7 @@
 #include "game/flow/neighbours.h"
 
 #include "app/program.h"
+#include "game/board/board.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
 #include "league/frm_away.h"
@@ -18,9 +19,14 @@ std::string AnthemFile(const std::string& code) {
     return "";
 }
 
-// The board's rating cards are not part of this version yet: the board fills them by
-// name from the roster stores (modeRatingsEvenA, modeRatingsEvenH) once it is.
-void RefreshBoardCards(Program&) {}
+// The board starts fresh (no pulled goalie, nobody waiting, no misconducts) and both
+// teams' even-strength cards are filled by name from the roster stores.
+void RefreshBoardCards(Program& app) {
+    board::ResetBoard(app);
+    FrmGame& game = app.frmGame();
+    game.modeRatingsEvenA();
+    game.modeRatingsEvenH();
+}
 
 // The automatic line draw is not part of this version yet (modeAutoLineA, then
 // modeAutoLineH, each loading its team's auto-line sheet at the first draw).

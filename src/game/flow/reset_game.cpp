@@ -1,6 +1,7 @@
 // The two ways out of a running game besides its end: Reset Game takes it back to the
 // start of the first period with the same teams and players, Exit abandons it for the
 // main menu. The hidden Close unloads the screen for the end-of-game window.
+#include "game/board/board.h"
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
@@ -54,6 +55,7 @@ void FrmGame::mnuReset_Click() {
     RewriteSummaryHeaders(app, away, home);
 
     returnPulledGoalies();
+    board::ResetBoard(app);
     modeRatingsEvenA();
     modeRatingsEvenH();
     ReloadAutoLineSheets(app);

@@ -1,4 +1,5 @@
 // Combo boxes, list boxes, file lists and the data grid.
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,9 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/mirror.h"
@@ -27,6 +30,23 @@ void fillItems(W* w, const std::vector<std::string>& items) {
     w->addItems(l);
 }
 
+// Tells when a combo box's list opens and closes, whoever opens or closes it: the user, the
+// program, or the windowing system taking the list away.
+class ListWatch : public QObject {
+public:
+    ListWatch(QObject* parent, std::function<void(bool open)> shown) : QObject(parent), shown_(std::move(shown)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) shown_(true);
+        else if (e->type() == QEvent::Hide) shown_(false);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(bool)> shown_;
+};
+
 class ComboMirror : public Mirror {
 public:
     ComboMirror(FormWindow& win, ui::ComboBox& c) : Mirror(win, c) {
@@ -35,6 +55,8 @@ public:
         QObject::connect(w_, &QComboBox::activated, w_, [this](int i) {
             if (ctl_ && !win_.host().syncing()) combo().userSelect(i);
         });
+        // The list's own window: it shows and hides with the list.
+        w_->view()->window()->installEventFilter(new ListWatch(w_, [this](bool open) { userListShown(open); }));
         adopt(w_);
         setStyle(c.Style);
     }
@@ -55,6 +77,12 @@ protected:
         }
         if (force || w_->currentIndex() != c.ListIndex) w_->setCurrentIndex(c.ListIndex);
         if (w_->isEditable() && w_->currentText() != qs(c.Text)) w_->setEditText(qs(c.Text));
+        if (c.DroppedDown != dropped_) {
+            dropped_ = c.DroppedDown;
+            // The list drops down once the widget stands shown in its place.
+            if (dropped_) QTimer::singleShot(0, w_, [this] { openList(); });
+            else if (w_->view()->isVisible()) w_->hidePopup();
+        }
     }
     void applyBack(const QColor& c) override {
         setRole(w_, QPalette::Base, c);
@@ -66,6 +94,23 @@ protected:
     }
 
 private:
+    void openList() {
+        if (ctl_ && combo().DroppedDown && w_->isVisible() && !w_->view()->isVisible()) w_->showPopup();
+    }
+    void userListShown(bool open) {
+        if (!ctl_ || win_.host().syncing()) return;
+        if (open) {
+            combo().DroppedDown = true;
+            dropped_ = true;
+            return;
+        }
+        // A choice arrives as activated right after the list closes and closes the model's
+        // list; a list the model still holds open afterwards was closed without a choice.
+        QTimer::singleShot(0, w_, [this] {
+            if (ctl_ && combo().DroppedDown) combo().userDismiss();
+        });
+    }
+
     void setStyle(int style) {
         style_ = style;
         // 0 and 1 take typed text; 2 is a pick list only.
@@ -82,6 +127,7 @@ private:
     QComboBox* w_;
     std::vector<std::string> items_;
     int style_ = -1;
+    bool dropped_ = false;
 };
 
 // A list that selects nothing when it takes the focus: a list of the original stood with

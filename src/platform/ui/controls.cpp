@@ -146,6 +146,19 @@ void ComboBox::userSetText(const std::string& text) {
     dispatch([this, text] { if (Style != 2 && live()) Text = text; });
 }
 
+void ComboBox::userSelect(int index) {
+    DroppedDown = false;
+    ListControl::userSelect(index);
+}
+
+void ComboBox::userDismiss() {
+    dispatch([this] {
+        if (!DroppedDown || !live()) return;
+        DroppedDown = false;
+        raise(Dismiss);
+    });
+}
+
 OptionButton::OptionButton(Form* form, std::string name, int index)
     : WithProps(form, std::move(name), index, Kind::OptionButton) {
     Value.onChange([this](const bool&) {

@@ -124,13 +124,22 @@ struct ComboBoxProps {
     int Style = 0;  // 0 drop-down combo, 1 simple, 2 drop-down list
     // The edit text; for a list style it follows the selection. Setting it runs Change.
     TextProp Text;
+    // The list is open. Code opens it (shown, the Host drops the list down); the user's
+    // choice or dismissal closes it again.
+    bool DroppedDown = false;
 };
 
 class ComboBox : public WithProps<ComboBoxProps, ListControl> {
 public:
     ComboBox(Form* form, std::string name, int index = -1);
     std::function<void()> Change;
+    // The user closed the open list without choosing (Escape, a click elsewhere).
+    std::function<void()> Dismiss;
     void userSetText(const std::string& text);
+    // The user chose an item of the list, which closes it.
+    void userSelect(int index);
+    // The user closed the open list without a choice: Dismiss runs.
+    void userDismiss();
 
 protected:
     void itemsCleared() override;

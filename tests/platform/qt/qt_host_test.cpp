@@ -1,5 +1,6 @@
 // The Qt host shows the window model: widgets carry the model's properties, and the
 // user's clicks, typing, choices and menu picks reach the model's handlers.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -347,6 +348,47 @@ TEST_F(QtFront, ListsCombosFileListsAndTheGridReportTheUsersChoice) {
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Yetis");
     EXPECT_EQ(grid->model()->index(1, 2).data().toString(), "");  // a Null shows empty
     EXPECT_EQ(grid->columnWidth(0), 100);                          // widths survive new data
+}
+
+TEST_F(QtFront, AComboListTheProgramOpensDropsDownAndClosesOnAChoiceOrEscape) {
+    showAll();
+    AllControls& f = frm();
+    std::vector<std::string> events;
+    f.cboPick.Click = [&] { events.push_back("pick " + f.cboPick.Text.get()); };
+    f.cboPick.Dismiss = [&] {
+        events.push_back("dismissed");
+        f.cboPick.Visible = false;
+    };
+    auto* combo = widget<QComboBox>(f.cboPick);
+    app.dispatch([&] { f.cboPick.DroppedDown = true; });
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
+    // Escape closes the list without a choice: the model hears of it once.
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"dismissed"});
+    EXPECT_FALSE(f.cboPick.DroppedDown);
+    EXPECT_FALSE(combo->isVisible());
+
+    // Opened again: a choice closes it and is no dismissal.
+    app.dispatch([&] {
+        f.cboPick.Visible = true;
+        f.cboPick.DroppedDown = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
+    QAbstractItemView* view = combo->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(combo->model()->index(2, 0)).center());
+    waitUntil([&] { return false; }, 100);
+    EXPECT_EQ(events, (std::vector<std::string>{"dismissed", "pick C"}));
+    EXPECT_FALSE(f.cboPick.DroppedDown);
+    EXPECT_FALSE(view->isVisible());
+
+    // Closed by the program: the list folds up and nothing is reported.
+    app.dispatch([&] { f.cboPick.DroppedDown = true; });
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
+    app.dispatch([&] { f.cboPick.DroppedDown = false; });
+    waitUntil([&] { return false; }, 100);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(QtFront, MenusMirrorTheTreeAndRunTheirClicks) {

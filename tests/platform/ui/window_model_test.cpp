@@ -434,6 +434,29 @@ TEST_F(WindowModel, PropertiesReadLikeTheirValues) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(WindowModel, AComboBoxListOpenedByCodeClosesOnAChoiceOrADismissal) {
+    auto& f = frm();
+    f.cbo.AddItem("a");
+    f.cbo.AddItem("b");
+    int clicks = 0, dismissed = 0;
+    f.cbo.Click = [&] { ++clicks; };
+    f.cbo.Dismiss = [&] { ++dismissed; };
+    f.cbo.DroppedDown = true;
+    f.cbo.userSelect(1);
+    EXPECT_FALSE(f.cbo.DroppedDown);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.cbo.Text, "b");
+    // A list that is not open has nothing to dismiss.
+    f.cbo.userDismiss();
+    EXPECT_EQ(dismissed, 0);
+    f.cbo.DroppedDown = true;
+    f.cbo.userDismiss();
+    EXPECT_FALSE(f.cbo.DroppedDown);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.cbo.ListIndex, 1);
+}
+
 TEST_F(WindowModel, AnArrayElementForwardsOnlyTheEventsTheArrayHandles) {
     auto& a = frm().lblName;
     EXPECT_FALSE(a(1).MouseMove);  // a Host wires no hover for it
