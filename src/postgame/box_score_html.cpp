@@ -7,7 +7,7 @@
 
 namespace {
 
-// The page's line end and the pieces its rows are made of.
+// The pieces the page's rows are made of; a line end is CR LF (kLineEnd).
 constexpr const char* kRowEnd = "</TR>\r\n<TR>\r\n";
 constexpr const char* kShade = "<tr BGCOLOR=#CCCCCC>";
 constexpr const char* kTeamTable = "<CENTER><TABLE CELLPADDING=2 CELLSPACING=2 WIDTH=80%></CENTER>";
@@ -20,6 +20,7 @@ std::string HeaderCell(const char* word, bool first = false) {
            "</CENTER></B></TD>";
 }
 std::string TotalsLabelCell(const std::string& v) { return "<TD BGCOLOR= #0099FF><B>" + HtmlEscape(v) + "</B></TD>"; }
+// These two take their text as it goes into the page.
 std::string TotalsCell(const std::string& v) { return "<TD BGCOLOR=#0099FF><B><CENTER>" + v + "</CENTER></B></TD>"; }
 constexpr const char* kBlankBoldCell = "<TD><B></B></TD>";
 std::string SpecialCell(const std::string& v) { return "<TD><B><CENTER>" + v + "</CENTER></B></TD>"; }
@@ -50,7 +51,7 @@ void TeamBlock(std::string& out, FrmStats& box, Side s) {
     out += kTeamTable;
     out += kLineEnd;
     out += "<B><FONT SIZE=5>" + HtmlEscape(Text(c.lblTeam(1))) + "</FONT></B>" + kLineEnd;
-    out += std::string("<TR>") + kLineEnd;
+    out += "<TR>\r\n";
     bool first = true;
     for (const char* word : {"PLAYERS", "MIN", "G", "PP", "SH", "AST", "SOG", "GIVE", "TA/INT", "HIT", "BS/WS", "WDS",
                              "PEN", "PIM", "+/-"}) {
@@ -110,7 +111,7 @@ void TeamBlock(std::string& out, FrmStats& box, Side s) {
         for (ui::Array<ui::Label>* f : goalie) out += ValueCell(Text((*f)(g)));
         out += kRowEnd;
     }
-    out += std::string("</TABLE>") + kLineEnd;
+    out += "</TABLE>\r\n";
 }
 
 }  // namespace
@@ -126,22 +127,22 @@ std::string BoxScoreHtml(FrmStats& box) {
     }
     out += "<CENTER><TABLE BORDER=2 CELLPADDING=1  CELLSPACING=2 WIDTH=60%></CENTER>";
     out += kLineEnd;
-    out += std::string("<TR>") + kLineEnd;
+    out += "<TR>\r\n";
     // The score header; its "SOG" cell opens like a first cell.
     bool first = true;
     for (const char* word : {"SCORE", "1", "2", "3", "OT", "SO", "TOTAL", "SOG", "1", "2", "3", "OT", "TOTAL"}) {
         out += HeaderCell(word, first || std::string_view(word) == "SOG");
         first = false;
     }
-    out += std::string("</TR>") + kLineEnd;
-    out += std::string("<TR>") + kLineEnd;
+    out += "</TR>\r\n";
+    out += "<TR>\r\n";
     ScoreRow(out, away.lblTeam, away.lblScorePer, away.lblSogPer);
     out += kRowEnd;
     ScoreRow(out, home.lblTeam, home.lblScorePer, home.lblSogPer);
-    out += std::string("</TR>") + kLineEnd;
-    out += std::string("</TABLE>") + kLineEnd + "<BR>" + kLineEnd;
+    out += "</TR>\r\n";
+    out += "</TABLE>\r\n<BR>\r\n";
     TeamBlock(out, box, Side::Away);
-    out += std::string("<BR>") + kLineEnd;
+    out += "<BR>\r\n";
     TeamBlock(out, box, Side::Home);
     return out;
 }
