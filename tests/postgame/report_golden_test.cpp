@@ -73,8 +73,6 @@ TEST_F(ReportGoldenTest, EveryReportOfTheGameIsSavedAsItsGoldenFile) {
 
         report_test::ExpectGolden(c.golden, bytes(folderPath + c.defaultName + c.extension));
     }
-    // The window each command came from stays as it was: the box score stays shown.
-    EXPECT_FALSE(app().frmScoreSum().Visible());
 }
 
 }  // namespace

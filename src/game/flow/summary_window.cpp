@@ -60,6 +60,7 @@ bool PrintSummaryText(ui::Form& window, const ui::TextBox& text, const std::stri
     printer.Font.Size = 10;
     CWordWrap wrap(window.app());
     wrap.HeaderText = header;
-    wrap.PrintText(text.SelLength > 0 ? text.SelText() : text.Text.get());
+    const std::string selected = text.SelText();
+    wrap.PrintText(selected.empty() ? text.Text.get() : selected);
     return true;
 }
