@@ -8,7 +8,8 @@ pkgs=(cmake g++ make pkg-config
       libgtest-dev googletest libgmock-dev libbenchmark-dev
       fonts-liberation fonts-liberation2 fonts-dejavu-core
       python3
-      xvfb xauth)
+      xvfb xauth
+      chromium)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -8,6 +8,8 @@ FrmStandings::FrmStandings(Program& a) : ui::Form(a), app(a) {
     mnuFile.Caption = "File";
     mnuExit.Caption = "Exit";
     mnuExit.Click = [this] { Unload(); };
+    txtCom.MultiLine = true;
+    txtCom.Visible = false;
 }
 
 void FrmStandings::Form_Unload(int& Cancel) {

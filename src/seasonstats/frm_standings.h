@@ -10,6 +10,8 @@ public:
 
     ui::MenuItem mnuFile{this, "mnuFile"};
     ui::MenuItem mnuExit{this, "mnuExit", &mnuFile};
+    // The HTML report its save command prepares for the report writer; never shown.
+    ui::TextBox txtCom{this, "txtCom"};
 
     void Form_Unload(int& Cancel) override;
 

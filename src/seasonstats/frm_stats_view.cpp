@@ -9,6 +9,8 @@ FrmStatsView::FrmStatsView(Program& a) : ui::Form(a), app(a) {
     mnuFile.Caption = "File";
     mnuExit.Caption = "Exit";
     mnuExit.Click = [this] { Unload(); };
+    txtCom.MultiLine = true;
+    txtCom.Visible = false;
 }
 
 void FrmStatsView::Form_Unload(int& Cancel) {

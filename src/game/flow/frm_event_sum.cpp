@@ -1,6 +1,8 @@
 #include "game/flow/frm_event_sum.h"
 
 #include "game/flow/event_ring.h"
+#include "game/flow/summary_window.h"
+#include "postgame/report_files.h"
 
 FrmEventSum::FrmEventSum(Program& a) : ui::Form(a), app(a) {
     SetFrame({.caption = "Recent Event Summary",
@@ -54,4 +56,10 @@ FrmEventSum::FrmEventSum(Program& a) : ui::Form(a), app(a) {
     cmdUnload.Visible = false;
     cmdUnload.Move(5280, 7290, 1215, 375);
     cmdUnload.Click = [this] { Unload(); };
+
+    mnuFile.Caption = "File";
+    mnuSave.Caption = "Save Summary";
+    mnuPrint.Caption = "Print Summary";
+    mnuSave.Click = [this] { OpenReportWriter(app, Report::GameLogText, GameReportName(app, "Summary")); };
+    mnuPrint.Click = [this] { PrintSummaryText(*this, txtCom, "Print Game Log?", "Rinkora-Event Summary"); };
 }

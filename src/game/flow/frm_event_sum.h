@@ -18,6 +18,11 @@ public:
     ui::CommandButton cmdClose{this, "cmdClose"};
     ui::CommandButton cmdUnload{this, "cmdUnload"};  // never shown
 
+    // File: the log saved as text through the report writer, and printed.
+    ui::MenuItem mnuFile{this, "mnuFile"};
+    ui::MenuItem mnuSave{this, "mnuSave", &mnuFile};
+    ui::MenuItem mnuPrint{this, "mnuPrint", &mnuFile};
+
 private:
     Program& app;
 };

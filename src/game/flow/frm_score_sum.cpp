@@ -1,5 +1,9 @@
 #include "game/flow/frm_score_sum.h"
 
+#include "game/flow/frm_game.h"
+#include "game/flow/frm_stats.h"
+#include "postgame/report_files.h"
+
 namespace {
 
 using S = FrmScoreSum;
@@ -68,6 +72,65 @@ FrmScoreSum::FrmScoreSum(Program& a) : SummaryWindow(a, "Scoring Summary", "SCOR
             }
         }
     }
+
+    mnuView.Caption = "View Final Stats";
+    mnuView.Visible = false;
+    mnuView.Click = [this] { mnuView_Click(); };
+    mnuSave.Click = [this] { OpenReportWriter(app, Report::ScoringText, GameReportName(app, "Score")); };
+    mnuSaveHTML.Click = [this] { OpenReportWriter(app, Report::ScoringHtml, GameReportName(app, "Score")); };
+    mnuPrint.Click = [this] {
+        if (PrintSummaryText(*this, txtCom, "Print Scoring Summary?", "Rinkora-Scoring Summary")) PrintTablesPage();
+    };
+}
+
+void FrmScoreSum::Form_Load() {
+    FrmGame& game = app.frmGame();
+    TakeTeamNames(game.lblTeamA(1).Caption, game.lblTeamH(1).Caption);
+}
+
+void FrmScoreSum::PrintTablesPage() {
+    // The heading, the text and the button stay off the page, as does the HTML text, which
+    // is never printed; the two tables, which lie below what the user sees, stand at the
+    // top of the page for the print and go back after it.
+    ui::Control* const off[] = {&Label1(2), &txtCom, &txtCom2, &cmdClose};
+    bool shown[std::size(off)];
+    for (size_t k = 0; k < std::size(off); ++k) {
+        shown[k] = off[k]->Visible;
+        off[k]->Visible = false;
+    }
+    std::vector<ui::Control*> tables;
+    for (Cells* cells : {&Label1, &lblPeriodHead, &lblTeamA, &lblTeamH, &lblScorePerA, &lblScorePerH, &lblSogPerA, &lblSogPerH})
+        cells->each([&](int i, ui::Label& l) {
+            if (cells != &Label1 || i != 2) tables.push_back(&l);
+        });
+    const double shift = Label1(0).Top - Label1(2).Top;
+    for (ui::Control* c : tables) c->Top -= shift;
+    app.printer().PrintForm(*this);
+    for (ui::Control* c : tables) c->Top += shift;
+    for (size_t k = 0; k < std::size(off); ++k) off[k]->Visible = shown[k];
+}
+
+void FrmScoreSum::mnuView_Click() {
+    FrmStats& box = app.frmStats();
+    for (Side s : {Side::Away, Side::Home}) {
+        FrmStats::SideCells c = box.side(s);
+        for (int i = 1; i <= FrmStats::kSkaterRows; ++i) {
+            if (!c.lblName(i).Caption.empty()) continue;
+            for (ui::Array<ui::Label>* f : {&c.lblMin, &c.lblG, &c.lblAst, &c.lblSog, &c.lblGive, &c.lblTaInt, &c.lblHit,
+                                            &c.lblBsWs, &c.lblWds, &c.lblPen, &c.lblPim, &c.lblPlusMinus})
+                (*f)(i).Visible = false;
+        }
+        for (int g = 1; g <= FrmStats::kGoalieRows; ++g) {
+            if (!c.lblNameG(g).Caption.empty()) continue;
+            for (ui::Array<ui::Label>* f : {&c.lblMinG, &c.lblGa, &c.lblSogG, &c.lblSvs, &c.lblSvPer, &c.lblPenG, &c.lblPimG, &c.lblAstG})
+                (*f)(g).Visible = false;
+        }
+    }
+    Hide();
+    box.cmdClose.Visible = false;
+    box.mnuOptions.Visible = true;
+    box.Caption = "Statistics : " + lblTeamA(0).Caption + " at " + lblTeamH(0).Caption;
+    box.Show();
 }
 
 void FrmScoreSum::TakeTeamNames(const std::string& away, const std::string& home) {

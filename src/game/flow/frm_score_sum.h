@@ -1,7 +1,8 @@
 #pragma once
 // The scoring summary: every goal with its assists and the running score, each period
 // under its header. Below the visible area it also keeps each team's goals and shots per
-// period, which the goal and save plays write and the box score copies.
+// period, which the goal and save plays write and the box score copies. Its print adds a
+// page of those two tables.
 #include <string>
 
 #include "app/side.h"
@@ -10,6 +11,12 @@
 class FrmScoreSum : public SummaryWindow {
 public:
     explicit FrmScoreSum(Program& app);
+    // The window's load takes the game screen's team names.
+    void Form_Load() override;
+
+    // Hidden from the window's creation and shown by nothing: turns the box score into the
+    // view of the final statistics.
+    ui::MenuItem mnuView{this, "mnuView"};
 
     using Cells = ui::Array<ui::Label>;
 
@@ -38,6 +45,10 @@ public:
     // scoreboard shows them, into both name cells of each team.
     void TakeTeamNames(const std::string& away, const std::string& home);
 
+    void mnuView_Click();
+
 private:
+    // The printout's second job: the goals and shots tables with the team names.
+    void PrintTablesPage();
     Program& app;
 };

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/runtime/basic.h"
+#include "postgame/box_score_html.h"
 #include "shell/printer_orientation.h"
 
 namespace {
@@ -264,6 +265,7 @@ void FrmStats::buildShared() {
         app.printer().PrintForm(*this);
         cmdClose.Visible = true;
     };
+    mnuSaveHTML.Click = [this] { SaveBoxScoreHtml(app); };
 }
 
 FrmStats::PenaltyMinutes FrmStats::modeStatsTotal() {

@@ -1,5 +1,8 @@
 #include "game/flow/summary_window.h"
 
+#include "shell/printer_orientation.h"
+#include "shell/word_wrap.h"
+
 SummaryWindow::SummaryWindow(Program& app, const std::string& caption, const std::string& heading) : ui::Form(app) {
     SetFrame({.caption = caption,
               .border = ui::vbFixedSingle,
@@ -39,4 +42,25 @@ SummaryWindow::SummaryWindow(Program& app, const std::string& caption, const std
     cmdUnload.Visible = false;
     cmdUnload.Move(4560, 5040, 1215, 375);
     cmdUnload.Click = [this] { Unload(); };
+
+    mnuFile.Caption = "File";
+    mnuSave.Caption = "Save Summary to Text";
+    mnuSaveHTML.Caption = "Save Summary to HTML";
+    mnuPrint.Caption = "Print Summary";
+}
+
+bool PrintSummaryText(ui::Form& window, const ui::TextBox& text, const std::string& question,
+                      const std::string& header) {
+    SetPrinterPortrait(window);
+    if (window.MsgBox(question, ui::vbYesNo + ui::vbQuestion) != ui::vbYes) return false;
+    ui::Printer& printer = window.app().printer();
+    // A blank opens the job, so the font is the job's.
+    printer.Print(" ", false);
+    printer.Font.Name = "Times New Roman";
+    printer.Font.Size = 10;
+    CWordWrap wrap(window.app());
+    wrap.HeaderText = header;
+    const std::string selected = text.SelText();
+    wrap.PrintText(selected.empty() ? text.Text.get() : selected);
+    return true;
 }

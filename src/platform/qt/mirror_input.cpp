@@ -42,10 +42,12 @@ public:
         if (tb.MultiLine) {
             multi_ = new QPlainTextEdit(win.client());
             QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] { edited(); });
+            QObject::connect(multi_, &QPlainTextEdit::selectionChanged, multi_, [this] { selected(); });
             adopt(multi_);
         } else {
             line_ = new QLineEdit(win.client());
             QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { edited(); });
+            QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { selected(); });
             adopt(line_);
         }
     }
@@ -135,6 +137,32 @@ private:
         if (!ctl_ || win_.host().syncing()) return;
         const std::string t = widgetText();
         if (t != box().Text.get()) box().userSetText(t);
+    }
+
+    // The selection as the model counts it: bytes of its text, where a line end is CR LF.
+    // A plain value, no event: it is kept current also while the host syncs.
+    void selected() {
+        if (!ctl_) return;
+        int start = 0, end = 0;
+        QString text;
+        if (line_) {
+            text = line_->text();
+            start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+            end = line_->hasSelectedText() ? line_->selectionEnd() : start;
+        } else {
+            text = multi_->toPlainText();
+            const QTextCursor c = multi_->textCursor();
+            start = c.selectionStart();
+            end = c.selectionEnd();
+        }
+        auto bytes = [&text, this](int chars) {
+            QString head = text.left(chars);
+            if (multi_) head.replace('\n', "\r\n");
+            return static_cast<int>(head.toUtf8().size());
+        };
+        ui::TextBox& tb = box();
+        tb.SelStart = bytes(start);
+        tb.SelLength = bytes(end) - tb.SelStart;
     }
 
     // The key goes through the window's and the box's KeyPress first, which may change

@@ -47,6 +47,12 @@ void TextBox::userSetText(const std::string& text) {
     });
 }
 
+std::string TextBox::SelText() const {
+    const std::string& t = Text.get();
+    if (SelLength <= 0 || SelStart < 0 || static_cast<size_t>(SelStart) >= t.size()) return "";
+    return t.substr(static_cast<size_t>(SelStart), static_cast<size_t>(SelLength));
+}
+
 CommandButton::CommandButton(Form* form, std::string name, int index)
     : WithProps(form, std::move(name), index, Kind::CommandButton) {}
 

@@ -38,6 +38,10 @@ struct TextBoxProps {
     int Alignment = vbLeftJustify;
     int MaxLength = 0;
     int BorderStyle = 1;
+    // The user's selection: where it starts and how long it is, in bytes of Text (a line
+    // end counts its two characters). The Host keeps them current; code reads them.
+    int SelStart = 0;
+    int SelLength = 0;
 };
 
 class TextBox : public WithProps<TextBoxProps> {
@@ -51,6 +55,9 @@ public:
     void userKey(int keyAscii);
     // The user's edit of the whole text (a paste, a widget's edit): runs Change.
     void userSetText(const std::string& text);
+    // The selected text, "" when nothing is selected; a selection the text no longer
+    // reaches is cut at its end.
+    std::string SelText() const;
 };
 
 struct CommandButtonProps {

@@ -1,0 +1,65 @@
+#include "postgame/frm_save_logs.h"
+
+#include <algorithm>
+
+#include "platform/files/files.h"
+#include "postgame/report_files.h"
+
+FrmSaveLogs::FrmSaveLogs(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.caption = "Save Summary",
+              .border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .showInTaskbar = false,
+              .width = 4680,
+              .height = 1560});
+    Label1.Caption = "Enter filename to Save";
+    Label1.Move(240, 180, 4200, 255);
+    // First in the tab order, so it has the focus when the window opens.
+    txtSave.Text = " ";
+    txtSave.Move(240, 480, 4200, 315);
+    // Not the default button: Enter in the name box does not save.
+    cmdSave.Caption = "Save";
+    cmdSave.Move(1732, 990, 1215, 375);
+    cmdSave.Click = [this] { cmdSave_Click(); };
+}
+
+void FrmSaveLogs::cmdSave_Click() {
+    const std::optional<ReportInfo> report = FindReport(app.state().ReportKind);
+    if (!report) {
+        // No save command names such a kind; say so rather than close without a word.
+        MsgBox("There is no report to save.", ui::vbExclamation);
+        Unload();
+        return;
+    }
+
+    // The name stays as typed; what would make no file of its own in the report folder,
+    // or leave the folder, is refused and the window stays open for another name.
+    const std::string name = txtSave.Text;
+    if (name.find_first_not_of(' ') == std::string::npos) {
+        MsgBox("Please enter a name for the report.", ui::vbExclamation);
+        return;
+    }
+    if (std::any_of(name.begin(), name.end(), IsBadFileNameChar)) {
+        MsgBox("A report's name cannot contain any of these characters:\r\n\\ / : * ? \" < > |", ui::vbExclamation);
+        return;
+    }
+
+    const std::string folder = app.path(report->folder);
+    const std::string file = files::Join(folder, name + report->extension);
+    if (files::FileExists(file) &&
+        MsgBox(name + report->extension + " already exists in " + folder + "/.\r\nDo you want to replace it?",
+               ui::vbYesNo + ui::vbExclamation) != ui::vbYes)
+        return;
+
+    // The text as it stands now, with one line end after it.
+    if (!files::WriteLines(file, {report->text(app)})) {
+        const std::string why = files::FolderExists(folder) ? "The file cannot be written."
+                                                            : "The folder " + folder + " is missing.";
+        MsgBox("The report could not be saved as " + file + ".\r\n" + why, ui::vbExclamation);
+        return;
+    }
+    MsgBox(std::string(report->confirmation) + folder + "/");
+    Unload();
+}
