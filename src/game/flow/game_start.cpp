@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
+#include "game/lines/auto_line_draw.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "lineups/frm_goalie_card.h"
@@ -22,9 +23,8 @@ std::string AnthemFile(const std::string& code) {
 // name from the roster stores (modeRatingsEvenA, modeRatingsEvenH) once it is.
 void RefreshBoardCards(Program&) {}
 
-// The automatic line draw is not part of this version yet (modeAutoLineA, then
-// modeAutoLineH, each loading its team's auto-line sheet at the first draw).
-void DrawFirstLines(Program&) {}
+// Away first, then home; each sheet is loaded at its first draw.
+void DrawFirstLines(Program& app) { lines::DrawBoth(app, false); }
 
 // A player or goalie card left open from the sheets is closed with its own "Close".
 void CloseCardWindows(Program& app) {
