@@ -1,6 +1,8 @@
 #include "game/lines/auto_line_draw.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +21,19 @@ using Cells = AutoLineSheet::Cells;
 // A sheet whose draw keeps choosing line 4 must not hold the game up for ever.
 constexpr int kMaxRedraws = 100;
 
-double Num(const ui::Label& l) { return rt::Val(l.Caption); }
-void Put(ui::Label& l, double v) { l.Caption = rt::CStr(v); }
+// The sheet's cells hold whole numbers almost always: those are read and written without
+// the general number conversions, which would make the draw slow at every click.
+double Num(const ui::Label& l) {
+    const std::string& t = l.Caption;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec == std::errc() && end == t.data() + t.size() && !t.empty()) return static_cast<double>(v);
+    return rt::Val(t);
+}
+void Put(ui::Label& l, double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) l.Caption = std::to_string(static_cast<long long>(v));
+    else l.Caption = rt::CStr(v);
+}
 
 // A slot box names line k when it reads k as a number, as the validator and the pickers
 // read it: a box reading " 2" stands in line 2 for every part of the game alike.
@@ -78,8 +91,8 @@ void Band(Cells& row, const BandRow& b, const double* weights, double total, int
         Put(row(s.cell), share + (s.from ? Num(row(s.from)) : 0));
     }
     for (const Test& t : b.tests)
-        if (Num(row(t.cell)) >= r) result.Caption = rt::CStr(t.line);
-    if (total == 0) result.Caption = rt::CStr(b.onIce ? b.onIce : 1);
+        if (Num(row(t.cell)) >= r) result.Caption = std::to_string(t.line);
+    if (total == 0) result.Caption = std::to_string(b.onIce ? b.onIce : 1);
 }
 
 struct Codes {
@@ -124,22 +137,35 @@ void Draw(Program& app, Side side) {
         }
     }
 
+    // Each box read once: the line it names, 0 for none.
+    auto slot = [](const ui::TextBox& box) {
+        for (int k = 1; k <= 4; ++k)
+            if (InLine(box, k)) return k;
+        return 0;
+    };
+    int forwardSlots[3][kRows + 1], defenceSlots[2][kRows + 1];
+    for (int i = 1; i <= kRows; ++i) {
+        forwardSlots[0][i] = slot(lineup.txtLWEven(i));
+        forwardSlots[1][i] = slot(lineup.txtCEven(i));
+        forwardSlots[2][i] = slot(lineup.txtRWEven(i));
+        defenceSlots[0][i] = slot(lineup.txtLDEven(i));
+        defenceSlots[1][i] = slot(lineup.txtRDEven(i));
+    }
+
     double w[5] = {0}, d[4] = {0};
-    LineupSheet::Boxes* forwardBoxes[] = {&lineup.txtLWEven, &lineup.txtCEven, &lineup.txtRWEven};
     for (int k = 1; k <= 4; ++k) {
         Cells& col = s.forwardColumn(k);
-        for (LineupSheet::Boxes* boxes : forwardBoxes)
+        for (const auto& column : forwardSlots)
             for (int i = 1; i <= kRows; ++i)
-                if (InLine((*boxes)(i), k)) col(i).Caption = s.lblShftToi(i).Caption;
+                if (column[i] == k) col(i).Caption = s.lblShftToi(i).Caption;
         w[k] = Weight(col);
         Put(col(0), w[k]);
     }
-    LineupSheet::Boxes* defenceBoxes[] = {&lineup.txtLDEven, &lineup.txtRDEven};
     for (int k = 1; k <= 3; ++k) {
         Cells& col = s.defenceColumn(k);
-        for (LineupSheet::Boxes* boxes : defenceBoxes)
+        for (const auto& column : defenceSlots)
             for (int i = 1; i <= kRows; ++i)
-                if (InLine((*boxes)(i), k)) col(i).Caption = s.lblShftToi(i).Caption;
+                if (column[i] == k) col(i).Caption = s.lblShftToi(i).Caption;
         d[k] = Weight(col);
         Put(col(0), d[k]);
     }
@@ -177,9 +203,9 @@ void Draw(Program& app, Side side) {
     }
     const std::string f = s.lblForLine(0).Caption, dp = s.lblDefLine(0).Caption;
     for (int k = 1; k <= 4; ++k)
-        if (f == rt::CStr(k)) s.lblNextFor(0).Caption = s.lblFor(k + 1).Caption;
+        if (f == std::to_string(k)) s.lblNextFor(0).Caption = s.lblFor(k + 1).Caption;
     for (int k = 1; k <= 3; ++k)
-        if (dp == rt::CStr(k)) s.lblNextDef(0).Caption = s.lblDef(k + 1).Caption;
+        if (dp == std::to_string(k)) s.lblNextDef(0).Caption = s.lblDef(k + 1).Caption;
 }
 
 void DrawBoth(Program& app, bool repeat) {
