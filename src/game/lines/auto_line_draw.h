@@ -19,7 +19,8 @@ void Draw(Program& app, Side side);
 
 // Both teams, away first. Under "3 Forwards, 3 Defense" each team draws again while its
 // result is line 4 when `repeat` is set (the plays), a bounded number of times; a 4 still
-// standing then (or from a draw that does not repeat) gives way to a line that is dressed.
+// standing then (or from a draw that does not repeat) gives way to line 1, or to line 2
+// when line 1 is on the ice.
 void DrawBoth(Program& app, bool repeat);
 
 }  // namespace lines
