@@ -145,7 +145,10 @@ TEST_F(GameStartTest, AScorelessFirstPeriodFromDropThePuckReadsExactlySoInTheLog
     // items are unchecked and the game plays silently and without injuries.
     app().state().SoundOn = 1;
     app().state().InjuriesOn = 1;
-    app().random().script(game_test::Draws(game_test::InOrder(8), 8));
+    // The game start's line draws take two numbers for each team before the deck shuffles.
+    std::vector<double> draws(4, 0.0);
+    for (double d : game_test::Draws(game_test::InOrder(8), 8)) draws.push_back(d);
+    app().random().script(draws);
     FrmLineupH& home = toHomeSheet(Options::None);
     home.cmdClose.userClick();
     FrmGame& g = game();

@@ -6,6 +6,7 @@
 #include "game/board/board.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
+#include "game/lines/auto_line_draw.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "lineups/frm_goalie_card.h"
@@ -28,9 +29,8 @@ void RefreshBoardCards(Program& app) {
     game.modeRatingsEvenH();
 }
 
-// The automatic line draw is not part of this version yet (modeAutoLineA, then
-// modeAutoLineH, each loading its team's auto-line sheet at the first draw).
-void DrawFirstLines(Program&) {}
+// Away first, then home; each sheet is loaded at its first draw.
+void DrawFirstLines(Program& app) { lines::DrawBoth(app, false); }
 
 // A player or goalie card left open from the sheets is closed with its own "Close".
 void CloseCardWindows(Program& app) {

@@ -10,6 +10,7 @@
 #include "game/flow/frm_stats.h"
 #include "game/flow/game_log.h"
 #include "game/flow/neighbours.h"
+#include "game/lines/auto_line_draw.h"
 #include "shell/play_wav.h"
 
 namespace play {
@@ -52,8 +53,6 @@ constexpr StrategyLine kStrategyLines[] = {
     {"FC OFF=3", false, {Option::FC3}, 1, false},
 };
 
-// A sheet whose draw keeps choosing line 4 must not hold the game up for ever.
-constexpr int kMaxRedraws = 1000;
 
 void WriteLog(Program& app, const Play& p, const Shape& shape) {
     FrmGame& g = app.frmGame();
@@ -146,14 +145,7 @@ void PlaySound(Program& app, const Sound& sound, Side acting) {
     PlayWav(app, app.path(std::string("sounds/") + file));
 }
 
-void DrawLines(Program& app) {
-    FrmGame& g = app.frmGame();
-    g.modeAutoLineA();
-    g.modeAutoLineH();
-    if (!g.mnu33.Checked) return;
-    for (int n = 0; n < kMaxRedraws && NextForwardLine(app, Side::Away) == "4"; ++n) app.frmGame().modeAutoLineA();
-    for (int n = 0; n < kMaxRedraws && NextForwardLine(app, Side::Home) == "4"; ++n) app.frmGame().modeAutoLineH();
-}
+void DrawLines(Program& app) { lines::DrawBoth(app, true); }
 
 void CheckStrategy(FrmGame& g, Side attacking, Strategy kind) {
     if (kind == Strategy::None) return;

@@ -1,10 +1,10 @@
-// The automatic line draw's work sheets as the game flow needs them. The draw itself comes
-// with the lines and special teams: until then it has chosen no line.
+// The automatic line draw's work sheets as the game flow needs them.
 #include "app/program.h"
 #include "game/flow/neighbours.h"
+#include "game/lines/auto_line_draw.h"
 #include "lineups/auto_line_sheet.h"
 
-std::string NextForwardLine(Program&, Side) { return ""; }
+std::string NextForwardLine(Program& app, Side side) { return lines::SheetFor(app, side).lblNextFor(0).Caption; }
 
 void CloseAutoLineSheets(Program& app) {
     if (FrmAutoLineA* a = app.peek<FrmAutoLineA>()) a->cmdClose.press();
