@@ -43,8 +43,9 @@ TEST(AutoLineSheetLook, EveryCellShowsInsideTheSheet) {
         ASSERT_NE(window, nullptr);
         const QImage image = window->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        if (const char* dir = std::getenv("RK_SCREENSHOTS"))
+        if (const char* dir = std::getenv("RK_SCREENSHOTS")) {
             EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/auto_line_sheet.png")));
+        }
     }
     files::SetProgramFolder(saved);
 }
