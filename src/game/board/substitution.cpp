@@ -10,6 +10,7 @@
 #include "game/flow/board_colors.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
+#include "game/flow/strength.h"
 
 namespace board {
 namespace {
@@ -48,13 +49,10 @@ int SkaterCount(FrmGame& game, Side s) {
 // count. The side's own procedure goes first.
 void CardsByCount(Program& app, Side s) {
     FrmGame& game = app.frmGame();
-    int away = SkaterCount(game, Side::Away), home = SkaterCount(game, Side::Home);
-    GameState& gs = app.state();
     // A player off for a misconduct leaves no gap on the ice.
-    for (const std::string* m : {&gs.AwayMisconduct1, &gs.AwayMisconduct2, &gs.AwayMisconduct3})
-        if (!m->empty() && home - away == 1) away = home;
-    for (const std::string* m : {&gs.HomeMisconduct1, &gs.HomeMisconduct2, &gs.HomeMisconduct3})
-        if (!m->empty() && away - home == 1) home = away;
+    ::SkaterCount n{SkaterCount(game, Side::Away), SkaterCount(game, Side::Home)};
+    MisconductAdjustment(app.state(), n);
+    const int away = n.away, home = n.home;
     // Until the extra skater is chosen the cards stay as the unit cells drew them.
     if (game.side(s).lblName(0).Caption == kSelectExtraSkater) return;
 

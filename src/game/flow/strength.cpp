@@ -46,20 +46,19 @@ int BoardCount(Program& app, Side s) {
     return n;
 }
 
-// A team one skater short that serves a misconduct counts as level, test by test.
-void MisconductAdjustment(const GameState& st, SkaterCount& c) {
-    for (const std::string* m : {&st.AwayMisconduct1, &st.AwayMisconduct2, &st.AwayMisconduct3})
-        if (!m->empty() && c.home - c.away == 1) c.away = c.home;
-    for (const std::string* m : {&st.HomeMisconduct1, &st.HomeMisconduct2, &st.HomeMisconduct3})
-        if (!m->empty() && c.away - c.home == 1) c.home = c.away;
-}
-
 void AddOne(ui::Label& counter) { counter.Caption = rt::CStr(rt::Val(counter.Caption) + 1); }
 
 // A percentage as the box score shows it: the whole number, a half to the even one.
 std::string Percent(double value) { return rt::CStr(rt::RoundHalfEven(value)) + "%"; }
 
 }  // namespace
+
+void MisconductAdjustment(const GameState& st, SkaterCount& c) {
+    for (const std::string* m : {&st.AwayMisconduct1, &st.AwayMisconduct2, &st.AwayMisconduct3})
+        if (!m->empty() && c.home - c.away == 1) c.away = c.home;
+    for (const std::string* m : {&st.HomeMisconduct1, &st.HomeMisconduct2, &st.HomeMisconduct3})
+        if (!m->empty() && c.away - c.home == 1) c.home = c.away;
+}
 
 SkaterCount StrengthCount(Program& app, CountForm form) {
     SkaterCount c;

@@ -9,11 +9,15 @@
 // and only its equality and direction mean anything. Both then treat a team one skater
 // short that has a misconduct cell filled as level: a misconduct alone gives no advantage.
 class Program;
+struct GameState;
 
 struct SkaterCount {
     int away = 0, home = 0;
     bool operator==(const SkaterCount&) const = default;
 };
+
+// A team one skater short that serves a misconduct counts as level, test by test.
+void MisconductAdjustment(const GameState& st, SkaterCount& c);
 
 enum class CountForm { Slots, Board };
 
