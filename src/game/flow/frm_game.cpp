@@ -1,6 +1,7 @@
 #include "game/flow/frm_game.h"
 
 #include "game/flow/board_colors.h"
+#include "game/flow/play_wiring.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "shell/remove_close_menu.h"
@@ -10,6 +11,11 @@ FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
     connectHandlers();
     wireRecords();
     wireBoard();
+    lines::Wire(*this, app);
+    possession::Wire(*this, app);
+    shots::Wire(*this, app);
+    goals::Wire(*this, app);
+    penalties::Wire(*this, app);
 }
 
 FrmGame::SideCells FrmGame::side(Side s) {

@@ -154,6 +154,10 @@ public:
     void modeRatingsSHH();
     void modeClearExtraSkaterA();
     void modeClearExtraSkaterH();
+    // The announcement pop-up's referee signal for the minor on the card in play, and for
+    // the major in MajorName; both show the pop-up (game/goals/).
+    void modeMinorPic();
+    void modeMajorPic();
     // What the board reads of the lineup sheets, the waiting penalty box and the box
     // score: the program's windows (game/board/neighbours.h).
     std::shared_ptr<board::Neighbours> boardNeighbours;
