@@ -17,7 +17,7 @@ class EmptyNetGoalTest : public GoalsTest {
 protected:
     // Late in the third, the away team ahead 2-1 has pulled its goalie for H. Extra.
     void pulledAway() {
-        deck({"a1", "a2", "a3", "RW (2)", "LD", "a6", "a7", "a8"});
+        deck({"RW (2)", "a2", "LD", "a4", "a5", "a6", "a7", "a8"});
         FrmGame& g = game();
         g.lblPeriod(0).Caption = "3";
         g.lblTime(0).Caption = "0:40";

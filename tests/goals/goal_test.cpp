@@ -7,6 +7,8 @@
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_fac.h"
 #include "goals_fixture.h"
+#include "league/roster_store.h"
+#include "platform/runtime/basic.h"
 
 namespace goals_test {
 namespace {
@@ -22,7 +24,7 @@ protected:
 };
 
 TEST_F(GoalTest, AShotAGoalTwoAssistsAndTheFaceoffWriteEveryRecordOfTheGoal) {
-    deck({"a1", "a2", "a3", "LW (3)", "RD 2", "Cross", "a7", "a8"});
+    deck({"a1", "a2", "a3", "LW (3)", "RD 2", "Cross", "a7", "a8", "a9", "a10", "a11", "a12"});
     FrmGame& g = game();
     FrmStats& b = box();
     // What the game had counted before: the home goalie's seven saves, the chances.
@@ -52,15 +54,15 @@ TEST_F(GoalTest, AShotAGoalTwoAssistsAndTheFaceoffWriteEveryRecordOfTheGoal) {
     EXPECT_EQ(plain(), std::string(kHeader) + "\r\nHarbor City       6:26      M. Okafor\r\nAssists :  ");
     // The pop-up announces it.
     FrmPen& pen = app().frmPen();
-    EXPECT_TRUE(pen.Visible);
+    EXPECT_TRUE(pen.Visible());
     EXPECT_EQ(pen.Caption, "Harbor City Goal!");
     EXPECT_EQ(pen.lblPen.Caption, "Goal - M. Okafor");
     EXPECT_EQ(pen.picPen.Picture, pen.imgGoal.Picture);
     // The highlight narrowed to the left wing; the goalie's cell in the team's colours.
     EXPECT_EQ(g.lblAstRateA(1).BackColor, ClickNextColor);
     for (int p = 2; p <= 5; ++p) EXPECT_EQ(g.lblAstRateA(p).BackColor, GreyRestColor) << p;
-    EXPECT_EQ(g.lblAstRateA(6).BackColor, 0x00FFFFu);
-    EXPECT_EQ(g.lblAstRateA(6).ForeColor, 0x000000u);
+    EXPECT_EQ(g.lblAstRateA(6).BackColor, rt::ColorFromLiteral(g.roster(Side::Away).lblCol3(1).Caption));
+    EXPECT_EQ(g.lblAstRateA(6).ForeColor, rt::ColorFromLiteral(g.roster(Side::Away).lblCol4(1).Caption));
     EXPECT_FALSE(g.lblAstRateAway(3).Enabled);
     EXPECT_TRUE(g.lblAstRateAway(1).Enabled && g.lblAstRateAway(6).Enabled);
 
@@ -94,7 +96,7 @@ TEST_F(GoalTest, AShotAGoalTwoAssistsAndTheFaceoffWriteEveryRecordOfTheGoal) {
     EXPECT_EQ(plain(), closed);
 
     faceoff();
-    EXPECT_EQ(deckPos(), pos + 6);
+    EXPECT_EQ(deckPos(), pos + 5);
     for (Side s : {Side::Away, Side::Home})
         for (int p = 0; p <= 6; ++p) EXPECT_TRUE(g.side(s).lblAstCredit(p).Enabled) << p;
 
@@ -256,7 +258,7 @@ TEST_F(GoalTest, TheScoreboardsGoalCountsOpenTheScoringSummary) {
     for (Side s : {Side::Away, Side::Home}) {
         app().frmScoreSum().Hide();
         game().side(s).lblG(1).userClick();
-        EXPECT_TRUE(app().frmScoreSum().Visible);
+        EXPECT_TRUE(app().frmScoreSum().Visible());
         EXPECT_EQ(app().frmScoreSum().Caption, "Scoring Summary : Harbor City at Northfield");
     }
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 
 #include "../game/board_fixture.h"
 #include "game/flow/frm_fac.h"
@@ -55,7 +56,7 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
         // The away centre's shot beats the home goalie.
         app.dispatch([&] {
             game->lblAction(2).Caption = "M. Okafor";
-            game->lblGoalH(1).Click(1);
+            game->lblGoalH(1).Click();
         });
         EXPECT_EQ(game->lblGAway(1).Caption, "3");
         QWidget* board = host.windowOf(*game);
@@ -66,7 +67,8 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
         QWidget* popup = host.windowOf(pen);
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->isVisible());
-        const QRect picture(host.widgetOf(pen.picPen)->geometry());
+        // The box reaches past the foot of the client area, as the design places it.
+        const QRect picture = host.widgetOf(pen.picPen)->geometry().intersected(QRect(QPoint(0, 0), popup->size()));
         struct Shot {
             const char* file;
             std::function<void()> write;
@@ -87,7 +89,7 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
                  app.state().MajorName = "Spearing";
                  game->modeMajorPic();
              }},
-            {"goals_pen_delayed.png", [&] { game->lblLW(2).Click(2); }},
+            {"goals_pen_delayed.png", [&] { game->lblLW(2).Click(); }},
             {"goals_pen_penalty_shot.png", [&] { pen.announce("Possible Penalty Shot", "Possible Penalty Shot", pen.imgPenaltyShot); }},
         };
         for (const Shot& s : shots) {

@@ -58,7 +58,7 @@ TEST_F(SignalsTest, TheMinorsSignalIsTheLastNameItsTextBeginsWithAndTheRefereeFo
         app().frmFAC().txtMinor.Text = minor;
         game().modeMinorPic();
         EXPECT_EQ(pen().picPen.Picture, (pen().*image).Picture);
-        EXPECT_TRUE(pen().Visible);
+        EXPECT_TRUE(pen().Visible());
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(SignalsTest, TheMajorsSignalComesFromTheMajorsNameWithFightingAndSpearing
         st().MajorName = major;
         game().modeMajorPic();
         EXPECT_EQ(pen().picPen.Picture, (pen().*image).Picture);
-        EXPECT_TRUE(pen().Visible);
+        EXPECT_TRUE(pen().Visible());
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(SignalsTest, AClickOnAPositionHeaderMarksADelayedPenaltyAgainstThePlayerT
         EXPECT_EQ(pen().Caption, c.caption);
         EXPECT_EQ(pen().lblPen.Caption, c.text);
         EXPECT_EQ(pen().picPen.Picture, pen().imgDelay.Picture);
-        EXPECT_TRUE(pen().Visible);
+        EXPECT_TRUE(pen().Visible());
     }
     EXPECT_EQ(log(), logBefore);
     // The possession colours leave the marker; the faceoff ends it.
