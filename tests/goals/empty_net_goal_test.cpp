@@ -8,6 +8,7 @@
 #include "game/board/board.h"
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_fac.h"
+#include "game/flow/game_start.h"
 #include "goals_fixture.h"
 
 namespace goals_test {
@@ -128,6 +129,26 @@ TEST_F(EmptyNetGoalTest, TheGoalieBackInNetIsNoLongerThePulledOneAndNoMarkerIsEv
     clickGoalOn(Side::Away);
     EXPECT_EQ(st().AwayTieGoalie, "");
     EXPECT_EQ(st().HomeTieGoalie, "B. Ostrowski");
+}
+
+TEST_F(EmptyNetGoalTest, TheFaceoffAtALevelScoreTiesThePulledGoalieAndEnablesEveryAssistLabel) {
+    pulledAway();
+    FrmGame& g = game();
+    g.lblGHome(1).Caption = "2";
+    // The extra skater's label, clicked in an earlier stoppage.
+    g.lblAstRateAway(0).Enabled = false;
+    faceoff();
+    EXPECT_EQ(st().AwayTieGoalie + "/" + st().HomeTieGoalie, "P. Halloran/B. Ostrowski");
+    EXPECT_TRUE(g.lblAstRateAway(0).Enabled);
+}
+
+TEST_F(EmptyNetGoalTest, AGameStartsWithNoGoalieOfRecordAndNoPullOfTheGameBefore) {
+    GameState& s = st();
+    s.WinningGoalie = "W", s.LosingGoalie = "L", s.AwayTieGoalie = "AT", s.HomeTieGoalie = "HT";
+    s.AwayPulledGoalie = "P. Halloran", s.HomePulledGoalie = "B. Ostrowski";
+    app().dispatch([&] { DropThePuck(app()); });
+    EXPECT_EQ(s.WinningGoalie + s.LosingGoalie + s.AwayTieGoalie + s.HomeTieGoalie, "");
+    EXPECT_EQ(s.AwayPulledGoalie + s.HomePulledGoalie, "");
 }
 
 }  // namespace

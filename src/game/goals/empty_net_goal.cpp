@@ -3,7 +3,6 @@
 // goalie taken out is charged an empty-net goal instead. The goal line, flagged " (EN)",
 // stays open for the assists.
 #include "app/program.h"
-#include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/play_handler.h"
@@ -45,12 +44,7 @@ void EmptyNetGoal(Program& app, Side scoring) {
         DisableScorersAssist(app, scoring, scorer);
         RaiseScoreboard(app, scoring);
     };
-    p.readCard = [&] {
-        g.lblCom(1).Caption = "ASSIST";
-        g.lblCom(2).Caption = app.frmFAC().txtAssists.Text;
-        g.lblCom(3).Caption = "";
-        g.lblAction(1).Caption = "EMPTY NET GOAL";
-    };
+    p.readCard = [&] { ShowAssistsReadOut(app, "EMPTY NET GOAL"); };
     p.highlight = [&] { AssistHighlight(app, scoring); };
     play::Run(app, play::kEmptyNetGoal, p);
 

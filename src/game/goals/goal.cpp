@@ -3,7 +3,6 @@
 // opens the goal line that the assists and the next faceoff complete. A penalty-shot goal
 // takes no assists: the next thing to do is the faceoff.
 #include "app/program.h"
-#include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/play_handler.h"
@@ -79,12 +78,7 @@ void Goal(Program& app, Side scoring) {
         st.AssistTeam = penaltyShot ? 0 : (scoring == Side::Away ? 1 : 2);
         RaiseScoreboard(app, scoring);
     };
-    p.readCard = [&] {
-        g.lblCom(1).Caption = "ASSIST";
-        g.lblCom(2).Caption = app.frmFAC().txtAssists.Text;
-        g.lblCom(3).Caption = "";
-        g.lblAction(1).Caption = "GOAL";
-    };
+    p.readCard = [&] { ShowAssistsReadOut(app, "GOAL"); };
     p.highlight = [&] {
         if (!penaltyShot) {
             AssistHighlight(app, scoring);

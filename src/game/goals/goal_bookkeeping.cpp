@@ -1,6 +1,7 @@
 #include "game/goals/goal_bookkeeping.h"
 
 #include "app/program.h"
+#include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
@@ -115,6 +116,14 @@ void RaiseScoreboard(Program& app, Side scoring) {
     FrmGame::SideCells t = app.frmGame().side(scoring);
     AddOne(t.lblSOG(1));
     AddOne(t.lblG(1));
+}
+
+void ShowAssistsReadOut(Program& app, const std::string& play) {
+    FrmGame& g = app.frmGame();
+    g.lblCom(1).Caption = "ASSIST";
+    g.lblCom(2).Caption = app.frmFAC().txtAssists.Text;
+    g.lblCom(3).Caption = "";
+    g.lblAction(1).Caption = play;
 }
 
 }  // namespace goals

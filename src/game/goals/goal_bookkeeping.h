@@ -54,4 +54,8 @@ void DisableScorersAssist(Program& app, Side scoring, const std::string& scorer)
 // The scoreboard: one more shot, then one more goal.
 void RaiseScoreboard(Program& app, Side scoring);
 
+// After the deal: the instruction lines ask for the assists by the card's read-out, and the
+// action line names the goal (its player stays the scorer).
+void ShowAssistsReadOut(Program& app, const std::string& play);
+
 }  // namespace goals
