@@ -139,6 +139,8 @@ TEST_F(EmptyNetGoalTest, TheFaceoffAtALevelScoreTiesThePulledGoalieAndEnablesEve
     g.lblAstRateAway(0).Enabled = false;
     faceoff();
     EXPECT_EQ(st().AwayTieGoalie + "/" + st().HomeTieGoalie, "P. Halloran/B. Ostrowski");
+    // A level game has no winner on record, whatever stood there before.
+    EXPECT_EQ(st().WinningGoalie + st().LosingGoalie, "");
     EXPECT_TRUE(g.lblAstRateAway(0).Enabled);
 }
 

@@ -23,11 +23,9 @@ constexpr ui::Color FaceoffPassColor = 0x00FFFF;
 
 void FrmGame::cmdFO_Click() {
     GameState& st = app.state();
-    // The goalies in net at a level score share the credit if it stays level.
-    if (rt::Val(lblGAway(1).Caption) == rt::Val(lblGHome(1).Caption)) {
-        st.AwayTieGoalie = goals::CreditedGoalie(app, Side::Away);
-        st.HomeTieGoalie = goals::CreditedGoalie(app, Side::Home);
-    }
+    // The goalies in net at a level score share the credit if it stays level; nobody wins
+    // a level game, whatever was on record before a reset.
+    if (rt::Val(lblGAway(1).Caption) == rt::Val(lblGHome(1).Caption)) goals::NameGoaliesOfRecord(app);
     st.FaceoffPending = 1;
     st.PenaltyShot = 0;
 
