@@ -20,6 +20,9 @@ struct GameState {
     // Scoring summary's last line (game log and summaries). reset to 2: 0 open,
     // 1 one assist, 2 closed.
     int16_t SummaryLineState = 0;
+    // Goals: the team whose open goal line takes assists: 1 away, 2 home, 0 none (a
+    // penalty-shot goal takes none).
+    int16_t AssistTeam = 0;
 
     // The forward unit (1..4 lines, 5, 6 PP units, 7, 8 PK units) and defence unit
     // (1..3 pairs, 4, 5 PP, 6, 7 PK) last put on (lines and special teams). reset to 1.

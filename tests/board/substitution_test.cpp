@@ -152,7 +152,8 @@ TEST_F(SubstitutionTest, ThePulledGoaliesRoadFromThePullThroughTheExtraSkaterBac
     expectCaptions(kHome, "EVEN", false);
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(home.lblIceRate(p).Caption, "") << p;
     EXPECT_EQ(shot0(kHome, 1), "N. Lind.EVEN0");
-    EXPECT_EQ(state().AwayPulledGoalie, "H. Halloran");
+    // The net is his again: no later goal charges the pull.
+    EXPECT_EQ(state().AwayPulledGoalie, "");
     EXPECT_EQ(state().AwayPrevGoalie, "H. Halloran");
 }
 
@@ -175,9 +176,9 @@ TEST_F(SubstitutionTest, AGoaliePickWhileTheNetIsEmptyNeverLosesTheGoalieOrRecor
     EXPECT_EQ(t.lblGoalRate(3).Caption, "N. Ostrowski.GOAL3");
     pick(kHome, 0, "N. Sato");
     pick(kHome, 0, board::kRemoveExtraSkater);
-    // The goalie the user put in net stays there; the pulled one is on record.
+    // The goalie the user put in net stays there; the pull is over.
     EXPECT_EQ(t.lblName(6).Caption, "N. Ostrowski");
-    EXPECT_EQ(state().HomePulledGoalie, "N. Halloran");
+    EXPECT_EQ(state().HomePulledGoalie, "");
 
     // The road once more: the goalie now in net is the one who comes back.
     pullGoalie(kHome);
@@ -377,8 +378,9 @@ TEST_F(SubstitutionTest, AGameStartsWithEveryGoalieInNetAndNothingLeftOfTheGameB
         EXPECT_EQ(neighbours().waiting[I(s)], (std::array<std::string, 3>{}));
     }
     EXPECT_EQ(state().LateClock, 0);
-    // The record of the pulled goalies stays: nothing reads it until the next pull.
-    EXPECT_EQ(state().AwayPulledGoalie, "H. Halloran");
+    // Nothing of the pulls is kept: a new game charges no goalie pulled in the last one.
+    EXPECT_EQ(state().AwayPulledGoalie, "");
+    EXPECT_EQ(state().HomePulledGoalie, "");
 }
 
 TEST_F(SubstitutionTest, ResetGameWithAGoaliePulledPutsHimBackAndKeepsNothingOfTheGameSoFar) {

@@ -130,6 +130,8 @@ void Substitute(Program& app, Side s, int p) {
         t.fraExtraSkater.Visible = false;
         // A goalie the user put in net meanwhile stays there.
         if (t.lblName(6).Caption == kPullTheGoalie) t.lblName(6).Caption = st.prevGoalie;
+        // The net is no longer empty: no later goal may charge the goalie taken out then.
+        st.pulledGoalie.clear();
         ClearExtraSkater(app, s);
     }
 
@@ -197,6 +199,8 @@ void ResetBoard(Program& app) {
             t.fraExtraSkater.Visible = false;
             EmptyExtraSkaterRow(t);
         }
+        // A pull of a game before, or one just undone, is no goalie of this game's record.
+        if (t.lblName(6).Caption != kPullTheGoalie) st.pulledGoalie.clear();
         t.cboName(0).Visible = false;
         t.cboName(0).DroppedDown = false;
         for (std::string* m : st.misconduct) m->clear();

@@ -9,6 +9,7 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
 #include "game/flow/strength.h"
+#include "game/goals/goalies_of_record.h"
 #include "platform/runtime/basic.h"
 #include "shell/play_wav.h"
 
@@ -22,11 +23,9 @@ constexpr ui::Color FaceoffPassColor = 0x00FFFF;
 
 void FrmGame::cmdFO_Click() {
     GameState& st = app.state();
-    // The goalies in net at a level score share the credit if it stays level.
-    if (rt::Val(lblGAway(1).Caption) == rt::Val(lblGHome(1).Caption)) {
-        st.AwayTieGoalie = lblNameAway(6).Caption;
-        st.HomeTieGoalie = lblNameHome(6).Caption;
-    }
+    // The goalies in net at a level score share the credit if it stays level; nobody wins
+    // a level game, whatever was on record before a reset.
+    if (rt::Val(lblGAway(1).Caption) == rt::Val(lblGHome(1).Caption)) goals::NameGoaliesOfRecord(app);
     st.FaceoffPending = 1;
     st.PenaltyShot = 0;
 
@@ -34,7 +33,7 @@ void FrmGame::cmdFO_Click() {
     lblCom(3).BackColor = RestColor;
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
-        for (int i = 1; i <= 6; ++i) t.lblAstCredit(i).Enabled = true;
+        for (int i = 0; i <= 6; ++i) t.lblAstCredit(i).Enabled = true;
     }
 
     st.LineOnIce = 1;

@@ -6,6 +6,7 @@
 #include "game/board/board.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
+#include "game/goals/goalies_of_record.h"
 #include "game/lines/auto_line_draw.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
@@ -53,6 +54,8 @@ void DropThePuck(Program& app) {
     const std::string home = game.lblTeamH(1).Caption;
 
     RefreshBoardCards(app);
+    // No goalie of an earlier game stands on this one's record.
+    goals::ClearGoaliesOfRecord(app);
 
     game.fraFCA.Caption = away + " Forecheckers";
     game.fraFCH.Caption = home + " Forecheckers";

@@ -1,19 +1,32 @@
 #include "game/goals/frm_pen.h"
 
+#include <string>
+#include <utility>
+
 FrmPen::FrmPen(Program& a) : ui::Form(a) {
     SetFrame({.caption = "Penalty", .border = ui::vbFixedSingle, .minButton = false, .maxButton = false,
               .width = 4305, .height = 2430});
     picPen.Move(0, 120, 1170, 2340);
+    // The drawings fill the box to its edges.
+    picPen.BorderStyle = 0;
     lblPen.Move(1320, 840, 3000, 495);
     lblPen.BackColor = ui::vbWhite;
-    // The stores of the drawings, beyond the client area.
-    ui::Image* stores[] = {&imgRef,          &imgGoal,       &imgDelay,          &imgPenaltyShot, &imgMisconduct,
-                           &imgBoarding,     &imgCharging,   &imgCrossChecking,  &imgElbowing,    &imgHighStick,
-                           &imgHolding,      &imgHooking,    &imgInterference,   &imgKneeing,     &imgRoughing,
-                           &imgSlashing,     &imgTripping,   &imgUnsportsmanlike, &imgSpearing};
+    // The stores of the drawings, beyond the client area, each with its picture file.
+    const std::pair<ui::Image*, const char*> stores[] = {
+        {&imgRef, "referee"},           {&imgGoal, "goal"},
+        {&imgDelay, "delayed_penalty"}, {&imgPenaltyShot, "penalty_shot"},
+        {&imgMisconduct, "misconduct"}, {&imgBoarding, "boarding"},
+        {&imgCharging, "charging"},     {&imgCrossChecking, "cross_checking"},
+        {&imgElbowing, "elbowing"},     {&imgHighStick, "high_sticking"},
+        {&imgHolding, "holding"},       {&imgHooking, "hooking"},
+        {&imgInterference, "interference"}, {&imgKneeing, "kneeing"},
+        {&imgRoughing, "roughing"},     {&imgSlashing, "slashing"},
+        {&imgTripping, "tripping"},     {&imgUnsportsmanlike, "unsportsmanlike"},
+        {&imgSpearing, "spearing"}};
     double left = 5280;
-    for (ui::Image* img : stores) {
+    for (const auto& [img, file] : stores) {
         img->Move(left, 0, 1170, 2340);
+        img->Picture = a.path(std::string("pictures/signals/") + file + ".png");
         left += 1200;
     }
 }
