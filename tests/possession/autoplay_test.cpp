@@ -11,6 +11,7 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game_fixture.h"
+#include "periods_fixture.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
 #include "league/selection_driver.h"

@@ -21,8 +21,9 @@
 namespace {
 
 void Save(QWidget* window, const char* name) {
-    if (const char* dir = std::getenv("RK_SCREENSHOTS"))
-        EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + name)));
+    const char* dir = std::getenv("RK_SCREENSHOTS");
+    if (!dir) return;
+    EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + name)));
 }
 
 TEST(PossessionLook, ThePassAndTheHitLightWhatTheCardNames) {
