@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "autoplay.h"
 #include "game/flow/frm_event_sum.h"
@@ -90,8 +91,14 @@ protected:
     }
 };
 
+// RK_AUTOPLAY_SEED replays one seed, as a failure names it.
+std::vector<uint64_t> Seeds() {
+    if (const char* s = std::getenv("RK_AUTOPLAY_SEED")) return {std::stoull(s)};
+    return {1, 2, 3, 4, 5};
+}
+
 TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
-    for (uint64_t seed : {1u, 2u, 3u}) {
+    for (uint64_t seed : Seeds()) {
         dropThePuck(seed);
         autoplay::Driver driver(app(), seed);
         std::string step;
