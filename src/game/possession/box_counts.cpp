@@ -4,8 +4,11 @@
 #include "platform/runtime/basic.h"
 
 namespace possession {
+namespace {
 
 void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
+
+}  // namespace
 
 void CountPlay(Program& app, Side side, const std::string& player, const BoxColumn& column) {
     FrmStats::SideCells t = app.frmStats().side(side);

@@ -28,9 +28,6 @@ inline constexpr BoxColumn kHits{[](FrmStats::SideCells& t) -> ui::Array<ui::Lab
                                  [](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblPPHit; },
                                  [](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblSHHit; }};
 
-// A count cell one higher: its number value (0 for a text that is none) plus 1.
-void AddOne(ui::Label& cell);
-
 // One more for the player of `side`: his row is the first whose name is his (as his ice
 // time is kept), so two players of one name never both gain; an empty name is nobody and
 // gains no row. The team's cells count by its units, each tested on its own.

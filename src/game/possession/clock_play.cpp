@@ -7,7 +7,6 @@
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
-#include "game/possession/box_counts.h"
 #include "platform/runtime/basic.h"
 
 namespace possession {
@@ -21,6 +20,8 @@ struct Target {
 constexpr Target kTargets[] = {
     {"PASS TO: LW", 1}, {"PASS TO: LD", 2}, {"PASS TO: C", 3}, {"PASS TO: RD", 4}, {"PASS TO: RW", 5},
 };
+
+void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
 
 std::string WinShare(const ui::Label& won, const ui::Label& lost) {
     const double w = rt::Val(won.Caption), l = rt::Val(lost.Caption);
