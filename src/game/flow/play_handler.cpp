@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "game/flow/board_colors.h"
+#include "game/flow/deck.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/game_log.h"
 #include "game/flow/neighbours.h"
 #include "game/lines/auto_line_draw.h"
+#include "platform/runtime/basic.h"
 #include "shell/play_wav.h"
 
 namespace play {
@@ -30,29 +32,47 @@ bool Selected(FrmGame::SideCells& t, Option o) {
     return false;
 }
 
-// A strategy line: red when line 3 begins with the prefix and one of the options is
-// chosen by the team it names. The tests are independent: "DEF FC=0 or 1" also begins
-// with "DEF FC=0".
+// The kinds of play that test a strategy line.
+enum Kinds : unsigned { kClock = 1, kShots = 2, kGiving = 4 };
+
+// A strategy line: red when line 3 begins (or, for the giveaway's lines, ends) with the
+// text and one of the options is chosen by the team it names. The tests are independent:
+// "DEF FC=0 or 1" also begins with "DEF FC=0".
 struct StrategyLine {
-    std::string_view prefix;
+    std::string_view text;
     bool defending;      // the team without the puck after the play; otherwise the attackers
     Option options[2];
     int count;
-    bool forechecking;   // one of the four lines a shot read-out tests
+    unsigned kinds;      // which plays test it
+    bool atEnd = false;  // compared with the last characters of line 3
 };
 constexpr StrategyLine kStrategyLines[] = {
-    {"DEF FC=0 or 1", true, {Option::FC0, Option::FC1}, 2, true},
-    {"DEF FC=0", true, {Option::FC0}, 1, true},
-    {"DEF FC=1", true, {Option::FC1}, 1, true},
-    {"DEF FC=3", true, {Option::FC3}, 1, true},
-    {"DEF PHY=LOW", true, {Option::Low}, 1, false},
-    {"DEF PHY=HIGH", true, {Option::High}, 1, false},
-    {"FC OFF=0 or 1", false, {Option::FC0, Option::FC1}, 2, false},
-    {"FC OFF=0", false, {Option::FC0}, 1, false},
-    {"FC OFF=1", false, {Option::FC1}, 1, false},
-    {"FC OFF=3", false, {Option::FC3}, 1, false},
+    {"DEF FC=0 or 1", true, {Option::FC0, Option::FC1}, 2, kClock | kShots},
+    {"DEF FC=0", true, {Option::FC0}, 1, kClock | kShots},
+    {"DEF FC=1", true, {Option::FC1}, 1, kClock | kShots},
+    {"DEF FC=3", true, {Option::FC3}, 1, kClock | kShots},
+    {"DEF PHY=LOW", true, {Option::Low}, 1, kClock},
+    {"DEF PHY=HIGH", true, {Option::High}, 1, kClock},
+    {"FC OFF=0 or 1", false, {Option::FC0, Option::FC1}, 2, kClock},
+    {"FC OFF=0", false, {Option::FC0}, 1, kClock},
+    {"FC OFF=1", false, {Option::FC1}, 1, kClock},
+    {"FC OFF=3", false, {Option::FC3}, 1, kClock},
+    // After a giveaway the giving team defends: its forecheckers decide the break.
+    {"FC=0", true, {Option::FC0}, 1, kGiving, true},
+    {"FC=3", true, {Option::FC3}, 1, kGiving, true},
+    {"FC<=1", true, {Option::FC1, Option::FC0}, 2, kGiving, true},
 };
 
+unsigned KindsOf(Strategy kind) {
+    switch (kind) {
+        case Strategy::Full:
+        case Strategy::Pass: return kClock;
+        case Strategy::Shot: return kShots;
+        case Strategy::Giveaway: return kGiving;
+        case Strategy::None: break;
+    }
+    return 0;
+}
 
 void WriteLog(Program& app, const Play& p, const Shape& shape) {
     FrmGame& g = app.frmGame();
@@ -80,16 +100,20 @@ void AfterRest(Program& app, const Play& p, const Shape& shape) {
 }
 
 void RunClockPlay(Program& app, const Shape& shape, const Play& p) {
-    if (shape.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
     if (shape.clear == Clear::First) app.frmGame().modeClear();
     Step(p.before);
+    if (shape.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
     PlaySound(app, shape.sound, p.side);
     if (shape.clear != Clear::First) app.frmGame().modeClear();
-    AfterRest(app, p, shape);
 
-    // The flip moves the clock unless the period's time is already up.
+    // With the period's time up the flip moves nothing, and no shift goes by either.
     FrmFAC& fac = app.frmFAC();
     const std::string timerBefore = fac.txtTimer.Text;
+    const bool timeLeft = rt::Val(timerBefore) > 0;
+    Step(p.afterClear);
+    if (shape.lineDraws && timeLeft) DrawLines(app);
+    if (shape.percentages == Percentages::AfterLineDraws) UpdateSpecialTeamsPercentages(app);
+
     fac.cmdFlip.press();
     const bool clockRan = fac.txtTimer.Text != timerBefore;
 
@@ -99,7 +123,7 @@ void RunClockPlay(Program& app, const Shape& shape, const Play& p) {
     if (clockRan) g.modePenTimer();
     WriteLog(app, p, shape);
     CheckStrategy(g, p.side, shape.strategy);
-    if (shape.shootoutTest) ShootoutTest(app);
+    ShootoutTest(app);
     Counts(app, shape, p);
     if (clockRan) {
         g.modeMinPlayed();
@@ -147,18 +171,16 @@ void PlaySound(Program& app, const Sound& sound, Side acting) {
 
 void DrawLines(Program& app) { lines::DrawBoth(app, true); }
 
-void CheckStrategy(FrmGame& g, Side attacking, Strategy kind) {
-    if (kind == Strategy::None) return;
-    ui::Label& line3 = g.lblCom(3);
-    line3.BackColor = RestColor;
-    const std::string text3 = line3.Caption, text2 = g.lblCom(2).Caption;
+bool StrategyApplies(FrmGame& g, Side attacking, Strategy kind) {
+    const unsigned kinds = KindsOf(kind);
+    const std::string text3 = g.lblCom(3).Caption, text2 = g.lblCom(2).Caption;
     const std::string_view l3 = text3, l2 = text2;
     FrmGame::SideCells defending = g.side(Other(attacking)), attackers = g.side(attacking);
 
     bool red = false;
     for (const StrategyLine& s : kStrategyLines) {
-        if (kind == Strategy::Shot && !s.forechecking) continue;
-        if (!l3.starts_with(s.prefix)) continue;
+        if (!(s.kinds & kinds)) continue;
+        if (!(s.atEnd ? l3.ends_with(s.text) : l3.starts_with(s.text))) continue;
         for (int i = 0; i < s.count; ++i) red = red || Selected(s.defending ? defending : attackers, s.options[i]);
     }
     // Against an extra skater the defenders' lines apply whatever their options.
@@ -169,14 +191,26 @@ void CheckStrategy(FrmGame& g, Side attacking, Strategy kind) {
         if (kind == Strategy::Shot)
             red = red || ((l2.starts_with("Blocked") || l2.starts_with("Wide shot")) && l3.starts_with("DEF FC=0"));
     }
-    if (red) line3.BackColor = AlertColor;
+    return red;
+}
+
+void CheckStrategy(FrmGame& g, Side attacking, Strategy kind) {
+    if (kind == Strategy::None) return;
+    ui::Label& line3 = g.lblCom(3);
+    line3.BackColor = RestColor;
+    if (StrategyApplies(g, attacking, kind)) line3.BackColor = AlertColor;
 }
 
 void ShootoutTest(Program& app) {
     FrmGame& g = app.frmGame();
-    if (!g.mnuSO.Checked || g.lblPeriod(0).Caption != "OT" || g.lblTime(0).Caption != "15:00") return;
+    if (!g.mnuSO.Checked || g.lblPeriod(0).Caption != "OT") return;
+    // Every clock play tests, so overtime cannot pass its end untested; "at or past" also
+    // ends an overtime in which Shootout was chosen after 15:00.
+    if (!(rt::Val(app.frmFAC().txtTimer.Text) <= ShortOTEndSeconds)) return;
     // An overtime goal has already decided the game: there is nothing left to shoot out.
     if (!g.scoresLevel()) return;
+    // The five-minute overtime ended the game within the flip: one end of the game only.
+    if (g.mnuOT5.Checked) return;
     if (app.state().SoundOn == 1) PlayWav(app, app.path("sounds/horn.wav"));
     g.MsgBox("Shootout!", ui::vbInformation, "Shootout");
     g.cmdNextPeriod.Enabled = true;

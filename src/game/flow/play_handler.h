@@ -17,8 +17,10 @@
 //   draws, the clock flip, the card's lines, the clock copied to the scoreboard, the
 //   penalty countdown, the log line with the new clock, the strategy check, the shootout
 //   test, the counts and totals, the ice time, the period milestones, and what to click
-//   next. When the clock stood at "0:00" the flip moves nothing, and neither do the
-//   penalty countdown, the ice time and the milestones: the period's end is handled once.
+//   next. When the clock stood at "0:00" the flip moves nothing, and neither do the line
+//   draws, the penalty countdown, the ice time and the milestones: no time passes, so no
+//   shift is counted and the period's end is handled once. Every clock play makes the
+//   shootout test, whatever its shape.
 #include <array>
 #include <functional>
 #include <string>
@@ -37,7 +39,8 @@ enum class Clear { None, First, BeforeDeal, AfterCounts };
 // What the play deals: nothing, one card, two cards, or one card with a clock flip.
 enum class Deal { None, Card, TwoCards, Clock };
 // Which strategy lines of instruction line 3 the play tests (table in play_handler.cpp).
-enum class Strategy { None, Full, Pass, Shot };
+// Giveaway: the lines that end in the giving team's forechecking option.
+enum class Strategy { None, Full, Pass, Shot, Giveaway };
 // When the special-teams percentages are computed again.
 enum class Percentages { None, First, AfterLineDraws, AtEnd };
 
@@ -61,22 +64,20 @@ struct Shape {
     bool shotScore = false;   // the per-period figures copied after the counts
     Strategy strategy = Strategy::None;
     Percentages percentages = Percentages::None;
-    bool shootoutTest = false;
 };
 
 // The plays, twins alike. The play's own subsystem fills in its event text, card fields,
 // counts and highlights through the steps of its Play.
 inline constexpr Shape kPass{.name = "PASS", .log = Log::AfterDeal, .sound = Same("pass.wav"), .deal = Deal::Clock,
-                             .lineDraws = true, .strategy = Strategy::Pass, .percentages = Percentages::First,
-                             .shootoutTest = true};
+                             .lineDraws = true, .strategy = Strategy::Pass, .percentages = Percentages::First};
 inline constexpr Shape kIce{.name = "ICE", .log = Log::AfterDeal, .sound = Same("pass.wav"), .deal = Deal::Clock,
-                            .lineDraws = true, .percentages = Percentages::AfterLineDraws, .shootoutTest = true};
+                            .lineDraws = true, .percentages = Percentages::AfterLineDraws};
 inline constexpr Shape kLoosePuck{.name = "LP", .log = Log::AfterDeal, .sound = Same("pass.wav"), .deal = Deal::Clock,
                                   .lineDraws = true, .strategy = Strategy::Full,
-                                  .percentages = Percentages::AfterLineDraws, .shootoutTest = true};
+                                  .percentages = Percentages::AfterLineDraws};
 inline constexpr Shape kTake{.name = "TAKE", .log = Log::AfterDeal, .sound = OwnCrowd, .deal = Deal::Clock,
                              .lineDraws = true, .statsTotal = true, .strategy = Strategy::Full,
-                             .percentages = Percentages::AfterLineDraws, .shootoutTest = true};
+                             .percentages = Percentages::AfterLineDraws};
 inline constexpr Shape kDefInterception{.name = "DEF", .log = Log::AfterDeal, .clear = Clear::First,
                                         .deal = Deal::Clock, .statsTotal = true, .strategy = Strategy::Full};
 inline constexpr Shape kDefWideShot{.name = "DEF", .log = Log::AfterDeal, .clear = Clear::First, .statsTotal = true};
@@ -138,8 +139,12 @@ void DrawLines(Program& app);
 // Instruction line 3 red when its strategy line applies to a team's chosen option; the
 // defending team is the one without the puck after the play.
 void CheckStrategy(FrmGame& game, Side attacking, Strategy kind);
-// At "15:00" of overtime with "Shootout" checked and the score level: the horn, the
-// announcement, and NEXT PERIOD pressed, which starts the shootout.
+// The test alone: whether one of the kind's strategy lines applies. A play that marks line
+// 3 by steps of its own between the rest colour and the test uses it.
+bool StrategyApplies(FrmGame& game, Side attacking, Strategy kind);
+// Once overtime has reached "15:00" with "Shootout" checked and the score level: the horn,
+// the announcement, and NEXT PERIOD pressed, which starts the shootout. A five-minute
+// overtime has already ended the game there, so no shootout follows it.
 void ShootoutTest(Program& app);
 // The play's sound, when sound is on.
 void PlaySound(Program& app, const Sound& sound, Side acting);

@@ -1,0 +1,150 @@
+// Each possession play's click on a full board, from the click to the last cell it
+// writes, and one period played click by click by the autoplay driver: a click must feel
+// instant (well under 2 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "autoplay.h"
+#include "board_fixture.h"
+#include "game/flow/frm_fac.h"
+#include "game/flow/frm_game.h"
+#include "platform/files/files.h"
+#include "platform/qt/qt_host.h"
+#include "platform/ui/headless_host.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A game with the program's card file, every message box answered: on the headless host,
+// or shown through the Qt host, whose widgets each click then syncs.
+void AnswerAll(ui::HeadlessHost& host) { host.alwaysAnswer("", ui::vbOK); }
+void AnswerAll(rkqt::QtHost& host) {
+    host.answerMessageBox = [](QMessageBox& box) { return box.buttons().front(); };
+}
+
+template <class Host>
+class Game {
+public:
+    Game() {
+        std::filesystem::copy(std::filesystem::path(testing_support::ProgramDir()) / "FAC_Data.txt",
+                              std::filesystem::path(folder_.path()) / "FAC_Data.txt");
+        files::SetProgramFolder(folder_.path());
+        files::SetCurrentFolder(folder_.path());
+        AnswerAll(host);
+        app = std::make_unique<Program>(host);
+        app->random().seed(7);
+        app->dispatch([this] {
+            game_test::FillSampleBoard(*app);
+            FrmGame& g = app->frmGame();
+            g.lblPeriod(0).Caption = "1";
+            g.lblPenBoxA(1).Caption = "";
+            g.lblPenTimeA(1).Caption = "";
+            app->frmFAC();
+            g.Show();
+        });
+        QCoreApplication::processEvents();
+    }
+    ~Game() {
+        app->dispatch([this] { app->frmGame().Hide(); });
+        app.reset();
+    }
+
+    // A fresh period when the last one ran out.
+    void keepTime(benchmark::State& state) {
+        FrmFAC& deck = app->frmFAC();
+        if (deck.txtTimer.Text != "0") return;
+        state.PauseTiming();
+        deck.cmdReset.press();
+        app->frmGame().cmdNextPeriod.Enabled = false;
+        app->frmGame().lblTime(0).Caption = "20:00";
+        state.ResumeTiming();
+    }
+
+    Host host;
+    std::unique_ptr<Program> app;
+
+private:
+    testing_support::TempFolder folder_;
+};
+
+using Labels = ui::Array<ui::Label>& (*)(FrmGame&);
+
+void Click(benchmark::State& state, Labels labels) {
+    Game<ui::HeadlessHost> g;
+    ui::Array<ui::Label>& l = labels(g.app->frmGame());
+    for (auto _ : state) {
+        g.app->dispatch([&] { l.Click(3); });
+        g.keepTime(state);
+    }
+}
+
+// The click and the sync of every widget it changed; the painting comes after, unmeasured.
+void ClickSyncedIntoQt(benchmark::State& state, Labels labels) {
+    Game<rkqt::QtHost> g;
+    ui::Array<ui::Label>& l = labels(g.app->frmGame());
+    for (auto _ : state) {
+        g.app->dispatch([&] { l.Click(3); });
+        g.keepTime(state);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(Click, Pass, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblPassAway; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Click, Icing, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblIceHome; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Click, LoosePuck, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblLPA; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Click, Takeaway, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblTakeHome; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Click, Giveaway, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblGiveAway; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Click, Hit, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblHitHome; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClickSyncedIntoQt, Pass, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblPassAway; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClickSyncedIntoQt, Takeaway, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblTakeHome; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClickSyncedIntoQt, Giveaway, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblGiveAway; })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClickSyncedIntoQt, Hit, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblHitHome; })
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole period: the faceoffs and every lit play the driver clicks, to "0:00".
+void AutoplayedPeriod(benchmark::State& state) {
+    Game<ui::HeadlessHost> g;
+    uint64_t seed = 1;
+    long steps = 0;
+    for (auto _ : state) {
+        autoplay::Driver driver(*g.app, seed++);
+        std::string done;
+        FrmGame& game = g.app->frmGame();
+        while (!game.cmdNextPeriod.Enabled && driver.step(done)) ++steps;
+        state.PauseTiming();
+        g.app->frmFAC().cmdReset.press();
+        game.cmdNextPeriod.Enabled = false;
+        game.lblTime(0).Caption = "20:00";
+        game.lblCom(1).Caption = "FACE OFF";
+        state.ResumeTiming();
+    }
+    state.counters["clicks"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(AutoplayedPeriod)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qargc = 1;
+    QApplication qapp(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
