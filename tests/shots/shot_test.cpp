@@ -121,11 +121,15 @@ TEST_F(ShotReadOut, AgainstAPulledGoalieTheBlockAndWideLinesMarkForecheckersZero
     EXPECT_EQ(g.lblCom(3).BackColor, RestColor);
 }
 
-TEST_F(ShotReadOut, ABreakawayShowsTheShotResultAlone) {
+// After a giveaway the breakaway shows the shot result alone; the goalie's save counts it.
+TEST_F(ShotReadOut, AGiveawayToABreakawayToAHeldPuck) {
     FrmGame& g = start();
     app().state().PenaltyShot = 1;
     g.optFC0H.Value = true;
-    g.lblBrkAway(2).BackColor = ClickNextColor;  // lit by the giveaway
+    // Where the home giveaway leaves the board: the away LD may break away.
+    g.lblCom(2).Caption = "If break then BRK otherwise PASS";
+    g.lblBrkAway(2).BackColor = ClickNextColor;
+    g.lblBrkRateA(2).BackColor = ClickNextColor;
     deal({{"txtShots2", "Blocked if LD"}, {"txtStrategy2", "DEF FC=0"}, {"txtShots1", "Big save chance"}});
     click(g.lblBrkAway, 2);
     EXPECT_EQ(lastLogLine(), std::string("P-1 20:00 ") + kAway + ": BREAKAWAY SHOT5 T. Lindqvist");
@@ -139,8 +143,16 @@ TEST_F(ShotReadOut, ABreakawayShowsTheShotResultAlone) {
     EXPECT_EQ(app().state().BreakawayShot, 0);
     EXPECT_TRUE(lit(g.lblSH5Away(2)));
     EXPECT_EQ(g.lblBrkAway(2).BackColor, GreyRestColor);
+    EXPECT_EQ(g.lblBrkRateA(2).BackColor, GreyRestColor);
     EXPECT_TRUE(lit(g.lblHeldRateH(5)));
     EXPECT_FALSE(lit(g.lblBlkRateH(2)));
+
+    click(g.lblHeldH);
+    EXPECT_EQ(line(1), "FACE OFF");
+    EXPECT_EQ(g.lblSOGA(1).Caption, "1");
+    EXPECT_EQ(box(Side::Away).lblSog(2).Caption, "1");
+    EXPECT_EQ(box(Side::Home).lblSogG(1).Caption, "1");
+    EXPECT_EQ(perPeriod(Side::Away)(1).Caption, "1");
 }
 
 // A penalty shot is announced by AST / MAJ and taken from column 5; its lines give the

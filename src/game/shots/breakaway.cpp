@@ -11,14 +11,9 @@
 namespace shots {
 
 void Breakaway(Program& app, Side shooter, int position) {
-    FrmGame::SideCells own = app.frmGame().side(shooter);
-    const std::string name = own.lblName(position).Caption;
-    if (name.empty()) return;
-
     play::Play p;
-    p.side = shooter;
-    p.player = name;
-    p.eventText = own.lblTeamName(1).Caption + ": BREAKAWAY SHOT5 " + name;
+    if (!ShotBy(app, shooter, position, ": BREAKAWAY SHOT5 ", p)) return;
+    const std::string& name = p.player;
     p.before = [&app] { app.state().BreakawayShot = 1; };
     p.afterClear = [&app] { app.state().ShotColumn = 5; };
     p.readCard = [&app, &name] {

@@ -30,17 +30,10 @@ double RangeTop(const std::string& range) {
 }  // namespace
 
 void Shot(Program& app, Side shooter, int column, int position) {
-    FrmGame& g = app.frmGame();
-    FrmGame::SideCells own = g.side(shooter);
-    const std::string name = own.lblName(position).Caption;
-    // Nobody stands at a vacant position to shoot.
-    if (name.empty()) return;
     const std::string shot = "SHOT" + std::to_string(column);
-
     play::Play p;
-    p.side = shooter;
-    p.player = name;
-    p.eventText = own.lblTeamName(1).Caption + ": " + shot + " " + name;
+    if (!ShotBy(app, shooter, position, ": " + shot + " ", p)) return;
+    const std::string& name = p.player;
     p.afterClear = [&app, column] { app.state().ShotColumn = static_cast<int16_t>(column); };
     p.readCard = [&app, &shot, &name] {
         FrmGame& g = app.frmGame();

@@ -10,18 +10,14 @@
 #include "game/possession/loose_puck_matchup.h"
 #include "game/shots/plays.h"
 #include "game/shots/save_accounting.h"
+#include "game/shots/shot_common.h"
 
 namespace shots {
 
 void WideShot(Program& app, Side shooter, int position) {
-    FrmGame::SideCells own = app.frmGame().side(shooter);
-    const std::string name = own.lblName(position).Caption;
-    if (name.empty()) return;
-
     play::Play p;
-    p.side = shooter;
-    p.player = name;
-    p.eventText = own.lblTeamName(1).Caption + ": WIDE SHOT " + name;
+    if (!ShotBy(app, shooter, position, ": WIDE SHOT ", p)) return;
+    const std::string& name = p.player;
     p.readCard = [&app, &name] {
         FrmGame& g = app.frmGame();
         g.lblCom(1).Caption = "LOOSE PUCK";
