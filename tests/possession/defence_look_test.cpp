@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "../game/board_fixture.h"
 #include "../game/game_fixture.h"
@@ -53,7 +55,14 @@ TEST(DefenceLook, TheBoardAfterAForcedDumpInAndAfterABlockedShot) {
             qt_testing::waitUntil([] { return false; }, 50);
         };
         auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
-        auto back = [&](const ui::Control& c) { return host.widgetOf(c)->palette().color(QPalette::Window); };
+        // The colour most of the cell shows, as it is painted.
+        auto back = [&](const ui::Control& c) {
+            const QImage image = host.widgetOf(c)->grab().toImage();
+            std::map<QRgb, int> count;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+            return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+        };
         const QColor green(0, 255, 0);
 
         // The home centre forces the away team to dump the puck in; card 3's dump-in text
