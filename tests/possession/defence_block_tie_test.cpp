@@ -41,7 +41,7 @@ TEST_F(DefenceTest, ABlockedShotLogsDealsCountsTheBlockerAndLightsTheLoosePuck) 
     EXPECT_TRUE(hasThePuck(Side::Home));
 }
 
-TEST_F(DefenceTest, ABlockCountsThePlayersOwnRowOnceAndAVacantPositionCountsForNobody) {
+TEST_F(DefenceTest, ABlockCountsThePlayersOwnRowOnceAndAVacantPositionGainsNoRow) {
     FrmGame& g = startWith();
     app().state().AwayPKUnit = 1;
     FrmStats& stats = app().frmStats();
@@ -53,13 +53,15 @@ TEST_F(DefenceTest, ABlockCountsThePlayersOwnRowOnceAndAVacantPositionCountsForN
     EXPECT_EQ(box(Side::Away).lblBsWs(0).Caption, "1");
     EXPECT_EQ(box(Side::Away).lblSHBsWs(1).Caption, "1");
 
-    // The centre's place left empty on the penalty kill: the play is logged, nobody counts,
-    // not the rows without a player nor the team's short-handed line.
+    // The centre's place left empty on the penalty kill: the play is logged and no row
+    // gains, not even the rows without a player; the team's short-handed line counts it
+    // as it counts every play of a short-handed team.
     g.lblNameAway(3).Caption = "";
-    const auto counts = boxCaptions();
+    auto counts = boxCaptions();
     g.lblBlkAway(3).userClick();
     EXPECT_TRUE(log().ends_with("Harbor City: BLOCKED SHOT \r\n"));
     EXPECT_EQ(g.lblAction(2).Caption, "");
+    counts["lblSHBsWsAway(1)"] = "2";
     EXPECT_EQ(boxCaptions(), counts);
 
     // The extra skater is credited by his name like any skater.

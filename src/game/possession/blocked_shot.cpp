@@ -17,7 +17,7 @@ void BlockedShot(Program& app, Side blocking, int position) {
         app.frmGame().lblAction(1).Caption = "BLOCKED SHOT";
         app.frmGame().lblAction(2).Caption = blocker;
     };
-    p.count = [&] { CountPlay(app, blocking, blocker, kBlocksColumn); };
+    p.count = [&] { CountPlay(app, blocking, blocker, kBlocks); };
     // The shooting team attacks the loose puck.
     p.highlight = [&] { LightLoosePuck(app, Other(blocking)); };
     play::Run(app, play::kBlock, p);

@@ -80,14 +80,14 @@ void ForcedWideShot(Program& app, Side defending, const std::string& defender) {
         FrmGame& g = app.frmGame();
         play::PlaySound(app, play::OwnCrowd, defending);
         // The shooter is the player the shot play left in the action line.
-        CountPlay(app, Other(defending), g.lblAction(2).Caption, kWideShotsColumn);
+        CountPlay(app, Other(defending), g.lblAction(2).Caption, kWideShots);
         g.modeStatsTotal();
         g.lblAction(1).Caption = "FORCED WIDE SHOT";
         g.lblAction(2).Caption = defender;
         ShowLoosePuck(app);
     };
     // A shot forced wide counts for the defender as a blocked one.
-    p.count = [&] { CountPlay(app, defending, defender, kBlocksColumn); };
+    p.count = [&] { CountPlay(app, defending, defender, kBlocks); };
     p.highlight = [&] { LightLoosePuck(app, Other(defending)); };
     play::Run(app, play::kDefWideShot, p);
 }
@@ -133,7 +133,7 @@ void Interception(Program& app, Side defending, const std::string& defender) {
         FrmGame& g = app.frmGame();
         g.modePos(defending);
         play::PlaySound(app, play::OwnCrowd, defending);
-        CountPlay(app, defending, defender, kTakeawaysColumn);
+        CountPlay(app, defending, defender, kTakeaways);
         UpdateSpecialTeamsPercentages(app);
     };
     p.highlight = [&] {

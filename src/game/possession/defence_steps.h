@@ -1,32 +1,25 @@
 #pragma once
 // What the defensive plays share: the play by a team's player, the loose-puck read-out
-// that follows a block or a forced wide shot, and the box-score counts: one in the
-// player's row and, while his team plays on a power play or short-handed, one in the
-// team's line of that strength.
+// that follows a block or a forced wide shot, and their box-score columns.
 #include <string>
 
 #include "app/side.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/play_handler.h"
+#include "game/possession/box_counts.h"
 
 class Program;
 
 namespace possession {
 
-// A skater column of the box score with the team's power-play and short-handed cells of
-// the same play.
-struct BoxColumn {
-    using Pick = ui::Array<ui::Label>& (*)(FrmStats::SideCells&);
-    Pick rows, powerPlay, shortHanded;
-};
-
-extern const BoxColumn kWideShotsColumn;  // WDS: the shooter's shot went wide
-extern const BoxColumn kBlocksColumn;     // BS/WS: blocked, or forced wide
-extern const BoxColumn kTakeawaysColumn;  // TA/INT: takeaways and interceptions
-
-// Counts one play by the team's player of that name. An empty name is nobody (a vacant
-// position): it counts nothing, neither for a row nor for the team.
-void CountPlay(Program& app, Side team, const std::string& player, const BoxColumn& column);
+// The columns of the defensive plays, beside the possession plays' own.
+inline constexpr BoxColumn kWideShots{[](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblWds; },
+                                      [](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblPPWds; },
+                                      [](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblSHWds; }};
+// BS/WS: a shot blocked, or forced wide by the defender.
+inline constexpr BoxColumn kBlocks{[](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblBsWs; },
+                                   [](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblPPBsWs; },
+                                   [](FrmStats::SideCells& t) -> ui::Array<ui::Label>& { return t.lblSHBsWs; }};
 
 // A play by the team's player, logged as the team's name, ": ", the play's words and the
 // player ("Harbor City: BLOCKED SHOT D. Varga").
