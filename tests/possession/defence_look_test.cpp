@@ -1,6 +1,6 @@
-// The board after a forced dump-in and after a blocked shot, played with the mouse through
-// the Qt host, offscreen, on the program folder's own card file. With RK_SCREENSHOTS set to
-// a folder, the pictures are saved there to be looked at.
+// The board after a forced dump-in, a blocked shot, an interception and an assist pass,
+// played with the mouse through the Qt host, offscreen, on the program folder's own card
+// file. With RK_SCREENSHOTS set to a folder, the pictures are saved there to be looked at.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -28,7 +28,7 @@ void Save(rkqt::QtHost& host, FrmGame& game, const char* name) {
     EXPECT_TRUE(host.windowOf(game)->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + name)));
 }
 
-TEST(DefenceLook, TheBoardAfterAForcedDumpInAndAfterABlockedShot) {
+TEST(DefenceLook, TheBoardAfterADumpInABlockAnInterceptionAndAnAssistPass) {
     qt_testing::qtApp();
     const std::string saved = files::ProgramFolder();
     files::SetProgramFolder(testing_support::ProgramDir());
@@ -92,6 +92,23 @@ TEST(DefenceLook, TheBoardAfterAForcedDumpInAndAfterABlockedShot) {
         EXPECT_NE(back(game->lblBlkRateA(1)), green);
         EXPECT_EQ(app.frmStats().lblBsWsAway(1).Caption, "1");
         Save(host, *game, "defence_block.png");
+
+        // The away LD intercepts; card 6 passes to the RD, who sets up a shot: card 7 names
+        // the RW (green) and the LD in brackets (yellow), each with its "WIDE" shown.
+        app.dispatch([&] { game->lblCom(2).Caption = "Interception if LD+RD (DEF 7+)"; });
+        click(game->lblDefAway(2));
+        EXPECT_EQ(shown(game->lblCom(1)), "PASS TO: RD          #18");
+        EXPECT_EQ(back(game->lblPassA(4)), green);
+        EXPECT_EQ(back(game->lblLW(1)), green);
+        Save(host, *game, "defence_interception.png");
+        click(game->lblAstAway(4));
+        EXPECT_EQ(shown(game->lblCom(2)), "(LD)");
+        EXPECT_EQ(back(game->lblAst3Away(5)), green);
+        EXPECT_EQ(back(game->lblAst3Away(2)), QColor(255, 255, 0));
+        EXPECT_TRUE(host.widgetOf(game->lblWideAway(5))->isVisible());
+        EXPECT_TRUE(host.widgetOf(game->lblWideAway(2))->isVisible());
+        EXPECT_FALSE(host.widgetOf(game->lblWideAway(1))->isVisible());
+        Save(host, *game, "defence_assist_pass.png");
         app.dispatch([&] { game->Hide(); });
     }
     files::SetProgramFolder(saved);
