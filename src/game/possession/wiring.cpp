@@ -1,6 +1,7 @@
 // The game screen's labels and buttons that this subsystem's plays answer.
 #include "game/flow/frm_game.h"
 #include "game/flow/play_wiring.h"
+#include "game/possession/defence_wiring.h"
 #include "game/possession/possession.h"
 
 void possession::Wire(FrmGame& game, Program& app) {
@@ -13,4 +14,5 @@ void possession::Wire(FrmGame& game, Program& app) {
         t.lblGive.Click = [&app, s](int i) { Giveaway(app, s, i); };
         t.lblHit.Click = [&app, s](int i) { Hit(app, s, i); };
     }
+    WireDefencePlays(game, app);
 }

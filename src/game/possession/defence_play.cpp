@@ -1,0 +1,167 @@
+#include "game/possession/defence_play.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "game/flow/board_colors.h"
+#include "game/flow/board_pick.h"
+#include "game/flow/frm_fac.h"
+#include "game/flow/frm_game.h"
+#include "game/flow/play_handler.h"
+#include "game/flow/strength.h"
+#include "game/possession/defence_steps.h"
+
+namespace possession {
+namespace {
+
+// Whose LP cell a dump-in text lights: the team that defended (the clicking team), the
+// team that had to dump the puck in, or a team named outright ("Vis" and "Home").
+enum class Team { Defending, Attacking, Away, Home };
+
+struct Cell {
+    Team team;
+    int position;  // 1..5; 0 none
+};
+
+// A dump-in text: it begins with `first` (and ends with `last` when one is given). The
+// goalie and DEF texts give the defending team the puck.
+struct DumpInRule {
+    std::string_view first, last;
+    bool defendersGetThePuck;
+    Cell cells[2];
+};
+
+constexpr DumpInRule kDumpIns[] = {
+    {"Goalie recovers leaves for LD", {}, true, {{Team::Defending, 2}}},
+    {"Goalie recovers leaves for RD", {}, true, {{Team::Defending, 4}}},
+    {"DEF RD", {}, true, {{Team::Defending, 4}}},
+    {"DEF LD", {}, true, {{Team::Defending, 2}}},
+    {"Puck Battle: Off C vs Def C", {}, false, {{Team::Attacking, 3}, {Team::Defending, 3}}},
+    {"Puck Battle: Off C", "Def C", false, {{Team::Attacking, 3}, {Team::Defending, 3}}},
+    {"Puck Battle: Off LW vs Def RD", {}, false, {{Team::Attacking, 1}, {Team::Defending, 4}}},
+    {"Puck Battle: Off LW", "Def RD", false, {{Team::Attacking, 1}, {Team::Defending, 4}}},
+    {"Puck Battle: Off RW vs Def LD", {}, false, {{Team::Attacking, 5}, {Team::Defending, 2}}},
+    {"Puck Battle: Off RW", "Def LD", false, {{Team::Attacking, 5}, {Team::Defending, 2}}},
+    {"Puck Battle: Vis C vs Home C", {}, false, {{Team::Away, 3}, {Team::Home, 3}}},
+    {"Puck Battle: Vis LW vs Home RD", {}, false, {{Team::Away, 1}, {Team::Home, 4}}},
+    {"Puck Battle: Vis RW vs Home LD", {}, false, {{Team::Away, 5}, {Team::Home, 2}}},
+};
+
+Side SideOf(Team t, Side defending) {
+    switch (t) {
+        case Team::Defending: return defending;
+        case Team::Attacking: return Other(defending);
+        case Team::Away: return Side::Away;
+        case Team::Home: return Side::Home;
+    }
+    return defending;
+}
+
+// The receiver an interception's pass read-out names, and the cells of his card lit for
+// the next click: the six shot columns, the give, pass and assist ranges and ICE.
+struct PassTarget {
+    std::string_view prefix;
+    int position;
+};
+constexpr PassTarget kPassTargets[] = {
+    {"PASS TO: LW", 1}, {"PASS TO: LD", 2}, {"PASS TO: C", 3}, {"PASS TO: RD", 4}, {"PASS TO: RW", 5},
+};
+const BoardPick kReceiverCells[] = {
+    RK_PICK(lblShot5), RK_PICK(lblShot4),     RK_PICK(lblShot3),     RK_PICK(lblShot2),    RK_PICK(lblShot1),
+    RK_PICK(lblShot0), RK_PICK(lblGiveRange), RK_PICK(lblPassRange), RK_PICK(lblAstRange), RK_PICK(lblIceRate),
+};
+
+const std::string kTen(10, ' ');
+
+void ForcedWideShot(Program& app, Side defending, const std::string& defender) {
+    play::Play p = PlayBy(app, defending, defender, "FORCED WIDE SHOT by");
+    p.readCard = [&] {
+        FrmGame& g = app.frmGame();
+        play::PlaySound(app, play::OwnCrowd, defending);
+        // The shooter is the player the shot play left in the action line.
+        CountPlay(app, Other(defending), g.lblAction(2).Caption, kWideShots);
+        g.modeStatsTotal();
+        g.lblAction(1).Caption = "FORCED WIDE SHOT";
+        g.lblAction(2).Caption = defender;
+        ShowLoosePuck(app);
+    };
+    // A shot forced wide counts for the defender as a blocked one.
+    p.count = [&] { CountPlay(app, defending, defender, kBlocks); };
+    p.highlight = [&] { LightLoosePuck(app, Other(defending)); };
+    play::Run(app, play::kDefWideShot, p);
+}
+
+void ForcedDumpIn(Program& app, Side defending, const std::string& defender) {
+    play::Play p = PlayBy(app, defending, defender, "DUMP IN");
+    p.readCard = [&] {
+        FrmGame& g = app.frmGame();
+        g.lblCom(1).Caption = "DUMP IN";
+        // A back field: after the two deals, the dump-in of the first of the two cards.
+        g.lblCom(2).Caption = app.frmFAC().txtDumpIns.Text;
+        g.lblAction(1).Caption = "DUMP IN";
+        g.lblAction(2).Caption = defender;
+    };
+    p.highlight = [&] {
+        FrmGame& g = app.frmGame();
+        play::PlaySound(app, play::Same("pass.wav"), defending);
+        const std::string line = g.lblCom(2).Caption;
+        const std::string_view text = line;
+        for (const DumpInRule& r : kDumpIns) {
+            if (!text.starts_with(r.first) || (!r.last.empty() && !text.ends_with(r.last))) continue;
+            if (r.defendersGetThePuck) g.modePos(defending);
+            for (const Cell& c : r.cells)
+                if (c.position) g.side(SideOf(c.team, defending)).lblLPRate(c.position).BackColor = ClickNextColor;
+        }
+    };
+    play::Run(app, play::kDefDumpIn, p);
+}
+
+void Interception(Program& app, Side defending, const std::string& defender) {
+    play::Play p = PlayBy(app, defending, defender, "INTERCEPTION");
+    p.readCard = [&] {
+        FrmGame& g = app.frmGame();
+        FrmFAC& fac = app.frmFAC();
+        g.lblAction(1).Caption = "INTERCEPTION";
+        g.lblAction(2).Caption = defender;
+        g.lblCom(1).Caption = "PASS TO: " + fac.txtPassTo1.Text + kTen + fac.txtPassTo2.Text;
+        g.lblCom(2).Caption = fac.txtAction.Text;
+        g.lblCom(3).Caption = fac.txtStrategy1.Text;
+        g.lblCom(3).BackColor = RestColor;
+    };
+    p.count = [&] {
+        FrmGame& g = app.frmGame();
+        g.modePos(defending);
+        play::PlaySound(app, play::OwnCrowd, defending);
+        CountPlay(app, defending, defender, kTakeaways);
+        UpdateSpecialTeamsPercentages(app);
+    };
+    p.highlight = [&] {
+        FrmGame& g = app.frmGame();
+        // Line 1 begins with the first pass target only.
+        const std::string line = g.lblCom(1).Caption;
+        FrmGame::SideCells t = g.side(defending);
+        for (const PassTarget& target : kPassTargets) {
+            if (!std::string_view(line).starts_with(target.prefix)) continue;
+            for (BoardPick cells : kReceiverCells) cells(t)(target.position).BackColor = ClickNextColor;
+        }
+        g.modeDef(Other(defending));
+    };
+    play::Run(app, play::kDefInterception, p);
+}
+
+bool Begins(FrmGame& g, std::string_view text) { return std::string_view(g.lblCom(2).Caption).starts_with(text); }
+
+}  // namespace
+
+void DefensivePlay(Program& app, Side defending, int position) {
+    FrmGame& g = app.frmGame();
+    g.modeClear();
+    const std::string defender = g.side(defending).lblName(position).Caption;
+    // Each test reads line 2 as the outcome before it left it.
+    if (Begins(g, "Wide shot")) ForcedWideShot(app, defending, defender);
+    if (Begins(app.frmGame(), "Forced Dump In")) ForcedDumpIn(app, defending, defender);
+    if (Begins(app.frmGame(), "Interception")) Interception(app, defending, defender);
+}
+
+}  // namespace possession
