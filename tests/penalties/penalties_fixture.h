@@ -22,6 +22,25 @@ using game_test::kHome;
 // Texts of one card by field name ("Penalty", "Minor", "Major", "PassTo1", ...).
 using CardTexts = std::map<std::string, std::string>;
 
+// A card file of 200 cards in file order; card i's texts are "c<i>.<Field>" unless given,
+// and every card takes the texts of `all` first.
+inline std::string CardFileWith(const std::map<int, CardTexts>& cards, const CardTexts& all = {}) {
+    std::string file;
+    for (int i = 1; i <= cards::kDeckSize; ++i) {
+        file += std::to_string(i);
+        auto own = cards.find(i);
+        for (std::string_view field : cards::CardTextNames()) {
+            std::string text = "c" + std::to_string(i) + "." + std::string(field);
+            if (auto t = all.find(std::string(field)); t != all.end()) text = t->second;
+            if (own != cards.end())
+                if (auto t = own->second.find(std::string(field)); t != own->second.end()) text = t->second;
+            file += ",\"" + text + "\"";
+        }
+        file += "\r\n";
+    }
+    return file;
+}
+
 class PenaltiesTest : public game_test::PeriodsTest {
 protected:
     // A game at the first faceoff on a deck of 200 cards dealt in file order; card i's
@@ -29,19 +48,7 @@ protected:
     // the back; deal d (d >= 1) shows card d + 2 in front and the card dealt before it on
     // the back.
     FrmGame& startPenaltyGame(const std::map<int, CardTexts>& cards = {}) {
-        std::string file;
-        for (int i = 1; i <= cards::kDeckSize; ++i) {
-            file += std::to_string(i);
-            auto own = cards.find(i);
-            for (std::string_view field : cards::CardTextNames()) {
-                std::string text = "c" + std::to_string(i) + "." + std::string(field);
-                if (own != cards.end())
-                    if (auto t = own->second.find(std::string(field)); t != own->second.end()) text = t->second;
-                file += ",\"" + text + "\"";
-            }
-            file += "\r\n";
-        }
-        writeCards(file);
+        writeCards(CardFileWith(cards));
         app().random().script(game_test::Draws(game_test::InOrder(cards::kDeckSize), cards::kDeckSize));
         FrmGame& g = game();
         game_test::FillSampleBoard(app());
