@@ -48,7 +48,11 @@ protected:
     // the back; deal d (d >= 1) shows card d + 2 in front and the card dealt before it on
     // the back.
     FrmGame& startPenaltyGame(const std::map<int, CardTexts>& cards = {}) {
-        writeCards(CardFileWith(cards));
+        return startPenaltyGameOn(CardFileWith(cards));
+    }
+    // The same on a card file of 200 cards given whole.
+    FrmGame& startPenaltyGameOn(const std::string& cardFile) {
+        writeCards(cardFile);
         app().random().script(game_test::Draws(game_test::InOrder(cards::kDeckSize), cards::kDeckSize));
         FrmGame& g = game();
         game_test::FillSampleBoard(app());
