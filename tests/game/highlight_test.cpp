@@ -172,6 +172,8 @@ TEST_F(HighlightTest, APossibleInjuryMarksThePlayersInjuryCellAndAsksOnlyWithInj
         {"FO: INJ? Home RW", true, Side::Home, 5, true},   {"FO: INJ? Vis. LD", true, Side::Away, 2, true},
         {"FO: INJ? Vis. RD", false, Side::Away, 4, false}, {"FO: INJ? Home C", false, Side::Home, 3, false},
     };
+    // The injury chart deals its card from the game's deck when it first shows.
+    writeCards(game_test::CardFile(200));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line2) + (c.injuriesOn ? " (injuries on)" : " (injuries off)"));
         host.clearRecords();

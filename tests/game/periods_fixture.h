@@ -35,6 +35,8 @@ protected:
         writeCards(CardFile(200));
         FrmGame& g = game();
         FillSampleBoard(app());
+        // Nobody is in a box yet: a penalty left there would run out during the period.
+        g.lblPenBoxA(1).Caption = g.lblPenTimeA(1).Caption = "";
         g.lblPeriod(0).Caption = "1";
         g.lblTime(0).Caption = "20:00";
         g.lblGAway(1).Caption = "0";

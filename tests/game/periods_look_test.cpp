@@ -62,6 +62,8 @@ TEST(PeriodsLook, ResetAndGameOverThroughTheQtHost) {
         app.dispatch([&] {
             game = &app.frmGame();
             game_test::FillSampleBoard(app);
+            // Nobody in a box: a penalty left there would run out during the passes.
+            game->lblPenBoxA(1).Caption = game->lblPenTimeA(1).Caption = "";
             game->lblPeriod(0).Caption = "1";
             game->lblTime(0).Caption = "20:00";
             game->lblGAway(1).Caption = "0";

@@ -232,7 +232,3 @@ void FrmGame::modeLoosePuck() {
         return;
     }
 }
-
-// The injury chart window belongs to the penalties and injuries subsystem; once it exists
-// it is shown here, not modal, and its load deals the card that decides the injury.
-void FrmGame::showInjuryChart() {}
