@@ -25,6 +25,38 @@ void Save(const QImage& image, const char* name) {
     }
 }
 
+// The shootout opened on a 2-2 game, goalies and three shooters a side chosen.
+FrmShootout& Open(Program& app) {
+    FrmShootout* w = nullptr;
+    app.dispatch([&] {
+        game_test::FillSampleBoard(app);
+        shootout_test::FillRosters(app);
+        app.frmGame().lblGAway(1).Caption = "2";
+        app.frmGame().lblGHome(1).Caption = "2";
+        ShowShootout(app);
+        w = app.peek<FrmShootout>();
+    });
+    return *w;
+}
+
+void ChooseAll(FrmShootout& w) {
+    w.lblGoalieA(1).userClick();
+    w.lblGoalieH(2).userClick();
+    for (int row = 1; row <= 3; ++row) {
+        w.lblPlayerA(row).userClick();
+        w.lblPlayerH(row).userClick();
+    }
+}
+
+// One attempt: SHOT, then the result the side takes for a number on the card (a miss
+// otherwise).
+void Attempt(FrmShootout& w, Side s, int k, FrmShootout::Result onNumber) {
+    FrmShootout::SideCells t = w.side(s);
+    t.cmdShot(k).userClick();
+    const bool number = t.lblShot(k).Caption.starts_with("#");
+    (number ? (onNumber == FrmShootout::Result::Goal ? t.cmdGoal(k) : t.cmdSave(k)) : t.cmdMiss(k)).userClick();
+}
+
 TEST(ShootoutLook, TheWindowShowsAtItsDesignSizeThroughAWholeShootout) {
     qt_testing::qtApp();
     const std::string saved = files::ProgramFolder();
@@ -32,16 +64,7 @@ TEST(ShootoutLook, TheWindowShowsAtItsDesignSizeThroughAWholeShootout) {
     {
         rkqt::QtHost host;
         Program app(host);
-        FrmShootout* w = nullptr;
-        app.dispatch([&] {
-            game_test::FillSampleBoard(app);
-            shootout_test::FillRosters(app);
-            app.frmGame().lblGAway(1).Caption = "2";
-            app.frmGame().lblGHome(1).Caption = "2";
-            ShowShootout(app);
-            w = app.peek<FrmShootout>();
-        });
-        ASSERT_NE(w, nullptr);
+        FrmShootout* w = &Open(app);
         QWidget* window = host.windowOf(*w);
         ASSERT_NE(window, nullptr);
         QImage image = window->grab().toImage();
@@ -51,17 +74,9 @@ TEST(ShootoutLook, TheWindowShowsAtItsDesignSizeThroughAWholeShootout) {
 
         // Goalies and shooters chosen, four attempts: the away side scores whenever the
         // card gives a number, the home side never.
-        w->lblGoalieA(1).userClick();
-        w->lblGoalieH(2).userClick();
-        for (int row = 1; row <= 3; ++row) {
-            w->lblPlayerA(row).userClick();
-            w->lblPlayerH(row).userClick();
-        }
+        ChooseAll(*w);
         auto attempt = [&](Side s, int k) {
-            FrmShootout::SideCells t = w->side(s);
-            t.cmdShot(k).userClick();
-            const bool number = t.lblShot(k).Caption.starts_with("#");
-            (number ? (s == Side::Away ? t.cmdGoal(k) : t.cmdSave(k)) : t.cmdMiss(k)).userClick();
+            Attempt(*w, s, k, s == Side::Away ? FrmShootout::Result::Goal : FrmShootout::Result::Save);
         };
         for (int a = 0; a < 4; ++a) attempt(a % 2 ? Side::Home : Side::Away, a / 2 + 1);
         EXPECT_EQ(app.state().ShootoutAttempt, 5);
@@ -71,6 +86,31 @@ TEST(ShootoutLook, TheWindowShowsAtItsDesignSizeThroughAWholeShootout) {
         for (int a = 4; a < 6; ++a) attempt(a % 2 ? Side::Home : Side::Away, a / 2 + 1);
         Save(window->grab().toImage(), "shootout_end_of_set.png");
         app.dispatch([&] { w->Hide(); });
+    }
+    files::SetProgramFolder(saved);
+}
+
+// A level set: "New Shooters" shown, then the sudden-death set with its marks.
+TEST(ShootoutLook, ALevelSetOffersNewShootersAndMarksSuddenDeath) {
+    qt_testing::qtApp();
+    const std::string saved = files::ProgramFolder();
+    files::SetProgramFolder(testing_support::ProgramDir());
+    {
+        rkqt::QtHost host;
+        Program app(host);
+        FrmShootout& w = Open(app);
+        QWidget* window = host.windowOf(w);
+        ASSERT_NE(window, nullptr);
+        ChooseAll(w);
+        for (int a = 0; a < 6; ++a) Attempt(w, a % 2 ? Side::Home : Side::Away, a / 2 + 1, FrmShootout::Result::Save);
+        EXPECT_TRUE(w.cmdNewShooters.Visible);
+        Save(window->grab().toImage(), "shootout_level.png");
+        w.cmdNewShooters.userClick();
+        w.lblPlayerA(4).userClick();
+        w.lblPlayerH(4).userClick();
+        EXPECT_TRUE(w.Label1(3).Visible);
+        Save(window->grab().toImage(), "shootout_sudden_death.png");
+        app.dispatch([&] { w.Hide(); });
     }
     files::SetProgramFolder(saved);
 }

@@ -334,7 +334,8 @@ TEST_F(ShootoutTest, ADragOverAResultButtonShowsWhatTheResultMeans) {
                 ui::CommandButton& button;
                 const char* tip;
             };
-            for (const Case& c : {Case{t.cmdGoal(k), kGoalTip}, Case{t.cmdSave(k), kSaveTip}, Case{t.cmdMiss(k), kMissTip}}) {
+            for (const Case& c :
+                 {Case{t.cmdGoal(k), kGoalTip}, Case{t.cmdSave(k), kSaveTip}, Case{t.cmdMiss(k), kMissTip}}) {
                 c.button.ToolTipText = "";
                 // A drag of a skater's name passing over the disabled button.
                 c.button.userDragOver(t.lblPlayer(1), 30, 30, 0);

@@ -22,9 +22,10 @@ constexpr double kSkaterTop = 720, kGoalieTop = 7230;
 // The attempt tables: columns from the shooter's name to "GOAL", one row a slot.
 constexpr double kTableLeft = 5340;
 constexpr double kRangeLeft = 7290, kShotLeft = 8040, kReadOutLeft = 8790;
-constexpr double kMissLeft = 9540, kSaveLeft = 10170, kGoalLeft = 10800, kClearLeft = 11580;
-constexpr double kCellWidth = 735, kResultWidth = 615, kSlotStep = 330, kSlotHeight = 300;
+constexpr double kMissLeft = 10080, kSaveLeft = 10710, kGoalLeft = 11340, kClearLeft = 12120;
+constexpr double kCellWidth = 735, kReadOutWidth = 1275, kResultWidth = 615, kSlotStep = 330, kSlotHeight = 300;
 constexpr double kAwayTableTop = 120, kHomeTableTop = 2880;
+constexpr double kClearWidth = 1335, kRight = kClearLeft + kClearWidth;
 
 void Cell(ui::Label& l, double left, double top, double width, double height, ui::Color back = ui::vbWhite,
           ui::Color fore = ui::vbBlack) {
@@ -46,7 +47,7 @@ void Heading(ui::Label& l, const std::string& caption, double left, double top, 
 
 FrmShootout::FrmShootout(Program& a) : ui::Form(a), app(a) {
     SetFrame({.caption = "Shootout", .border = ui::vbFixedSingle, .minButton = false, .maxButton = false,
-              .width = 13080, .height = 8520});
+              .width = 13575, .height = 8520});
     buildLayout();
     connectHandlers();
 }
@@ -78,9 +79,9 @@ void FrmShootout::buildLayout() {
     cmdNewShooters.Caption = "New Shooters";
     cmdNewShooters.Visible = false;
     Label1.addRange(0, 4);
-    Heading(Label1(0), "RESULT", kReadOutLeft, kAwayTableTop, kCellWidth);
-    Heading(Label1(1), "RESULT", kReadOutLeft, kHomeTableTop, kCellWidth);
-    Heading(Label1(2), "SUMMARY", kTableLeft, 4680, 7575);
+    Heading(Label1(0), "RESULT", kReadOutLeft, kAwayTableTop, kReadOutWidth);
+    Heading(Label1(1), "RESULT", kReadOutLeft, kHomeTableTop, kReadOutWidth);
+    Heading(Label1(2), "SUMMARY", kTableLeft, 4680, kRight - kTableLeft);
     for (int i : {3, 4}) {
         Cell(Label1(i), kMissLeft, i == 3 ? 1860 : 2280, 1245, 375, ui::vbRed, ui::vbWhite);
         Label1(i).Caption = i == 3 ? "SUDDEN" : "DEATH";
@@ -88,14 +89,14 @@ void FrmShootout::buildLayout() {
         Label1(i).Font.Bold = true;
         Label1(i).Visible = false;
     }
-    Cell(Label3, kGoalLeft, 1860, 2115, 795, ui::vbRed, ui::vbWhite);
+    Cell(Label3, kGoalLeft, 1860, kRight - kGoalLeft, 795, ui::vbRed, ui::vbWhite);
     Label3.Caption = " SHOOTOUT OVER-Click Finished";
     Label3.Alignment = ui::vbCenter;
     Label3.WordWrap = true;
     Label3.Font.Bold = true;
     Label3.Visible = false;
 
-    txtCom.Move(kTableLeft, 4950, 7575, 3285);
+    txtCom.Move(kTableLeft, 4950, kRight - kTableLeft, 3285);
     txtCom.MultiLine = true;
     txtCom.ScrollBars = 2;
     txtCom.Locked = true;
@@ -116,39 +117,35 @@ void FrmShootout::buildLayout() {
 void FrmShootout::buildSide(Side s, double listLeft, double tableTop) {
     SideCells t = side(s);
     SideCells other = side(Other(s));
-    const int head = lblHead.Count();
 
     Cell(t.lblTeam.add(0), listLeft, 120, kNameWidth + kValueWidth, 300, ui::vbBlack, ui::vbYellow);
     t.lblTeam(0).Alignment = ui::vbCenter;
     t.lblTeam(0).Font.Bold = true;
-    Heading(lblHead.add(head), "SKATER", listLeft, 450, kNameWidth);
-    Heading(lblHead.add(head + 1), "SO", listLeft + kNameWidth, 450, kValueWidth);
-    for (int i = 1; i <= kSkaterRows; ++i) {
-        const double top = kSkaterTop + (i - 1) * kRow;
-        Cell(t.lblPlayer.add(i), listLeft, top, kNameWidth, kRow);
-        Cell(t.lblSO.add(i), listLeft + kNameWidth, top, kValueWidth, kRow);
-        t.lblSO(i).Alignment = ui::vbCenter;
-        t.lblPlayer(i).MousePointer = ui::vbCustom;
-    }
-    Heading(lblHead.add(head + 2), "GOALIE", listLeft, kGoalieTop - 270, kNameWidth);
-    Heading(lblHead.add(head + 3), "SO", listLeft + kNameWidth, kGoalieTop - 270, kValueWidth);
-    for (int g = 1; g <= kGoalieRows; ++g) {
-        const double top = kGoalieTop + (g - 1) * kRow;
-        Cell(t.lblGoalie.add(g), listLeft, top, kNameWidth, kRow);
-        Cell(t.lblGoalieSO.add(g), listLeft + kNameWidth, top, kValueWidth, kRow);
-        t.lblGoalieSO(g).Alignment = ui::vbCenter;
-        t.lblGoalie(g).MousePointer = ui::vbCustom;
-    }
+    // A list: one row a player, his name clickable, his value beside it.
+    auto list = [&](Cells& names, Cells& values, int rows, double top, const char* heading) {
+        Heading(lblHead.add(lblHead.Count()), heading, listLeft, top - 270, kNameWidth);
+        Heading(lblHead.add(lblHead.Count()), "SO", listLeft + kNameWidth, top - 270, kValueWidth);
+        for (int i = 1; i <= rows; ++i) {
+            const double rowTop = top + (i - 1) * kRow;
+            Cell(names.add(i), listLeft, rowTop, kNameWidth, kRow);
+            Cell(values.add(i), listLeft + kNameWidth, rowTop, kValueWidth, kRow);
+            values(i).Alignment = ui::vbCenter;
+            names(i).MousePointer = ui::vbCustom;
+        }
+    };
+    list(t.lblPlayer, t.lblSO, kSkaterRows, kSkaterTop, "SKATER");
+    list(t.lblGoalie, t.lblGoalieSO, kGoalieRows, kGoalieTop, "GOALIE");
 
     // The attempt table of this side's shooters.
-    Heading(lblHead.add(head + 4), s == Side::Away ? "AWAY SHOOTER" : "HOME SHOOTER", kTableLeft, tableTop, kNameWidth);
-    Heading(lblHead.add(head + 5), "GOAL %", kRangeLeft, tableTop, kCellWidth);
+    Heading(lblHead.add(lblHead.Count()), s == Side::Away ? "AWAY SHOOTER" : "HOME SHOOTER", kTableLeft, tableTop,
+            kNameWidth);
+    Heading(lblHead.add(lblHead.Count()), "GOAL %", kRangeLeft, tableTop, kCellWidth);
     for (int k = 1; k <= kSlots; ++k) {
         const double top = tableTop + 285 + (k - 1) * kSlotStep;
         Cell(t.lblShooter.add(k), kTableLeft, top, kNameWidth, kSlotHeight);
         Cell(t.lblGoal.add(k), kRangeLeft, top, kCellWidth, kSlotHeight);
         t.lblGoal(k).Alignment = ui::vbCenter;
-        Cell(t.lblShot.add(k), kReadOutLeft, top, kCellWidth, kSlotHeight, ui::vbBlack, ui::vbWhite);
+        Cell(t.lblShot.add(k), kReadOutLeft, top, kReadOutWidth, kSlotHeight, ui::vbBlack, ui::vbWhite);
         t.lblShot(k).Alignment = ui::vbCenter;
         t.lblShot(k).Font.Bold = true;
         struct Button {
@@ -176,10 +173,11 @@ void FrmShootout::buildSide(Side s, double listLeft, double tableTop) {
     Cell(other.lblGoalie.add(0), kTableLeft, goalieTop, kNameWidth, kSlotHeight, ui::vbBlack, ui::vbYellow);
     Cell(other.lblPercent.add(1), kRangeLeft, goalieTop, kCellWidth, kSlotHeight, ui::vbBlack, ui::vbYellow);
     other.lblPercent(1).Alignment = ui::vbCenter;
-    Heading(lblHead.add(head + 6), "GOALIE IN NET", kShotLeft, goalieTop + 30, 1470);
-    lblHead(head + 6).Alignment = ui::vbLeftJustify;
+    ui::Label& inNet = lblHead.add(lblHead.Count());
+    Heading(inNet, "GOALIE IN NET", kShotLeft, goalieTop + 30, 1470);
+    inNet.Alignment = ui::vbLeftJustify;
 
-    t.cmdClear.Move(kClearLeft, tableTop + 285, 1335, 630);
+    t.cmdClear.Move(kClearLeft, tableTop + 285, kClearWidth, 630);
     t.cmdClear.Caption = "Clear Shooters";
 }
 

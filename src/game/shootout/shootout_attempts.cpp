@@ -74,7 +74,8 @@ void FrmShootout::refreshGoalRanges(Side shooters) {
     const std::string goalieValue = side(Other(shooters)).lblPercent(1).Caption;
     if (goalieValue.empty()) return;
     for (int k = 1; k <= kSlots; ++k)
-        if (!t.lblShooter(k).Caption.empty()) t.lblGoal(k).Caption = shootout::GoalRange(goalieValue, shooterValue(shooters, k));
+        if (!t.lblShooter(k).Caption.empty())
+            t.lblGoal(k).Caption = shootout::GoalRange(goalieValue, shooterValue(shooters, k));
 }
 
 // The goalie in net: a side's goalie faces the other side's shooters, whose ranges
