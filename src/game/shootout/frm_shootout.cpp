@@ -1,0 +1,236 @@
+// The shootout window: its layout, its state when created, and the load that fills it
+// from the roster stores and the game screen.
+#include "game/shootout/frm_shootout.h"
+
+#include "game/flow/frm_game.h"
+#include "game/flow/neighbours.h"
+#include "game/shootout/shootout_rules.h"
+#include "league/roster_store.h"
+#include "platform/runtime/basic.h"
+#include "game/flow/summary_text.h"
+
+namespace {
+
+constexpr int kSkaterRows = 24;
+constexpr int kGoalieRows = 3;
+constexpr int kSlots = 3;
+
+// The lists: name and value columns, one row a player.
+constexpr double kRow = 255;
+constexpr double kNameWidth = 1935, kValueWidth = 480;
+constexpr double kSkaterTop = 720, kGoalieTop = 7230;
+// The attempt tables: columns from the shooter's name to "GOAL", one row a slot.
+constexpr double kTableLeft = 5340;
+constexpr double kRangeLeft = 7290, kShotLeft = 8040, kReadOutLeft = 8790;
+constexpr double kMissLeft = 10080, kSaveLeft = 10710, kGoalLeft = 11340, kClearLeft = 12120;
+constexpr double kCellWidth = 735, kReadOutWidth = 1275, kResultWidth = 615, kSlotStep = 330, kSlotHeight = 300;
+constexpr double kAwayTableTop = 120, kHomeTableTop = 2880;
+constexpr double kClearWidth = 1335, kRight = kClearLeft + kClearWidth;
+
+void Cell(ui::Label& l, double left, double top, double width, double height, ui::Color back = ui::vbWhite,
+          ui::Color fore = ui::vbBlack) {
+    l.Move(left, top, width, height);
+    l.BackColor = back;
+    l.ForeColor = fore;
+    l.BorderStyle = 1;
+}
+
+void Heading(ui::Label& l, const std::string& caption, double left, double top, double width) {
+    l.Move(left, top, width, kRow);
+    l.Caption = caption;
+    l.Alignment = ui::vbCenter;
+    l.BackStyle = 0;
+    l.Font.Bold = true;
+}
+
+}  // namespace
+
+FrmShootout::FrmShootout(Program& a) : ui::Form(a), app(a) {
+    SetFrame({.caption = "Shootout", .border = ui::vbFixedSingle, .minButton = false, .maxButton = false,
+              .width = 13575, .height = 8520});
+    buildLayout();
+    connectHandlers();
+}
+
+FrmShootout::SideCells FrmShootout::side(Side s) {
+    if (s == Side::Away)
+        return {lblTeamA,    lblGAway,    lblPlayerA,  lblSOA,      lblGoalieA,  lblGoalieSOA, lblPercentA, lblShooterA,
+                lblGoalA,    lblShotA,    cmdShotAway, cmdMissAway, cmdSaveAway, cmdGoalAway,  cmdClearAway, s};
+    return {lblTeamH,    lblGHome,    lblPlayerH,  lblSOH,      lblGoalieH,  lblGoalieSOH, lblPercentH, lblShooterH,
+            lblGoalH,    lblShotH,    cmdShotHome, cmdMissHome, cmdSaveHome, cmdGoalHome,  cmdClearHome, s};
+}
+
+void FrmShootout::buildLayout() {
+    buildSide(Side::Away, 120, kAwayTableTop);
+    buildSide(Side::Home, 2700, kHomeTableTop);
+
+    // The scoreboard between the tables, with the sudden-death marks and the notice beside it.
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        const double top = s == Side::Away ? 1860 : 2280;
+        Cell(t.lblTeam.add(1), kTableLeft, top, kNameWidth, 375, ui::vbYellow);
+        t.lblTeam(1).Font.Bold = true;
+        Cell(t.lblG.add(1), kRangeLeft, top, kCellWidth, 375, ui::vbBlack, ui::vbWhite);
+        t.lblG(1).Alignment = ui::vbCenter;
+        t.lblG(1).Font.Bold = true;
+        t.lblG(1).Font.Size = 12;
+    }
+    cmdNewShooters.Move(kShotLeft, 1860, 1470, 375);
+    cmdNewShooters.Caption = "New Shooters";
+    cmdNewShooters.Visible = false;
+    Label1.addRange(0, 4);
+    Heading(Label1(0), "RESULT", kReadOutLeft, kAwayTableTop, kReadOutWidth);
+    Heading(Label1(1), "RESULT", kReadOutLeft, kHomeTableTop, kReadOutWidth);
+    Heading(Label1(2), "SUMMARY", kTableLeft, 4680, kRight - kTableLeft);
+    for (int i : {3, 4}) {
+        Cell(Label1(i), kMissLeft, i == 3 ? 1860 : 2280, 1245, 375, ui::vbRed, ui::vbWhite);
+        Label1(i).Caption = i == 3 ? "SUDDEN" : "DEATH";
+        Label1(i).Alignment = ui::vbCenter;
+        Label1(i).Font.Bold = true;
+        Label1(i).Visible = false;
+    }
+    Cell(Label3, kGoalLeft, 1860, kRight - kGoalLeft, 795, ui::vbRed, ui::vbWhite);
+    Label3.Caption = " SHOOTOUT OVER-Click Finished";
+    Label3.Alignment = ui::vbCenter;
+    Label3.WordWrap = true;
+    Label3.Font.Bold = true;
+    Label3.Visible = false;
+
+    txtCom.Move(kTableLeft, 4950, kRight - kTableLeft, 3285);
+    txtCom.MultiLine = true;
+    txtCom.ScrollBars = 2;
+    txtCom.Locked = true;
+
+    Label2.Move(120, 8160, 4995, kRow);
+    Label2.Caption = "Click on shooters' and goalies' names to select";
+    Label2.BackStyle = 0;
+
+    cmdClose.Caption = "Close";
+    cmdClose.Visible = false;
+
+    mnuFinished.Caption = "Finished";
+    mnuFinished.Enabled = false;
+}
+
+// One side: its skater and goalie lists at listLeft, its attempt table at tableTop with
+// the opposing goalie in net under it.
+void FrmShootout::buildSide(Side s, double listLeft, double tableTop) {
+    SideCells t = side(s);
+    SideCells other = side(Other(s));
+
+    Cell(t.lblTeam.add(0), listLeft, 120, kNameWidth + kValueWidth, 300, ui::vbBlack, ui::vbYellow);
+    t.lblTeam(0).Alignment = ui::vbCenter;
+    t.lblTeam(0).Font.Bold = true;
+    // A list: one row a player, his name clickable, his value beside it.
+    auto list = [&](Cells& names, Cells& values, int rows, double top, const char* heading) {
+        Heading(lblHead.add(lblHead.Count()), heading, listLeft, top - 270, kNameWidth);
+        Heading(lblHead.add(lblHead.Count()), "SO", listLeft + kNameWidth, top - 270, kValueWidth);
+        for (int i = 1; i <= rows; ++i) {
+            const double rowTop = top + (i - 1) * kRow;
+            Cell(names.add(i), listLeft, rowTop, kNameWidth, kRow);
+            Cell(values.add(i), listLeft + kNameWidth, rowTop, kValueWidth, kRow);
+            values(i).Alignment = ui::vbCenter;
+            names(i).MousePointer = ui::vbCustom;
+        }
+    };
+    list(t.lblPlayer, t.lblSO, kSkaterRows, kSkaterTop, "SKATER");
+    list(t.lblGoalie, t.lblGoalieSO, kGoalieRows, kGoalieTop, "GOALIE");
+
+    // The attempt table of this side's shooters.
+    Heading(lblHead.add(lblHead.Count()), s == Side::Away ? "AWAY SHOOTER" : "HOME SHOOTER", kTableLeft, tableTop,
+            kNameWidth);
+    Heading(lblHead.add(lblHead.Count()), "GOAL %", kRangeLeft, tableTop, kCellWidth);
+    for (int k = 1; k <= kSlots; ++k) {
+        const double top = tableTop + 285 + (k - 1) * kSlotStep;
+        Cell(t.lblShooter.add(k), kTableLeft, top, kNameWidth, kSlotHeight);
+        Cell(t.lblGoal.add(k), kRangeLeft, top, kCellWidth, kSlotHeight);
+        t.lblGoal(k).Alignment = ui::vbCenter;
+        Cell(t.lblShot.add(k), kReadOutLeft, top, kReadOutWidth, kSlotHeight, ui::vbBlack, ui::vbWhite);
+        t.lblShot(k).Alignment = ui::vbCenter;
+        t.lblShot(k).Font.Bold = true;
+        struct Button {
+            Buttons& array;
+            const char* caption;
+            double left, width;
+            const char* tip;
+        };
+        for (const Button& b : {Button{t.cmdShot, "SHOT", kShotLeft, kCellWidth, ""},
+                                Button{t.cmdMiss, "MISS", kMissLeft, kResultWidth, kMissTip},
+                                Button{t.cmdSave, "SAVE", kSaveLeft, kResultWidth, kSaveTip},
+                                Button{t.cmdGoal, "GOAL", kGoalLeft, kResultWidth, kGoalTip}}) {
+            ui::CommandButton& c = b.array.add(k);
+            c.Move(b.left, top, b.width, kSlotHeight);
+            c.Caption = b.caption;
+            c.Enabled = false;
+            c.MousePointer = ui::vbCustom;
+            // Nothing in the program starts a drag, so the tips a drag would set are there
+            // from the start: a user sees them by pointing at the button.
+            c.ToolTipText = b.tip;
+        }
+    }
+    // The opposing goalie in net, under the table.
+    const double goalieTop = tableTop + 285 + kSlots * kSlotStep + 60;
+    Cell(other.lblGoalie.add(0), kTableLeft, goalieTop, kNameWidth, kSlotHeight, ui::vbBlack, ui::vbYellow);
+    Cell(other.lblPercent.add(1), kRangeLeft, goalieTop, kCellWidth, kSlotHeight, ui::vbBlack, ui::vbYellow);
+    other.lblPercent(1).Alignment = ui::vbCenter;
+    ui::Label& inNet = lblHead.add(lblHead.Count());
+    Heading(inNet, "GOALIE IN NET", kShotLeft, goalieTop + 30, 1470);
+    inNet.Alignment = ui::vbLeftJustify;
+
+    t.cmdClear.Move(kClearLeft, tableTop + 285, kClearWidth, 630);
+    t.cmdClear.Caption = "Clear Shooters";
+}
+
+void FrmShootout::Form_Load() {
+    FrmGame& game = app.frmGame();
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        RosterStore& store = game.roster(s);
+        t.lblTeam(0).Caption = game.side(s).lblTeamName(1).Caption;
+
+        // Rated skaters first, then the others with "0", each group in roster order.
+        int row = 1;
+        for (bool rated : {true, false}) {
+            for (int slot = 1; slot <= RosterStore::kSkaterSlots; ++slot) {
+                const std::string so = store.lblSO(slot).Caption;
+                if (shootout::HasRating(so) != rated) continue;
+                t.lblPlayer(row).Caption = store.lblName(slot).Caption;
+                t.lblSO(row).Caption = rated ? shootout::RatingValue(so) : "0";
+                ++row;
+            }
+        }
+        // Only rated goalies are listed.
+        row = 1;
+        for (int slot = 1; slot <= RosterStore::kGoalieSlots; ++slot) {
+            const std::string so = store.lblSOG(slot).Caption;
+            if (!shootout::HasRating(so)) continue;
+            t.lblGoalie(row).Caption = store.lblNameG(slot).Caption;
+            t.lblGoalieSO(row).Caption = shootout::RatingValue(so);
+            ++row;
+        }
+    }
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        for (int g = 1; g <= kGoalieRows; ++g) {
+            if (!shootout::IsUnratedGoalieValue(t.lblGoalieSO(g).Caption)) continue;
+            t.lblGoalieSO(g).Caption = "";
+            t.lblGoalie(g).Enabled = false;
+        }
+    }
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        const std::string inNet = game.side(s).lblName(6).Caption;
+        for (int g = 1; g <= kGoalieRows; ++g)
+            if (t.lblGoalie(g).Caption == inNet) t.lblGoalie(g).Font.Bold = true;
+    }
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        t.lblG(1).Caption = "0";
+        t.lblTeam(1).Caption = t.lblTeam(0).Caption;
+    }
+    app.state().ShootoutAttempt = 1;
+    txtCom.Text = std::string("SHOOTOUT") + kLineEnd + lblTeamA(0).Caption + " vs. " + lblTeamH(0).Caption +
+                  kLineEnd + kLineEnd;
+}
+
+void ShowShootout(Program& app) { app.frmShootout().Show(); }
