@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "end_game_fixture.h"
 #include "game/flow/frm_score_sum.h"
@@ -109,6 +110,15 @@ protected:
         return rows;
     }
 };
+
+// The team key of a row named by Changed.
+std::string IdOf(const std::string& changed) {
+    std::istringstream in(changed);
+    std::string table, id;
+    in >> table >> id;
+    if (id == "+") in >> id;
+    return id;
+}
 
 std::string Cols(const Row& r, const Strings& columns) {
     std::string out;
@@ -223,8 +233,8 @@ TEST_F(SaveStatsTest, TwoTeamsIntoTwoFilesEachWithoutResults) {
     const Snapshot a1 = Take(file("A.mdb")), b1 = Take(file("B.mdb"));
     EXPECT_EQ(results(a1), Strings{"1|at Northfield|W|4-2"});
     EXPECT_EQ(results(b1), Strings{"2|Harbor City|L|4-2"});
-    for (const std::string& row : Changed(a0, a1)) EXPECT_TRUE(row.find(" " + kAwayId) != std::string::npos) << row;
-    for (const std::string& row : Changed(b0, b1)) EXPECT_TRUE(row.find(" " + kHomeId) != std::string::npos) << row;
+    for (const std::string& row : Changed(a0, a1)) EXPECT_EQ(IdOf(row), kAwayId) << row;
+    for (const std::string& row : Changed(b0, b1)) EXPECT_EQ(IdOf(row), kHomeId) << row;
     EXPECT_EQ(Find(a1, "TEAMSTATS", kHomeId), Find(a0, "TEAMSTATS", kHomeId));
     EXPECT_EQ(Find(b1, "TEAMSTATS", kAwayId), Find(b0, "TEAMSTATS", kAwayId));
 }
@@ -447,6 +457,48 @@ TEST_F(SaveStatsTest, ASaveKilledHalfWayLeavesTheFileAllOrNothing) {
     const Snapshot after = Take(file("League.mdb"));
     EXPECT_EQ(results(after), Strings{"1|at Northfield|W|4-2"});
     EXPECT_EQ(Cols(Find(after, "TEAMSTATS", kAwayId), {"WINS", "GF"}), "WINS=1 GF=4");
+}
+
+// The sample league as the program ships it: the game of its first two teams, with their
+// own players in the box score, lands in its season tables, RESULTS made on the way.
+TEST_F(SaveStatsTest, AGameSavesIntoTheSampleLeague) {
+    copyFromProgramFolder("Sample League.mdb");
+    const std::string f = file("Sample League.mdb");
+    const Snapshot before = Take(f);
+    play(4, 2);
+    std::map<std::string, std::string> teamName;
+    for (const Row& r : before.at("TEAMSTATS")) teamName[r.at("ID")] = r.at("TEAMNAME");
+    ASSERT_TRUE(teamName.count(kAwayId) && teamName.count(kHomeId));
+    for (Side s : {Side::Away, Side::Home}) {
+        const std::string id = s == Side::Away ? kAwayId : kHomeId;
+        (s == Side::Away ? app().frmAway().lblTeamName(1) : app().frmHome().lblTeamName(1)).Caption = teamName[id];
+        int r = 0, g = 0;
+        for (const Row& row : before.at("SKATERSTATS"))
+            if (row.at("ID") == id && row.at("PLAYER") != "0" && r < kNamedSkaters) box(s).lblName(++r).Caption = row.at("PLAYER");
+        for (const Row& row : before.at("GOALIESTATS"))
+            if (row.at("ID") == id && row.at("PLAYER") != "0" && g < 2) box(s).lblNameG(++g).Caption = row.at("PLAYER");
+        ASSERT_EQ(r, kNamedSkaters);
+        ASSERT_EQ(g, 2);
+    }
+    app().state().WinningGoalie = box(Side::Away).lblNameG(1).Caption;
+    app().state().LosingGoalie = box(Side::Home).lblNameG(1).Caption;
+    endGame();
+    toSave();
+    saveBoth("Sample League.mdb", "Sample League.mdb");
+    const Snapshot after = Take(f);
+    EXPECT_EQ(results(after), (Strings{"1|at " + teamName[kHomeId] + "|W|4-2", "2|" + teamName[kAwayId] + "|L|4-2"}));
+    const Row team0 = Find(before, "TEAMSTATS", kAwayId), team1 = Find(after, "TEAMSTATS", kAwayId);
+    EXPECT_EQ(std::stod(team1.at("WINS")), std::stod(team0.at("WINS")) + 1);
+    EXPECT_EQ(std::stod(team1.at("GF")), std::stod(team0.at("GF")) + 4);
+    const std::string first = box(Side::Away).lblName(1).Caption;
+    EXPECT_EQ(std::stod(Find(after, "SKATERSTATS", kAwayId, first).at("G")),
+              std::stod(Find(before, "SKATERSTATS", kAwayId, first).at("G")) + 2);
+    const std::string winner = box(Side::Away).lblNameG(1).Caption;
+    EXPECT_EQ(std::stod(Find(after, "GOALIESTATS", kAwayId, winner).at("WINS")),
+              std::stod(Find(before, "GOALIESTATS", kAwayId, winner).at("WINS")) + 1);
+    // Only the two teams' rows changed.
+    for (const std::string& row : Changed(before, after))
+        EXPECT_TRUE(IdOf(row) == kAwayId || IdOf(row) == kHomeId) << row;
 }
 
 }  // namespace
