@@ -501,4 +501,26 @@ TEST_F(SaveStatsTest, AGameSavesIntoTheSampleLeague) {
         EXPECT_TRUE(IdOf(row) == kAwayId || IdOf(row) == kHomeId) << row;
 }
 
+// The team's row gone from the file after it was listed: the save refuses, writing nothing
+// (no RESULTS row either), and says so.
+TEST_F(SaveStatsTest, ASaveIsRefusedWhenTheTeamsRowIsMissing) {
+    MakeLeague(file("League.mdb"));
+    play(4, 2);
+    endGame();
+    toSave();
+    SaveStatsWindow& w = app().frmSaveStatsV();
+    chooseFile(w, "League.mdb");
+    chooseTeam(w);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file("League.mdb").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM TEAMSTATS WHERE ID = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const Snapshot before = Take(file("League.mdb"));
+    host.expectMsgBox("holds no TEAMSTATS row for this team (ID 1).\r\nNothing was saved");
+    save(w);
+    EXPECT_EQ(Take(file("League.mdb")), before);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(app().isLoaded<FrmSaveStatsH>());
+}
+
 }  // namespace
