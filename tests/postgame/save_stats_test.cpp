@@ -420,6 +420,23 @@ TEST_F(SaveStatsTest, AFailureHalfWayLeavesTheFileAsItWasAndSaysSo) {
     EXPECT_EQ(results(Take(file("League.mdb"))).size(), 1u);
 }
 
+// The save of the game in a child process of its own, killed (SIGKILL) after the row
+// killAt of the save is stored, or left to finish when killAt is 0; its wait status.
+int SaveInChild(const std::string& path, const season::TeamGame& game, int killAt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        data::Database db = data::Database::Open(path);
+        int rows = 0;
+        season::AddGame(db, game, [&](const std::string&) {
+            if (++rows == killAt) raise(SIGKILL);
+        });
+        _exit(0);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return status;
+}
+
 TEST_F(SaveStatsTest, ASaveKilledHalfWayLeavesTheFileAllOrNothing) {
     MakeLeague(file("League.mdb"));
     const Snapshot before = Take(file("League.mdb"));
@@ -427,33 +444,15 @@ TEST_F(SaveStatsTest, ASaveKilledHalfWayLeavesTheFileAllOrNothing) {
     endGame();
     toSave();
     const season::TeamGame game = app().frmSaveStatsV().teamGame();
+    // The team row, a skater row, the RESULTS row: the last before the commit.
     for (int killAt : {1, 10, 24}) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            data::Database db = data::Database::Open(file("League.mdb"));
-            int rows = 0;
-            season::AddGame(db, game, [&](const std::string&) {
-                if (++rows == killAt) raise(SIGKILL);
-            });
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const int status = SaveInChild(file("League.mdb"), game, killAt);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << killAt;
         EXPECT_EQ(Take(file("League.mdb")), before) << killAt;
     }
     // A save that runs to its end is there whole.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        data::Database db = data::Database::Open(file("League.mdb"));
-        season::AddGame(db, game);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
+    const int status = SaveInChild(file("League.mdb"), game, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const Snapshot after = Take(file("League.mdb"));
     EXPECT_EQ(results(after), Strings{"1|at Northfield|W|4-2"});
     EXPECT_EQ(Cols(Find(after, "TEAMSTATS", kAwayId), {"WINS", "GF"}), "WINS=1 GF=4");
