@@ -5,6 +5,7 @@
 
 #include "platform/runtime/basic.h"
 #include "postgame/box_score_html.h"
+#include "postgame/end_of_game.h"
 #include "shell/printer_orientation.h"
 
 namespace {
@@ -266,6 +267,8 @@ void FrmStats::buildShared() {
         cmdClose.Visible = true;
     };
     mnuSaveHTML.Click = [this] { SaveBoxScoreHtml(app); };
+    mnuSave.Click = [this] { BoxScoreSaveStats(app); };
+    mnuExit.Click = [this] { BoxScoreExit(app); };
 }
 
 FrmStats::PenaltyMinutes FrmStats::modeStatsTotal() {

@@ -102,7 +102,7 @@ std::string QtHost::printerName() {
 
 ui::PrinterPage QtHost::printerPage() { return rkqt::printerPage(printToFile || defaultPrinterName().isEmpty()); }
 
-void QtHost::print(const ui::PrintJob& job) {
+bool QtHost::print(const ui::PrintJob& job) {
     const bool toFile = printToFile || defaultPrinterName().isEmpty();
     const PrintOutcome out = printJob(job, qs(files::ProgramFolder()), toFile, printerReady);
     std::string text;
@@ -115,9 +115,10 @@ void QtHost::print(const ui::PrintJob& job) {
         text = "There is no printer on this computer. The printout was saved as a PDF file:\r\n" +
                out.pdfFile.toStdString();
     } else {
-        return;
+        return true;
     }
     if (app_) app_->MsgBox(text, icon);
+    return out.ok;
 }
 
 void QtHost::timerChanged(ui::Timer& t) {

@@ -40,7 +40,7 @@ public:
     std::optional<std::string> openFileDialog(const ui::FileDialogRequest& request) override;
     void playSound(const std::string& path) override;
     bool shellOpen(const std::string& target) override;
-    void print(const ui::PrintJob& job) override;
+    bool print(const ui::PrintJob& job) override;
     std::string printerName() override;
     ui::PrinterPage printerPage() override;
     void timerChanged(ui::Timer& timer) override;

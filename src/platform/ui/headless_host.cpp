@@ -61,7 +61,11 @@ bool HeadlessHost::shellOpen(const std::string& target) {
     return shellOpenResult;
 }
 
-void HeadlessHost::print(const PrintJob& job) { jobs_.push_back(job); }
+bool HeadlessHost::print(const PrintJob& job) {
+    if (printFails) return false;
+    jobs_.push_back(job);
+    return true;
+}
 
 void HeadlessHost::clearRecords() {
     boxes_.clear();

@@ -49,6 +49,8 @@ public:
     const std::vector<std::string>& shellOpens() const { return opens_; }
     bool shellOpenResult = true;
     const std::vector<PrintJob>& jobs() const { return jobs_; }
+    // A printer that fails every job: nothing is recorded, print gives false.
+    bool printFails = false;
     // The printer's page, upright; a test may give it another paper or wider margins.
     PrinterPage pageArea;
     void clearRecords();
@@ -67,7 +69,7 @@ public:
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     void playSound(const std::string& path) override;
     bool shellOpen(const std::string& target) override;
-    void print(const PrintJob& job) override;
+    bool print(const PrintJob& job) override;
     PrinterPage printerPage() override { return pageArea; }
     void timerChanged(Timer& timer) override;
     void timerRemoved(Timer& timer) override;

@@ -71,8 +71,9 @@ public:
     virtual void playSound(const std::string& path) = 0;
     // Opens a document or web address with the desktop; false when that failed.
     virtual bool shellOpen(const std::string& target) = 0;
-    // A finished print job (the printer's EndDoc).
-    virtual void print(const PrintJob& job) = 0;
+    // A finished print job (the printer's EndDoc). False when it could not be printed
+    // (the host has said so to the user).
+    virtual bool print(const PrintJob& job) = 0;
     virtual std::string printerName() { return "Default Printer"; }
     // The page of the printer the next job goes to; a landscape job has it sideways.
     virtual PrinterPage printerPage() { return {}; }

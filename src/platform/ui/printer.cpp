@@ -76,7 +76,7 @@ void Printer::NewPage() {
 }
 
 void Printer::EndDoc() {
-    if (started_) app_->host().print(job_);
+    if (started_) lastJobPrinted_ = app_->host().print(job_);
     started_ = false;
     job_ = PrintJob{};
     CurrentX = CurrentY = 0;
@@ -118,7 +118,7 @@ void Printer::PrintForm(const Form& form) {
         if (box) items.push_back({PrintItem::Box, x, y, x + c->Width, y + c->Height, "", c->Font, 0});
         if (!text.empty()) items.push_back({PrintItem::Text, x + 30, y + 15, 0, 0, text, c->Font, 0});
     }
-    app_->host().print(job);
+    lastJobPrinted_ = app_->host().print(job);
 }
 
 }  // namespace ui

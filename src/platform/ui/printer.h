@@ -79,6 +79,8 @@ public:
     // Prints an image of a window: its visible labels, text boxes, buttons and frames
     // as text and outlines at their places, then ends the page.
     void PrintForm(const Form& form);
+    // Whether the last job that ended (EndDoc, PrintForm) reached the printer.
+    bool LastJobPrinted() const { return lastJobPrinted_; }
 
 private:
     void start();
@@ -87,6 +89,7 @@ private:
     const PrinterPage& nextPage() const;
     App* app_;
     bool started_ = false;
+    bool lastJobPrinted_ = true;
     PrintJob job_;
     // The page asked of the printer for the next job, until that job starts.
     mutable std::optional<PrinterPage> nextPage_;

@@ -1,0 +1,250 @@
+#include "postgame/frm_save_stats.h"
+
+#include <exception>
+
+#include "app/game_state.h"
+#include "game/flow/frm_game.h"
+#include "game/flow/frm_score_sum.h"
+#include "game/flow/frm_stats.h"
+#include "league/frm_away.h"
+#include "league/frm_home.h"
+#include "lineups/frm_lineup_a.h"
+#include "lineups/frm_lineup_h.h"
+#include "platform/files/files.h"
+#include "platform/runtime/basic.h"
+#include "postgame/frm_game_over.h"
+
+namespace {
+
+constexpr const char* kErrorTitle = "Error";
+constexpr double kWidth = 5130, kHeight = 5400;
+
+double Num(const std::string& text) { return rt::Val(text); }
+
+}  // namespace
+
+SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), side_(side) {
+    SetFrame({.caption = "Save Stats",
+              .border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .showInTaskbar = false,
+              .width = kWidth,
+              .height = kHeight,
+              .back = ui::vbWhite});
+
+    Label26.Caption = "Select Data File";
+    Label26.Move(960, 240, 3135, 255);
+    Label27.Caption = "Choose Team";
+    Label27.Move(960, 2400, 3135, 255);
+    for (ui::Label* l : {&Label26, &Label27}) {
+        l->Font.Bold = true;
+        l->ForeColor = 0xC00000;
+        l->BackColor = 0xC0C0C0;
+    }
+    filData.Pattern = "*.mdb";
+    filData.Move(960, 495, 3135, 1815);
+    filData.Click = [this] { filData_Click(); };
+    txtDataFile.Locked = true;
+    txtDataFile.Visible = false;
+    txtDataFile.Move(960, 2040, 3135, 285);
+
+    lstTeams.Move(960, 2655, 3135, 645);
+    lstTeams.Click = [this] { lstTeams_Click(); };
+    lblTeam.Font.Size = 12;
+    lblTeam.Font.Bold = true;
+    lblTeam.Alignment = ui::vbCenter;
+    lblTeam.BackColor = ui::vbWhite;
+    lblTeam.Move(240, 3480, kWidth - 480, 330);
+
+    cmdSave.Caption = "Save Stats";
+    cmdSave.Enabled = false;
+    cmdSave.Move(960, 4200, 1455, 495);
+    cmdSave.Click = [this] { cmdSave_Click(); };
+    cmdCancel.Caption = "Cancel";
+    cmdCancel.Move(2640, 4200, 1455, 495);
+    cmdCancel.Click = [this] { cmdCancel_Click(); };
+
+    for (ui::TextBox* t : {&txtFoWon, &txtFoLost, &txtFoTotal, &txtMIN, &txtGA, &txtSOG, &txtSVS}) t->Visible = false;
+}
+
+SaveStatsWindow::~SaveStatsWindow() = default;
+
+void SaveStatsWindow::Form_Load() { filData.Path = app.programFolder(); }
+
+void SaveStatsWindow::Form_Unload(int&) {
+    closeDataFile();
+    teamChosen_ = false;
+}
+
+void SaveStatsWindow::closeDataFile() { db_.Close(); }
+
+const std::string& SaveStatsWindow::teamId() {
+    if (side_ == Side::Away) return app.frmAway().lblID.Caption;
+    return app.frmHome().lblID.Caption;
+}
+
+// A new file is a new choice: no team of the file before it may be saved into this one.
+void SaveStatsWindow::resetChoice() {
+    teamChosen_ = false;
+    lblTeam.Caption = "";
+    lstTeams.Clear();
+    cmdSave.Enabled = false;
+}
+
+void SaveStatsWindow::filData_Click() {
+    const std::string fileName = filData.FileName();
+    if (fileName.empty()) return;
+    txtDataFile.Text = fileName;
+    closeDataFile();
+    resetChoice();
+    // The file the list shows, wherever the current folder is.
+    try {
+        db_ = data::Database::Open(files::Join(filData.Path, fileName));
+        if (!db_.TableExists("TEAMSTATS")) {
+            closeDataFile();
+            MsgBox("\"" + fileName + "\" is not a league data file: it has no table \"TEAMSTATS\".", ui::vbExclamation,
+                   kErrorTitle);
+            return;
+        }
+        ListStatsTeam();
+    } catch (const data::Error& e) {
+        closeDataFile();
+        resetChoice();
+        MsgBox("The data file \"" + fileName + "\" could not be opened: " + e.description, ui::vbExclamation,
+               kErrorTitle);
+    }
+}
+
+// The window's team as the file's TEAMSTATS names it: its first row of the team's key.
+void SaveStatsWindow::ListStatsTeam() {
+    data::Recordset rs = db_.OpenTable("TEAMSTATS");
+    if (rs.RecordCount() == 0) {
+        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+        return;
+    }
+    lstTeams.Clear();
+    const std::string id = teamId();
+    for (; !rs.EOF_(); rs.MoveNext())
+        if (!id.empty() && rs.Text("ID") == id) {
+            lstTeams.AddItem(rs.Text("TEAMNAME"));
+            break;
+        }
+}
+
+void SaveStatsWindow::lstTeams_Click() {
+    if (lstTeams.ListIndex < 0 || !db_.IsOpen()) return;
+    lblTeam.Caption = lstTeams.List(lstTeams.ListIndex);
+    cmdSave.Enabled = true;
+    teamChosen_ = true;
+}
+
+season::TeamGame SaveStatsWindow::teamGame() {
+    const bool away = side_ == Side::Away;
+    FrmStats& box = app.frmStats();
+    FrmStats::SideCells own = box.side(side_), other = box.side(Other(side_));
+    FrmScoreSum& scoring = app.frmScoreSum();
+    LineupSheet& sheet = away ? static_cast<LineupSheet&>(app.frmLineupA()) : app.frmLineupH();
+    const GameState& state = app.state();
+
+    season::TeamGame g;
+    g.away = away;
+    g.teamId = teamId();
+    g.opponentName = away ? app.frmHome().lblTeamName(1).Caption : app.frmAway().lblTeamName(1).Caption;
+    g.goalsText = (away ? scoring.lblScorePerA(6) : scoring.lblScorePerH(6)).Caption;
+    g.opponentGoalsText = (away ? scoring.lblScorePerH(6) : scoring.lblScorePerA(6)).Caption;
+    g.faceoffsWon = Num(own.lblFOWon.Caption);
+    g.faceoffsLost = Num(own.lblFOLost.Caption);
+    g.powerPlayGoals = Num(own.lblPPG(0).Caption);
+    g.powerPlayGoalsAgainst = Num(other.lblPPG(0).Caption);
+    g.shortHandedGoals = Num(own.lblSHG(0).Caption);
+    g.powerPlayChances = Num(own.lblPP.Caption);
+    g.timesShortHanded = Num(own.lblSH.Caption);
+    for (int r = 1; r <= FrmStats::kSkaterRows; ++r) {
+        season::Skater s;
+        s.name = own.lblName(r).Caption;
+        const std::string counts[season::kSkaterCounts] = {
+            own.txtGame(r).Text, own.lblG(r).Caption,     own.lblPPG(r).Caption,  own.lblSHG(r).Caption,
+            own.lblAst(r).Caption, own.lblSog(r).Caption, own.lblGive(r).Caption, own.lblTaInt(r).Caption,
+            own.lblHit(r).Caption, own.lblBsWs(r).Caption, own.lblWds(r).Caption, own.lblPen(r).Caption,
+            own.lblPim(r).Caption, own.txtPlusMinus(r).Text};
+        for (int k = 0; k < season::kSkaterCounts; ++k) s.add[k] = Num(counts[k]);
+        g.skaters.push_back(s);
+        g.skaterInjuries.push_back({sheet.lblSkater(r).Caption, Num(sheet.lblInjury(r).Caption)});
+    }
+    for (int k = 1; k <= FrmStats::kGoalieRows; ++k) {
+        season::Goalie goalie;
+        goalie.name = own.lblNameG(k).Caption;
+        goalie.played = Num(own.txtGameG(k).Text);
+        goalie.goalsAgainst = Num(own.lblGa(k).Caption);
+        goalie.shotsAgainst = Num(own.lblSogG(k).Caption);
+        goalie.saves = Num(own.lblSvs(k).Caption);
+        goalie.penalties = Num(own.lblPenG(k).Caption);
+        goalie.penaltyMinutes = Num(own.lblPimG(k).Caption);
+        goalie.assists = Num(own.lblAstG(k).Caption);
+        goalie.emptyNet = Num(own.lblEN(k).Caption);
+        goalie.secondsInNet = Num(own.txtMinG(k).Text);
+        goalie.mark = own.lblWL(k).Caption;
+        g.goalies.push_back(goalie);
+        g.goalieInjuries.push_back({sheet.lblGoalie(k).Caption, Num(sheet.lblInjuryG(k).Caption)});
+    }
+    g.tieGoalie = away ? state.AwayTieGoalie : state.HomeTieGoalie;
+    return g;
+}
+
+bool SaveStatsWindow::edit() {
+    teamChosen_ = false;
+    const std::string file = txtDataFile.Text;
+    try {
+        const season::SavedTotals t = season::AddGame(db_, teamGame(), afterRow);
+        txtFoWon.Text = t.foWon;
+        txtFoLost.Text = t.foLost;
+        txtFoTotal.Text = t.foTotal;
+        txtGA.Text = t.ga;
+        txtSOG.Text = t.sog;
+        txtSVS.Text = t.svs;
+        txtMIN.Text = t.min;
+        return true;
+    } catch (const season::MissingTeam& e) {
+        MsgBox(std::string(e.what()) + "\r\nNothing was saved; please choose another data file.", ui::vbExclamation,
+               kErrorTitle);
+    } catch (const data::Error& e) {
+        MsgBox("The game's statistics could not be saved into \"" + file + "\": " + e.description +
+                   "\r\nNothing was changed in that file.",
+               ui::vbExclamation, kErrorTitle);
+    } catch (const std::exception& e) {
+        MsgBox("The game's statistics could not be saved into \"" + file + "\": " + e.what() +
+                   "\r\nNothing was changed in that file.",
+               ui::vbExclamation, kErrorTitle);
+    }
+    return false;
+}
+
+void SaveStatsWindow::cmdSave_Click() {
+    if (!teamChosen_ || !db_.IsOpen()) return;
+    cmdSave.Enabled = false;
+    if (!edit()) {
+        // The file is as it was: the user may try again or choose another file.
+        teamChosen_ = true;
+        cmdSave.Enabled = true;
+        return;
+    }
+    Program& program = app;
+    const bool away = side_ == Side::Away;
+    if (away) program.frmSaveStatsH().Caption = "Save Stats - " + program.frmStats().lblTeamH(1).Caption;
+    closeDataFile();
+    Unload();
+    if (away) program.frmSaveStatsH().Show();
+    else program.frmGameOver().saveChainDone();
+}
+
+// Back to the end-of-game window without saving this team; the away team's save, when it
+// was made, stands.
+void SaveStatsWindow::cmdCancel_Click() {
+    Program& program = app;
+    const bool awaySaved = side_ == Side::Home;
+    closeDataFile();
+    Unload();
+    program.frmGameOver().saveChainLeft(awaySaved);
+}
