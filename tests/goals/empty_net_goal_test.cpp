@@ -32,7 +32,7 @@ protected:
         st().LosingGoalie = "B. Ostrowski";
     }
     void pressEmptyNet(Side emptied, const std::string& scorer, int seconds) {
-        shotBy(scorer);
+        shotBy(scorer, emptied);
         app().random().script({(seconds - 1 + 0.5) / 20});
         game().side(emptied).cmdEmptyNetGoal.userClick();
     }
@@ -125,7 +125,7 @@ TEST_F(EmptyNetGoalTest, TheGoalieBackInNetIsNoLongerThePulledOneAndNoMarkerIsEv
 
     // A goal against a net whose goalie nobody knows names no goalie for it.
     g.lblNameAway(6).Caption = board::kPullTheGoalie;
-    shotBy("R. Novak");
+    shotBy("R. Novak", Side::Away);
     clickGoalOn(Side::Away);
     EXPECT_EQ(st().AwayTieGoalie, "");
     EXPECT_EQ(st().HomeTieGoalie, "B. Ostrowski");

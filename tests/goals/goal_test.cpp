@@ -4,6 +4,8 @@
 // by strength, the hat trick and the overtime goal.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_fac.h"
 #include "goals_fixture.h"
@@ -37,7 +39,7 @@ TEST_F(GoalTest, AShotAGoalTwoAssistsAndTheFaceoffWriteEveryRecordOfTheGoal) {
     ASSERT_EQ(plain(), kHeader);
 
     g.lblTime(0).Caption = "13:40";
-    shotBy("M. Okafor");
+    shotBy("M. Okafor", Side::Home);
     nextSeconds(6);
     const int pos = deckPos();
     clickGoalOn(Side::Home);
@@ -143,7 +145,7 @@ TEST_F(GoalTest, AGoalTheFaceoffClosesIsUnassistedAndAScorerNamedInTheHtmlIsEsca
     FrmGame& g = game();
     g.lblNameHome(3).Caption = "R. <Novak> & Co";
     box(Side::Home).lblName(3).Caption = "R. <Novak> & Co";
-    shotBy("R. <Novak> & Co");
+    shotBy("R. <Novak> & Co", Side::Away);
     nextSeconds(1);
     const std::string htmlBefore = html();
     clickGoalOn(Side::Away);
@@ -158,6 +160,50 @@ TEST_F(GoalTest, AGoalTheFaceoffClosesIsUnassistedAndAScorerNamedInTheHtmlIsEsca
               "<BR>\r\nNorthfield-0:01-R. &lt;Novak&gt; &amp; Co<BR>\r\nAssists :   (Unassisted)<BR>\r\n"
               "Northfield : 1, Harbor City : 0<BR>\r\n");
     EXPECT_EQ(box(Side::Home).lblG(3).Caption, "1");
+}
+
+// A goal answers the shot pending on the conceding goalie's card, once, as a save does.
+TEST_F(GoalTest, AGoalCountsOnlyForTheShotPendingOnThatGoaliesCard) {
+    deck({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
+    FrmGame& g = game();
+    g.fraExtraSkaterH.Visible = true;  // the home net empty, for the button's case
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // what stands on the board before the click
+        std::function<void()> click;
+    };
+    const Case cases[] = {
+        {"no shot", [] {}, [&] { clickGoalOn(Side::Home); }},
+        {"a shot at the other goalie", [&] { shotBy("M. Okafor", Side::Away, 2); }, [&] { clickGoalOn(Side::Home); }},
+        {"the shot already answered by a save", [&] { shotBy("M. Okafor", Side::Home, 2); g.lblHeldH(1).userClick(); },
+         [&] { clickGoalOn(Side::Home); }},
+        {"the empty net with no shot", [] {}, [&] { g.cmdEmptyNetGoalH.userClick(); }},
+    };
+    for (const Case& c : cases) {
+        g.modeClear();
+        c.before();
+        const std::string plainBefore = plain(), logBefore = log();
+        const std::string score = g.lblGAway(1).Caption + "-" + g.lblGHome(1).Caption;
+        const std::string shots = g.lblSOGA(1).Caption;
+        const int pos = deckPos();
+        c.click();
+        EXPECT_EQ(g.lblGAway(1).Caption + "-" + g.lblGHome(1).Caption, score) << c.name;
+        EXPECT_EQ(g.lblSOGA(1).Caption, shots) << c.name;
+        EXPECT_EQ(plain(), plainBefore) << c.name;
+        EXPECT_EQ(log(), logBefore) << c.name;
+        EXPECT_EQ(deckPos(), pos) << c.name;
+    }
+
+    // One shot, one goal: the second click on the same card counts nothing more.
+    shotBy("M. Okafor", Side::Home, 4);
+    clickGoalOn(Side::Home);
+    ASSERT_EQ(g.lblGAway(1).Caption, "1");
+    const std::string logAfter = log(), shotsAfter = g.lblSOGA(1).Caption;
+    clickGoalOn(Side::Home);
+    g.cmdEmptyNetGoalH.userClick();
+    EXPECT_EQ(g.lblGAway(1).Caption, "1");
+    EXPECT_EQ(g.lblSOGA(1).Caption, shotsAfter);
+    EXPECT_EQ(log(), logAfter);
 }
 
 struct StrengthCase {
@@ -178,7 +224,7 @@ TEST_P(StrengthGoalTest, GoalsByStrengthFlagTheLineAndCountTheirTeamsFigures) {
     box().lblPPA.Caption = "2";
     box().lblSHH.Caption = "2";
     box().lblSHA.Caption = "4";
-    shotBy("S. Ruiz");
+    shotBy("S. Ruiz", Side::Home);
     nextSeconds(20);
     const size_t from = plain().size();
     clickGoalOn(Side::Home);
@@ -209,14 +255,14 @@ INSTANTIATE_TEST_SUITE_P(Strengths, StrengthGoalTest,
 TEST_F(GoalTest, TheThirdGoalOfOnePlayerIsAHatTrickAndTheFourthIsNot) {
     deck({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
     box(Side::Away).lblG(2).Caption = "2";
-    shotBy("T. Lindqvist");
+    shotBy("T. Lindqvist", Side::Home);
     host.expectMsgBox("HAT TRICK for T. Lindqvist!");
     clickGoalOn(Side::Home);
     ASSERT_EQ(host.boxes().size(), 1u);
     EXPECT_EQ(host.boxes().back().title, "Harbor City");
     EXPECT_EQ(host.boxes().back().buttons, ui::vbInformation | ui::vbOKOnly);
     faceoff();
-    shotBy("T. Lindqvist");
+    shotBy("T. Lindqvist", Side::Home);
     clickGoalOn(Side::Home);
     EXPECT_EQ(host.boxes().size(), 1u);
     EXPECT_EQ(box(Side::Away).lblG(2).Caption, "4");
@@ -230,14 +276,14 @@ TEST_F(GoalTest, AnOvertimeGoalThatDecidesTheGameStopsPlayForTheEndOfTheGame) {
     g.lblGHome(1).Caption = "3";
     g.cmdNextPeriod.Enabled = true;
     // A level score in overtime stops nothing.
-    shotBy("M. Okafor");
+    shotBy("M. Okafor", Side::Home);
     clickGoalOn(Side::Home);
     EXPECT_TRUE(host.boxes().empty());
     EXPECT_TRUE(g.cmdNextPeriod.Enabled);
     EXPECT_EQ(st().AwayTieGoalie + "/" + st().HomeTieGoalie, "P. Halloran/B. Ostrowski");
     EXPECT_EQ(st().WinningGoalie + st().LosingGoalie, "");
 
-    shotBy("M. Okafor");
+    shotBy("M. Okafor", Side::Home);
     host.expectMsgBox("Game Over - select End Game from menu");
     clickGoalOn(Side::Home);
     ASSERT_EQ(host.boxes().size(), 1u);

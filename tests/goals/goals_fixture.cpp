@@ -23,9 +23,12 @@ void GoalsTest::deck(const std::vector<std::string>& assists) {
     app().frmFAC();
 }
 
-void GoalsTest::shotBy(const std::string& shooter) {
+void GoalsTest::shotBy(const std::string& shooter, Side goalie, int column) {
+    game().modeClear();
     game().lblAction(1).Caption = "SHOT";
     game().lblAction(2).Caption = shooter;
+    st().ShotColumn = static_cast<int16_t>(column);
+    game().modeShot(Other(goalie));
 }
 
 void GoalsTest::SetUp() {

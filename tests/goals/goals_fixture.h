@@ -25,8 +25,9 @@ class GoalsTest : public game_test::GameTest {
 protected:
     // Cards 1..n with the assists read-outs given (card i the i-th), the rest their own.
     void deck(const std::vector<std::string>& assists);
-    // Where the shot plays leave the board before a goal: the shooter in the action line.
-    void shotBy(const std::string& shooter);
+    // Where a shot leaves the board before a goal: the shooter in the action line and the
+    // shot's column lit on the card of the goalie it goes at.
+    void shotBy(const std::string& shooter, Side goalie, int column = 0);
 
     void clickGoalOn(Side goalieSide) { game().side(goalieSide).lblGoal(1).userClick(); }
     void clickAssist(Side s, int position) { game().side(s).lblAstCredit(position).userClick(); }

@@ -56,6 +56,8 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
         // The away centre's shot beats the home goalie.
         app.dispatch([&] {
             game->lblAction(2).Caption = "M. Okafor";
+            app.state().ShotColumn = 3;
+            game->modeShot(Side::Away);
             game->lblGoalH(1).Click();
         });
         EXPECT_EQ(game->lblGAway(1).Caption, "3");

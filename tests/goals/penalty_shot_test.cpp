@@ -43,8 +43,17 @@ TEST_F(PenaltyShotTest, FromTheGiveawaysPromptToThePenaltyShotGoalAndTheFaceoffA
     astMaj();
     EXPECT_EQ(g.lblCom(1).Caption, "If PEN >= 12 Penalty Shot");
 
-    // The shot from column 5 leaves its shooter; it goes in.
-    shotBy("M. Okafor");
+    // The away centre takes it from column 5: his breakaway widens the goal range, and the
+    // home goalie's column 5 is lit for the result. It goes in.
+    g.side(Side::Away).lblSH5(3).userClick();
+    ASSERT_EQ(g.lblAction(2).Caption, "M. Okafor");
+    EXPECT_EQ(g.lblGoalRateH(5).BackColor, ClickNextColor);
+    EXPECT_EQ(g.lblGoalRateA(5).BackColor, RestColor);
+    // The other goalie's card answers nothing.
+    const std::string before = plain();
+    clickGoalOn(Side::Away);
+    EXPECT_EQ(plain(), before);
+    EXPECT_EQ(g.lblGHome(1).Caption, "0");
     app().random().script({0.5 / 20});
     const size_t from = plain().size();
     clickGoalOn(Side::Home);

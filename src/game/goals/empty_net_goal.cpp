@@ -9,6 +9,7 @@
 #include "game/goals/goal_bookkeeping.h"
 #include "game/goals/goalies_of_record.h"
 #include "game/goals/goals.h"
+#include "game/shots/save_accounting.h"
 
 namespace goals {
 namespace {
@@ -24,6 +25,9 @@ void ChargeEmptyNet(Program& app, Side conceding) {
 }  // namespace
 
 void EmptyNetGoal(Program& app, Side scoring) {
+    // The shot into the empty net still lights its column on the card left in the emptied
+    // team's goalie place: the goal answers that shot once, and nothing without one.
+    if (!shots::AnswersShot(app, Other(scoring), RK_PICK(lblGoalRate))) return;
     FrmGame& g = app.frmGame();
     GameState& st = app.state();
     const std::string team = g.side(scoring).lblTeamName(1).Caption;

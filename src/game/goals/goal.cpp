@@ -11,6 +11,7 @@
 #include "game/goals/goal_bookkeeping.h"
 #include "game/goals/goalies_of_record.h"
 #include "game/goals/goals.h"
+#include "game/shots/save_accounting.h"
 #include "platform/runtime/basic.h"
 
 namespace goals {
@@ -43,9 +44,12 @@ void ChargeGoalie(Program& app, Side conceding) {
 }  // namespace
 
 void Goal(Program& app, Side scoring) {
+    const Side conceding = Other(scoring);
+    // A goal is the result of the shot pending on this goalie's card, like a save: with no
+    // shot, or one already answered, the click counts nothing.
+    if (!shots::AnswersShot(app, conceding, RK_PICK(lblGoalRate))) return;
     FrmGame& g = app.frmGame();
     GameState& st = app.state();
-    const Side conceding = Other(scoring);
     FrmGame::SideCells t = g.side(scoring);
     const std::string team = t.lblTeamName(1).Caption;
     const std::string scorer = g.lblAction(2).Caption;

@@ -11,9 +11,11 @@ class Program;
 
 namespace goals {
 
-// A click on the GOAL cell of the side's goalie card: the other team scores.
+// A click on the GOAL cell of the side's goalie card: the other team scores. Like a save,
+// it answers the shot pending on that card (its GOAL cell lit in the shot's column) once.
 void Goal(Program& app, Side scoring);
-// "Empty Net Goal" in the frame of the team whose goalie is pulled: the other team scores.
+// "Empty Net Goal" in the frame of the team whose goalie is pulled: the other team scores,
+// on the same terms as a goal, the shot lit on the card of the emptied net.
 void EmptyNetGoal(Program& app, Side scoring);
 // A click on the "AST" label beside the side's player at a board position (0..6).
 void CreditAssist(Program& app, Side s, int position);
