@@ -5,11 +5,11 @@
 
 #include "app/program.h"
 #include "game/flow/board_colors.h"
-#include "game/flow/board_pick.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/play_handler.h"
 #include "game/flow/strength.h"
+#include "game/possession/clock_play.h"
 #include "game/possession/defence_steps.h"
 
 namespace possession {
@@ -58,22 +58,6 @@ Side SideOf(Team t, Side defending) {
     return defending;
 }
 
-// The receiver an interception's pass read-out names, and the cells of his card lit for
-// the next click: the six shot columns, the give, pass and assist ranges and ICE.
-struct PassTarget {
-    std::string_view prefix;
-    int position;
-};
-constexpr PassTarget kPassTargets[] = {
-    {"PASS TO: LW", 1}, {"PASS TO: LD", 2}, {"PASS TO: C", 3}, {"PASS TO: RD", 4}, {"PASS TO: RW", 5},
-};
-const BoardPick kReceiverCells[] = {
-    RK_PICK(lblShot5), RK_PICK(lblShot4),     RK_PICK(lblShot3),     RK_PICK(lblShot2),    RK_PICK(lblShot1),
-    RK_PICK(lblShot0), RK_PICK(lblGiveRange), RK_PICK(lblPassRange), RK_PICK(lblAstRange), RK_PICK(lblIceRate),
-};
-
-const std::string kTen(10, ' ');
-
 void ForcedWideShot(Program& app, Side defending, const std::string& defender) {
     play::Play p = PlayBy(app, defending, defender, "FORCED WIDE SHOT by");
     p.readCard = [&] {
@@ -121,12 +105,9 @@ void Interception(Program& app, Side defending, const std::string& defender) {
     play::Play p = PlayBy(app, defending, defender, "INTERCEPTION");
     p.readCard = [&] {
         FrmGame& g = app.frmGame();
-        FrmFAC& fac = app.frmFAC();
         g.lblAction(1).Caption = "INTERCEPTION";
         g.lblAction(2).Caption = defender;
-        g.lblCom(1).Caption = "PASS TO: " + fac.txtPassTo1.Text + kTen + fac.txtPassTo2.Text;
-        g.lblCom(2).Caption = fac.txtAction.Text;
-        g.lblCom(3).Caption = fac.txtStrategy1.Text;
+        ReadPassCard(app, true);
         g.lblCom(3).BackColor = RestColor;
     };
     p.count = [&] {
@@ -136,15 +117,10 @@ void Interception(Program& app, Side defending, const std::string& defender) {
         CountPlay(app, defending, defender, kTakeaways);
         UpdateSpecialTeamsPercentages(app);
     };
+    // The defender's team has the puck: the receiver the card names, as after a pass.
     p.highlight = [&] {
         FrmGame& g = app.frmGame();
-        // Line 1 begins with the first pass target only.
-        const std::string line = g.lblCom(1).Caption;
-        FrmGame::SideCells t = g.side(defending);
-        for (const PassTarget& target : kPassTargets) {
-            if (!std::string_view(line).starts_with(target.prefix)) continue;
-            for (BoardPick cells : kReceiverCells) cells(t)(target.position).BackColor = ClickNextColor;
-        }
+        LightReceiver(g, defending);
         g.modeDef(Other(defending));
     };
     play::Run(app, play::kDefInterception, p);
