@@ -181,7 +181,11 @@ TEST_F(ShootoutTest, AFirstSetIsShotInFullAndDecidedAfterTheSixthResult) {
     sum.lblScorePerA(1).Caption = "1";
     sum.lblScorePerA(3).Caption = "1";
     sum.lblScorePerH(2).Caption = "2";
-    app().state().WinningGoalie = "";
+    // What the level score before the shootout left on record.
+    GameState& st = app().state();
+    st.WinningGoalie = st.LosingGoalie = "";
+    st.AwayTieGoalie = kAwayInNet;
+    st.HomeTieGoalie = kHomeInNet;
     host.expectMsgBox("Game Over");
     w.mnuFinished.userClick();
     EXPECT_EQ(host.boxes().back().title, kTeams);
@@ -193,7 +197,9 @@ TEST_F(ShootoutTest, AFirstSetIsShotInFullAndDecidedAfterTheSixthResult) {
     EXPECT_EQ(app().frmStats().lblScorePerA(6).Caption, "3");
     EXPECT_EQ(game().lblGAway(1).Caption, "3");
     EXPECT_EQ(game().lblGHome(1).Caption, "2");
-    EXPECT_EQ(app().state().WinningGoalie, kAwayInNet);
+    // A winner and no tie on record; the shootout's loser takes no loss.
+    EXPECT_EQ(st.WinningGoalie, kAwayInNet);
+    EXPECT_EQ(st.LosingGoalie + st.AwayTieGoalie + st.HomeTieGoalie, "");
     EXPECT_TRUE(log().ends_with("\r\n\r\nShootout Score\r\nHarbor City - 2\r\nNorthfield - 1\r\n"
                                 "\r\nFinal Score\r\nHarbor City - 3\r\nNorthfield - 2\r\n"))
         << log();
@@ -363,7 +369,11 @@ TEST_F(ShootoutTest, TheCloseBoxEndsTheGameOrLeavesTheShootoutAsItWas) {
     EXPECT_EQ(app().peek<FrmShootout>(), nullptr);
     EXPECT_EQ(game().lblGAway(1).Caption, "2");
     EXPECT_EQ(game().lblGHome(1).Caption, "2");
-    EXPECT_EQ(app().state().WinningGoalie, "earlier");
+    // Ended level: the goalies in net share the tie, and the stale winner is gone.
+    EXPECT_EQ(app().state().WinningGoalie + app().state().LosingGoalie, "");
+    EXPECT_EQ(app().state().AwayTieGoalie, game().lblNameAway(6).Caption);
+    EXPECT_EQ(app().state().HomeTieGoalie, game().lblNameHome(6).Caption);
+    EXPECT_FALSE(app().state().AwayTieGoalie.empty());
     EXPECT_TRUE(log().ends_with("\r\n\r\nShootout Score\r\nHarbor City - 0\r\nNorthfield - 0\r\n"
                                 "\r\nFinal Score\r\nHarbor City - 2\r\nNorthfield - 2\r\n"));
 }

@@ -30,6 +30,12 @@ void NameGoaliesOfRecord(Program& app) {
     st.AwayTieGoalie = st.HomeTieGoalie = "";
 }
 
+void NameShootoutWinner(Program& app, const std::string& goalie) {
+    GameState& st = app.state();
+    st.WinningGoalie = goalie;
+    st.LosingGoalie = st.AwayTieGoalie = st.HomeTieGoalie = "";
+}
+
 void ClearGoaliesOfRecord(Program& app) {
     GameState& st = app.state();
     st.WinningGoalie = st.LosingGoalie = st.AwayTieGoalie = st.HomeTieGoalie = "";

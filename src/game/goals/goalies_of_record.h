@@ -14,6 +14,9 @@ namespace goals {
 std::string CreditedGoalie(Program& app, Side s);
 // All four names again from the scoreboard's goals.
 void NameGoaliesOfRecord(Program& app);
+// The shootout's result: its winner's goalie wins and, the game having a winner, nobody is
+// on record for a tie. The loser's goalie takes no loss, as a shootout defeat counts none.
+void NameShootoutWinner(Program& app, const std::string& goalie);
 // None: what a game starts from.
 void ClearGoaliesOfRecord(Program& app);
 

@@ -6,6 +6,7 @@
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/game_log.h"
 #include "game/flow/neighbours.h"
+#include "game/goals/goalies_of_record.h"
 #include "game/shootout/frm_shootout.h"
 #include "game/shootout/shootout_rules.h"
 #include "platform/runtime/basic.h"
@@ -250,9 +251,12 @@ void FrmShootout::finish() {
         per.lblScorePer(6).Caption = rt::CStr(total);
         ui::Label& onScreen = game.side(winner).lblG(1);
         onScreen.Caption = rt::CStr(rt::Val(onScreen.Caption) + 1);
-        app.state().WinningGoalie = side(winner).lblGoalie(0).Caption;
+        goals::NameShootoutWinner(app, side(winner).lblGoalie(0).Caption);
         // The box score's copy of the goals by period, which its reports print.
         game.modeShotScore();
+    } else {
+        // Ended level: the tie goes to the goalies in net, and no earlier winner stays.
+        goals::NameGoaliesOfRecord(app);
     }
     const std::string awayName = game.lblTeamA(1).Caption, homeName = game.lblTeamH(1).Caption;
     MsgBox("Game Over", ui::vbOKOnly, awayName + " vs. " + homeName);
