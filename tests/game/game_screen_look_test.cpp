@@ -2,7 +2,9 @@
 // size. With RK_SCREENSHOTS set to a folder, the picture is saved there to be looked at.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <cstdlib>
 
@@ -49,6 +51,59 @@ TEST(GameScreenLook, AFullBoardShowsAtItsDesignSize) {
             QWidget* deck = host.windowOf(app.frmFAC());
             ASSERT_NE(deck, nullptr);
             EXPECT_TRUE(deck->grab().toImage().save(QString::fromStdString(std::string(dir) + "/deck_window.png")));
+        }
+        app.dispatch([&] { game->Hide(); });
+    }
+    files::SetProgramFolder(saved);
+}
+
+// Whether the caption shows whole in its label: every word on a line of its own at most,
+// every line inside the frame.
+bool ShowsWhole(QWidget* widget, std::string* why) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label) return false;
+    const QRect inside = label->contentsRect();
+    const QRect text = QFontMetrics(label->font())
+                           .boundingRect(QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap, label->text());
+    *why = label->text().toStdString() + ": " + std::to_string(text.width()) + "x" + std::to_string(text.height()) +
+           " in " + std::to_string(inside.width()) + "x" + std::to_string(inside.height());
+    return text.width() <= inside.width() && text.height() <= inside.height();
+}
+
+// The longest captions of the last play, and the longest names of the sample league as
+// its player.
+TEST(GameScreenLook, TheLastPlayAndItsPlayerShowWhole) {
+    qt_testing::qtApp();
+    const std::string saved = files::ProgramFolder();
+    files::SetProgramFolder(testing_support::ProgramDir());
+    {
+        rkqt::QtHost host;
+        Program app(host);
+        FrmGame* game = nullptr;
+        app.dispatch([&] {
+            game = &app.frmGame();
+            game_test::FillSampleBoard(app);
+            game->Show();
+        });
+        std::string why;
+        auto check = [&](ui::Label& cell, const std::string& text) {
+            app.dispatch([&] { cell.Caption = text; });
+            EXPECT_TRUE(ShowsWhole(host.widgetOf(cell), &why)) << cell.displayName() << ": " << why;
+        };
+        for (const char* play : {"MISCONDUCT PENALTY", "BREAKAWAY SHOT5", "OUT-OF-PLAY (fo)", "EMPTY NET GOAL",
+                                 "INTERCEPTION", "BLOCKED SHOT"})
+            check(game->lblAction(1), play);
+        check(game->lblAction(2), "Rafferty Thistlebrook");
+        check(game->lblAction(2), "Idris Lindqvist-Moor");
+        check(game->lblAction(2), "K. Sato");
+        if (const char* dir = std::getenv("RK_SCREENSHOTS")) {
+            app.dispatch([&] {
+                game->fraExtraSkaterH.Visible = true;
+                game->lblAction(1).Caption = "MISCONDUCT PENALTY";
+                game->lblAction(2).Caption = "Rafferty Thistlebrook";
+            });
+            EXPECT_TRUE(host.windowOf(*game)->grab().toImage().save(
+                QString::fromStdString(std::string(dir) + "/game_screen_longest.png")));
         }
         app.dispatch([&] { game->Hide(); });
     }

@@ -368,9 +368,13 @@ void FrmGame::buildMiddle() {
             l.ToolTipText = "Click for Delayed Penalty";
         }
 
+    // The last play and its player, left of the middle band. The play's name takes one
+    // line as wide as the gap between the two teams' defence selectors allows ("MISCONDUCT
+    // PENALTY"); the player's name, below the selectors' column, wraps onto a second line.
+    lblAction(1).Move(20, 4375, 2300, 240);
+    lblAction(2).Move(20, 4630, 1220, 420);
     for (int i = 1; i <= 2; ++i) {
         ui::Label& l = lblAction(i);
-        l.Move(20, 4330 + (i - 1) * 270, 1180, 250);
         l.BackColor = RestColor;
         l.BorderStyle = 1;
         l.Alignment = ui::vbCenter;
