@@ -1,6 +1,7 @@
 #include "autoplay.h"
 
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "game/flow/board_colors.h"
@@ -97,6 +98,22 @@ bool ShootoutGoal(const std::string& readOut, const std::string& range) {
     return rt::Val(readOut.substr(1)) <= top;
 }
 
+// "SHOT         37": the number the goalie's card is read against.
+std::optional<double> ShotNumber(const std::string& line1) {
+    if (!line1.starts_with("SHOT ")) return std::nullopt;
+    const std::string number = line1.substr(5);
+    if (number.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+    return rt::Val(number);
+}
+
+// "10-24", or a single number.
+bool InRange(double n, const std::string& range) {
+    if (range.find_first_of("0123456789") == std::string::npos) return false;
+    const size_t dash = range.find('-');
+    if (dash == std::string::npos) return rt::Val(range) == n;
+    return rt::Val(range.substr(0, dash)) <= n && n <= rt::Val(range.substr(dash + 1));
+}
+
 }  // namespace
 
 std::vector<Driver::Choice> Driver::collect() {
@@ -104,6 +121,10 @@ std::vector<Driver::Choice> Driver::collect() {
     FrmGame& g = app_.frmGame();
     // A penalty check stands until the faceoff: only its calls, each once, or FO.
     const bool checking = !called_.empty();
+    // The shot's read-out: the goalie's result is the row whose range holds its number.
+    const std::string line1 = g.lblCom(1).Caption, line2 = g.lblCom(2).Caption;
+    const std::optional<double> readOut = ShotNumber(line1);
+    std::vector<Choice> results, held;
     for (Side s : {Side::Away, Side::Home}) {
         FrmGame::SideCells t = g.side(s);
         for (const Pair& pair : kPairs) {
@@ -125,7 +146,11 @@ std::vector<Driver::Choice> Driver::collect() {
                 case Kind::Card:
                     for (int c = 0; c <= 5; ++c)
                         if (Lit(cells(c))) {
+                            const size_t before = v.size();
                             add(labels(1), kGoalie);
+                            if (v.size() == before) break;
+                            (readOut && !InRange(*readOut, cells(c).Caption) ? held : results).push_back(v.back());
+                            v.pop_back();
                             break;
                         }
                     break;
@@ -137,11 +162,17 @@ std::vector<Driver::Choice> Driver::collect() {
             }
         }
     }
+    // A read-out no row holds leaves the user to choose among them all.
+    v.insert(v.end(), results.begin(), results.end());
+    if (results.empty()) v.insert(v.end(), held.begin(), held.end());
     if (checking) {
         v.push_back({&g.cmdFO, "FO"});
         return v;
     }
-    const std::string line1 = g.lblCom(1).Caption, line2 = g.lblCom(2).Caption;
+    // A penalty shot's read-out keeps the card's blocked and wide-shot marks, but nobody
+    // blocks a penalty shot: the goalie's card alone answers it.
+    if (g.lblCom(3).Caption == "90-99 = Goal")
+        std::erase_if(v, [](const Choice& c) { return c.name.starts_with("lblDef") || c.name.starts_with("lblBlk"); });
     if (line2 == "Press AST/MAJ") return {{&g.cmdAstMaj, "AST / MAJ"}};
     if (line2 == "If PS then SH5 otherwise FO") {
         // The penalty shot goes to the player the giveaway lit; or the faceoff.

@@ -212,7 +212,10 @@ protected:
                 losses += b.side(s).lblWL(r).Caption == "L";
             }
         if (wins != (away != home ? 1 : 0)) return std::to_string(wins) + " winning goalies at " + away + "-" + home;
-        if (losses > 1) return std::to_string(losses) + " losing goalies";
+        // A shootout names its winner alone (the save relies on these marks).
+        const bool shootout = g.lblPeriod(0).Caption == "SO";
+        if (losses != (away != home && !shootout ? 1 : 0))
+            return std::to_string(losses) + " losing goalies at " + away + "-" + home;
         const std::string log = app().frmEventSum().txtCom.Text;
         const std::string awayLine = g.lblTeamA(1).Caption + " - " + away, homeLine = g.lblTeamH(1).Caption + " - " + home;
         const std::string last = log.substr(log.rfind("Final Score"));
@@ -231,7 +234,7 @@ protected:
 // RK_AUTOPLAY_SEED replays one seed, as a failure names it; RK_AUTOPLAY_GAMES plays more.
 std::vector<uint64_t> Seeds() {
     if (const char* s = std::getenv("RK_AUTOPLAY_SEED")) return {std::stoull(s)};
-    uint64_t games = 8;
+    uint64_t games = 12;
     if (const char* n = std::getenv("RK_AUTOPLAY_GAMES")) games = std::stoull(n);
     std::vector<uint64_t> seeds;
     for (uint64_t k = 1; k <= games; ++k) seeds.push_back(k);
@@ -255,12 +258,15 @@ TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
             const int clock = Seconds(g.lblTime(0).Caption);
             const size_t logged = Lines(app().frmEventSum().txtCom.Text);
             const auto start = std::chrono::steady_clock::now();
+            const std::string before = g.lblCom(1).Caption + " | " + g.lblCom(2).Caption + " | " + g.lblCom(3).Caption;
             if (!driver.step(step)) break;
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (ms > slowest && step != "NEXT PERIOD") slowest = ms, slowestStep = step;
             ++steps;
             const std::string why = broken(step, period, clock, logged);
-            ASSERT_EQ(why, "") << "seed " << seed << ", step " << steps << " (" << step << ")";
+            ASSERT_EQ(why, "") << "seed " << seed << ", step " << steps << " (" << step << ") after " << before
+                               << "; the board says " << g.lblCom(1).Caption << " | " << g.lblCom(2).Caption << " | "
+                               << g.lblCom(3).Caption << " | " << g.lblAction(1).Caption;
         }
         EXPECT_FALSE(g.Visible()) << "seed " << seed << ": the game did not end in " << steps << " steps";
         ASSERT_EQ(brokenAtTheEnd(), "") << "seed " << seed << ", " << g.lblGAway(1).Caption << "-"
