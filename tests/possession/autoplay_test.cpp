@@ -231,7 +231,8 @@ protected:
     }
 };
 
-// RK_AUTOPLAY_SEED replays one seed, as a failure names it; RK_AUTOPLAY_GAMES plays more.
+// RK_AUTOPLAY_SEED replays one seed, as a failure names it; RK_AUTOPLAY_GAMES plays more;
+// RK_AUTOPLAY_TRACE prints every step.
 std::vector<uint64_t> Seeds() {
     if (const char* s = std::getenv("RK_AUTOPLAY_SEED")) return {std::stoull(s)};
     uint64_t games = 12;
@@ -263,6 +264,7 @@ TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (ms > slowest && step != "NEXT PERIOD") slowest = ms, slowestStep = step;
             ++steps;
+            if (std::getenv("RK_AUTOPLAY_TRACE")) std::printf("  %d %s\n", steps, step.c_str());
             const std::string why = broken(step, period, clock, logged);
             ASSERT_EQ(why, "") << "seed " << seed << ", step " << steps << " (" << step << ") after " << before
                                << "; the board says " << g.lblCom(1).Caption << " | " << g.lblCom(2).Caption << " | "
