@@ -249,6 +249,8 @@ TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
         FrmGame& g = game();
         ui::MenuItem* overtime[] = {&g.mnuOT, &g.mnuOT5, &g.mnuSO, &g.mnuNoOT};
         overtime[seed % 4]->userClick();
+        // Every other seed plays with injuries: the chart opens beside the board.
+        if (seed % 2) g.mnuOptInj.userClick();
         autoplay::Driver driver(app(), seed);
         std::string step;
         int steps = 0;
