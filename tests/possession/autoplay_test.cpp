@@ -38,6 +38,7 @@ protected:
         copyFromProgramFolder("FAC_Data.txt");
         copyFromProgramFolder("sounds");
         host.alwaysAnswer("Are you sure you want to end the game?", ui::vbYes);
+        host.alwaysAnswer("Are you sure you want to exit", ui::vbYes);
         host.alwaysAnswer("", ui::vbOK);
     }
 
@@ -278,8 +279,13 @@ TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
         std::printf("seed %llu: %d steps, %s-%s in %s, slowest %s %.2f ms\n", static_cast<unsigned long long>(seed),
                     steps, g.lblGAway(1).Caption.c_str(), g.lblGHome(1).Caption.c_str(), g.lblPeriod(0).Caption.c_str(),
                     slowestStep.c_str(), slowest);
-        // The next game from the main menu, as "Main Menu" would leave it.
-        app_ = std::make_unique<Program>(host);
+        // "Main Menu": the game's windows go and the next game starts from the menu, with
+        // nothing of this one left behind.
+        app().frmGameOver().mnuExit.userClick();
+        ASSERT_TRUE(app().frmMain().Visible()) << "seed " << seed;
+        ASSERT_FALSE(app().isLoaded<FrmGame>()) << "seed " << seed;
+        for (Side s : {Side::Away, Side::Home})
+            for (int k = 1; k <= 3; ++k) ASSERT_EQ(app().frmPenBox().side(s).lblPenBox(k).Caption, "") << "seed " << seed;
     }
 }
 
