@@ -1,6 +1,6 @@
 // Each possession play's click on a full board, from the click to the last cell it
-// writes, and one period played click by click by the autoplay driver: a click must feel
-// instant (well under 2 ms).
+// writes, and one period and one whole game played click by click by the autoplay driver:
+// a click must feel instant (well under 2 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,7 +22,10 @@ namespace {
 
 // A game with the program's card file, every message box answered: on the headless host,
 // or shown through the Qt host, whose widgets each click then syncs.
-void AnswerAll(ui::HeadlessHost& host) { host.alwaysAnswer("", ui::vbOK); }
+void AnswerAll(ui::HeadlessHost& host) {
+    host.alwaysAnswer("Are you sure you want to end the game?", ui::vbYes);
+    host.alwaysAnswer("", ui::vbOK);
+}
 void AnswerAll(rkqt::QtHost& host) {
     host.answerMessageBox = [](QMessageBox& box) { return box.buttons().front(); };
 }
@@ -136,6 +139,26 @@ void AutoplayedPeriod(benchmark::State& state) {
     state.counters["clicks"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(AutoplayedPeriod)->Unit(benchmark::kMillisecond);
+
+// A whole game, every period, overtime or the shootout and the end-of-game windows, on a
+// fresh board each time (the board's setting up is not timed). The target is under 0.2 s.
+void AutoplayedGame(benchmark::State& state) {
+    uint64_t seed = 1;
+    long steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<Game<ui::HeadlessHost>>();
+        autoplay::Driver driver(*g->app, seed++);
+        std::string done;
+        state.ResumeTiming();
+        while (driver.step(done)) ++steps;
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+    state.counters["clicks"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(AutoplayedGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

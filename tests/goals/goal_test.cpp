@@ -300,6 +300,24 @@ TEST_F(GoalTest, AnOvertimeGoalThatDecidesTheGameStopsPlayForTheEndOfTheGame) {
     EXPECT_EQ(away.lblAst(1).Caption, "1");
 }
 
+TEST_F(GoalTest, EndGameAfterAnOvertimeGoalClosesItsScoringLine) {
+    deck({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
+    FrmGame& g = game();
+    g.lblPeriod(0).Caption = "OT";
+    g.lblGAway(1).Caption = "3";
+    g.lblGHome(1).Caption = "3";
+    shotBy("M. Okafor");
+    host.expectMsgBox("Game Over - select End Game from menu");
+    clickGoalOn(Side::Home);
+    clickAssist(Side::Away, 1);
+    host.expectMsgBox("Are you sure you want to end the game?", ui::vbYes);
+    host.expectMsgBox("Game Over");
+    g.mnuEndGame.userClick();
+    EXPECT_FALSE(g.Visible());
+    EXPECT_TRUE(plain().ends_with(")\r\nHarbor City : 4, Northfield : 3\r\n")) << plain();
+    EXPECT_EQ(st().SummaryLineState, 2);
+}
+
 TEST_F(GoalTest, TheScoreboardsGoalCountsOpenTheScoringSummary) {
     for (Side s : {Side::Away, Side::Home}) {
         app().frmScoreSum().Hide();

@@ -1,16 +1,23 @@
 #pragma once
-// Plays a game as a user would: at each step it presses FO after a stoppage, NEXT PERIOD
-// when a period is over, or clicks one of the play labels whose cells the board has lit
-// (the choice from a seeded random source). Only labels whose plays are connected are
-// clicked, so the driver grows with the plays. Message boxes are answered as a user
-// answers them (OK); the test sets that up on its host.
+// Plays a game as a user would, from the drop of the puck to the end of the game: at each
+// step it clicks one of the controls the board has lit for the next click (the choice
+// from a seeded random source): a label beside a lit rating cell, a result on the goalie's
+// card, a lit WIDE label, an AST credit, "LP TIE" on a tied loose puck, "AST / MAJ" when
+// the card asks for it; after a penalty check a call or the faceoff; FO after a stoppage,
+// NEXT PERIOD when a period is over, End Game once overtime offers it. When the shootout
+// window opens it chooses the goalies, picks the shooters, shoots and records each result
+// as the read-out says, then "Finished". Message boxes are answered as a user answers them;
+// the test sets that up on its host.
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "platform/ui/ui.h"
+
+class FrmShootout;
 
 namespace autoplay {
 
@@ -26,14 +33,19 @@ public:
 
 private:
     struct Choice {
-        ui::Array<ui::Label>* labels;
-        int position;
+        ui::Control* control;
         std::string name;
     };
     std::vector<Choice> collect();
+    std::vector<Choice> collectShootout(FrmShootout& so);
+    bool shootoutStep(FrmShootout& so, std::string& done);
+    void click(const Choice& c, std::string& done);
 
     Program& app_;
     std::mt19937_64 random_;
+    // The calls made since the last penalty check: one stoppage calls each at most once.
+    std::set<std::string> called_;
+    int overtimes_ = 0;
 };
 
 }  // namespace autoplay

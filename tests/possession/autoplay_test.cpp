@@ -5,12 +5,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <set>
 
 #include "autoplay.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
+#include "game/flow/frm_pen_sum.h"
+#include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
+#include "game/penalties/frm_pen_box.h"
+#include "postgame/frm_game_over.h"
+#include "postgame/frm_stars.h"
 #include "game_fixture.h"
 #include "periods_fixture.h"
 #include "league/frm_load_teams_a.h"
@@ -30,6 +37,8 @@ protected:
         copyFromProgramFolder("Sample League.mdb");
         copyFromProgramFolder("FAC_Data.txt");
         copyFromProgramFolder("sounds");
+        host.alwaysAnswer("Are you sure you want to end the game?", ui::vbYes);
+        host.alwaysAnswer("Are you sure you want to exit", ui::vbYes);
         host.alwaysAnswer("", ui::vbOK);
     }
 
@@ -62,6 +71,37 @@ protected:
         return std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
     }
     static size_t Lines(const std::string& text) { return game_test::Count(text, "\r\n"); }
+    static double Sum(ui::Array<ui::Label>& cells, int first, int last) {
+        double sum = 0;
+        for (int i = first; i <= last; ++i) sum += rt::Val(cells(i).Caption);
+        return sum;
+    }
+    static std::string N(double v) { return rt::CStr(v); }
+
+    // The log lines a step writes: one a play, none for the steps that log nothing of their
+    // own or that end a period or the game.
+    static bool LogChecked(const std::string& step) {
+        return step != "NEXT PERIOD" && step != "End Game" && step != "Finished" && step.find("Shooter") == std::string::npos &&
+               !step.starts_with("lblGoalie") && !step.starts_with("lblPlayer") && !step.starts_with("cmd");
+    }
+    static size_t LogLines(const std::string& step) { return step == "LP TIE" || step == "AST / MAJ" ? 0 : 1; }
+
+    // The minutes of a team's penalties in the penalty summary: "Team       1:23      Name      2 MIN (..)".
+    double summaryMinutes(const std::string& team) {
+        static const std::regex line(R"((.*?)       \S+      .*      (\d+) MIN \()");
+        double minutes = 0;
+        const std::string text = app().frmPenSum().txtCom.Text;
+        for (size_t at = 0, next; at < text.size(); at = next + 2) {
+            next = text.find("\r\n", at);
+            if (next == std::string::npos) next = text.size();
+            std::smatch m;
+            const std::string l = text.substr(at, next - at);
+            if (std::regex_search(l, m, line) && m[1] == team) minutes += std::stoi(m[2]);
+        }
+        return minutes;
+    }
+
+    static bool ClockTime(const std::string& t) { return std::regex_match(t, std::regex(R"(\d{1,2}:\d\d)")); }
 
     // What must hold after every step; a message names what broke.
     std::string broken(const std::string& step, const std::string& period, int clockBefore, size_t logBefore) {
@@ -71,58 +111,181 @@ protected:
         if (g.lblPeriod(0).Caption == period && step != "NEXT PERIOD" && clock > clockBefore)
             return "clock went back to " + g.lblTime(0).Caption;
         const size_t logged = Lines(app().frmEventSum().txtCom.Text);
-        if (step != "NEXT PERIOD" && g.Visible() && logged != logBefore + 1)
+        if (LogChecked(step) && g.Visible() && logged != logBefore + LogLines(step))
             return "the log gained " + std::to_string(logged - logBefore) + " lines";
         FrmStats& b = app().frmStats();
+        FrmScoreSum& sum = app().frmScoreSum();
         for (Side s : {Side::Away, Side::Home}) {
             FrmStats::SideCells t = b.side(s);
             for (ui::Array<ui::Label>* col : {&t.lblG, &t.lblAst, &t.lblSog, &t.lblGive, &t.lblTaInt, &t.lblHit,
                                               &t.lblBsWs, &t.lblWds}) {
-                double sum = 0;
-                for (int r = 1; r <= FrmStats::kSkaterRows; ++r) sum += rt::Val((*col)(r).Caption);
-                if (rt::Val((*col)(0).Caption) != sum) return (*col)(0).Name + " total is not its rows' sum";
+                if (rt::Val((*col)(0).Caption) != Sum(*col, 1, FrmStats::kSkaterRows))
+                    return (*col)(0).Name + " total is not its rows' sum";
             }
+            // Penalties and their minutes count the goalies' rows too.
+            if (rt::Val(t.lblPen(0).Caption) != Sum(t.lblPen, 1, FrmStats::kSkaterRows) + Sum(t.lblPenG, 1, FrmStats::kGoalieRows) ||
+                rt::Val(t.lblPim(0).Caption) != Sum(t.lblPim, 1, FrmStats::kSkaterRows) + Sum(t.lblPimG, 1, FrmStats::kGoalieRows))
+                return t.lblPen(0).Name + " or its minutes are not the rows' sum";
+            FrmGame::SideCells board = g.side(s);
+            FrmStats::SideCells against = b.side(Other(s));
+            FrmScoreSum::SideCells per = sum.side(s);
+            const std::string team = board.lblTeamName(1).Caption;
+            // Shots: the scoreboard, the periods, the team's shots on goal, the goalies'.
+            const double shots = rt::Val(board.lblSOG(1).Caption);
+            if (Sum(per.lblSogPer, 1, 4) != shots || rt::Val(per.lblSogPer(5).Caption) != shots ||
+                rt::Val(t.lblSog(0).Caption) != shots || Sum(against.lblSogG, 1, FrmStats::kGoalieRows) != shots)
+                return team + " shots disagree: scoreboard " + N(shots) + ", periods " + N(Sum(per.lblSogPer, 1, 4)) +
+                       "/" + per.lblSogPer(5).Caption + ", box " + t.lblSog(0).Caption + ", goalies " +
+                       N(Sum(against.lblSogG, 1, FrmStats::kGoalieRows));
+            // Goals: the scoreboard, the periods, the players', the goalies' against.
+            const double goals = rt::Val(board.lblG(1).Caption);
+            const double shootout = rt::Val(per.lblScorePer(5).Caption);
+            if (Sum(per.lblScorePer, 1, 5) != goals || rt::Val(per.lblScorePer(6).Caption) != goals ||
+                rt::Val(t.lblG(0).Caption) + shootout != goals ||
+                Sum(against.lblGa, 1, FrmStats::kGoalieRows) + shootout != goals)
+                return team + " goals disagree: scoreboard " + N(goals) + ", periods " + N(Sum(per.lblScorePer, 1, 5)) +
+                       "/" + per.lblScorePer(6).Caption + ", players " + t.lblG(0).Caption + ", goalies " +
+                       N(Sum(against.lblGa, 1, FrmStats::kGoalieRows));
+            // Penalty minutes: the scoreboard, the box score's skaters and goalies, the summary.
+            const double pim = rt::Val(board.lblPIM(1).Caption);
+            const double boxed = rt::Val(t.lblPim(0).Caption);
+            if (boxed != pim || summaryMinutes(team) != pim)
+                return team + " penalty minutes disagree: scoreboard " + N(pim) + ", box " + N(boxed) + ", summary " +
+                       N(summaryMinutes(team));
+            // Every boxed or waiting player has a time that runs down.
+            FrmPenBox::SideCells waiting = app().frmPenBox().side(s);
+            for (int k = 1; k <= 3; ++k)
+                for (auto [name, time] : {std::pair{&board.lblPenBox(k), &board.lblPenTime(k)},
+                                          std::pair{&waiting.lblPenBox(k), &waiting.lblPenTime(k)}})
+                    if (!name->Caption.empty() && !ClockTime(time->Caption))
+                        return name->displayName() + " " + name->Caption + " is boxed for \"" + time->Caption + "\"";
+            int onIce = 0;
+            for (int p = 1; p <= 5; ++p) onIce += !board.lblName(p).Caption.empty();
+            if (onIce < 3) return team + " has " + std::to_string(onIce) + " skaters on the board";
         }
         if (b.lblFOWonA.Caption != b.lblFOLostH.Caption || b.lblFOWonH.Caption != b.lblFOLostA.Caption)
             return "the faceoff counts do not mirror";
+        // Once the faceoff has closed the last goal's line, each goal has its running score.
+        if (step == "FO" && scoringLinesClosed() != "") return scoringLinesClosed();
         for (const auto& box : host.boxes())
             if (box.prompt.find("error") != std::string::npos) return "a failure: " + box.prompt;
         return "";
     }
+
+    // Every goal of the game screen's play has its line closed by a running score
+    // ("Away : 1, Home : 0") in the scoring summary.
+    std::string scoringLinesClosed() {
+        const std::string text = app().frmScoreSum().txtCom.Text;
+        const double goals = rt::Val(app().frmStats().lblGAway(0).Caption) + rt::Val(app().frmStats().lblGHome(0).Caption);
+        static const std::regex running(R"((^|\n)[^\r\n]+ : \d+, [^\r\n]+ : \d+\r)");
+        const auto closed = static_cast<double>(
+            std::distance(std::sregex_iterator(text.begin(), text.end(), running), std::sregex_iterator()));
+        if (closed != goals)
+            return N(closed) + " running scores for " + N(goals) + " goals:\n" + text;
+        return "";
+    }
+
+    // After the game: the game-over window, the stars, the goalies' marks, the final score.
+    std::string brokenAtTheEnd() {
+        FrmGame& g = game();
+        if (!app().isLoaded<FrmGameOver>()) return "no game-over window";
+        FrmStats& b = app().frmStats();
+        std::set<std::string> players;
+        for (Side s : {Side::Away, Side::Home}) {
+            FrmStats::SideCells t = b.side(s);
+            for (int r = 1; r <= FrmStats::kSkaterRows; ++r)
+                if (!t.lblName(r).Caption.empty()) players.insert(t.lblName(r).Caption + " : " + t.lblTeam(1).Caption);
+            for (int r = 1; r <= FrmStats::kGoalieRows; ++r)
+                if (!t.lblNameG(r).Caption.empty()) players.insert(t.lblNameG(r).Caption + " : " + t.lblTeam(1).Caption);
+        }
+        std::set<std::string> stars;
+        for (int k = 1; k <= 3; ++k) {
+            const std::string star = app().frmStars().lblStar(k).Caption;
+            if (!players.count(star)) return "star " + std::to_string(k) + " \"" + star + "\" is no player of the game";
+            stars.insert(star);
+        }
+        if (stars.size() != 3) return "the stars are not three players";
+        const std::string away = g.lblGAway(1).Caption, home = g.lblGHome(1).Caption;
+        int wins = 0, losses = 0;
+        for (Side s : {Side::Away, Side::Home})
+            for (int r = 1; r <= FrmStats::kGoalieRows; ++r) {
+                wins += b.side(s).lblWL(r).Caption == "W";
+                losses += b.side(s).lblWL(r).Caption == "L";
+            }
+        if (wins != (away != home ? 1 : 0)) return std::to_string(wins) + " winning goalies at " + away + "-" + home;
+        // A shootout names its winner alone (the save relies on these marks).
+        const bool shootout = g.lblPeriod(0).Caption == "SO";
+        if (losses != (away != home && !shootout ? 1 : 0))
+            return std::to_string(losses) + " losing goalies at " + away + "-" + home;
+        const std::string log = app().frmEventSum().txtCom.Text;
+        const std::string awayLine = g.lblTeamA(1).Caption + " - " + away, homeLine = g.lblTeamH(1).Caption + " - " + home;
+        const std::string last = log.substr(log.rfind("Final Score"));
+        if (last.find(awayLine + "\r\n") == std::string::npos || last.find(homeLine + "\r\n") == std::string::npos)
+            return "the log's final score is not the scoreboard's: " + last;
+        // The box score's copy of the periods is the summary's.
+        for (Side s : {Side::Away, Side::Home})
+            for (int k = 1; k <= 6; ++k)
+                if (b.side(s).lblScorePer(k).Caption != app().frmScoreSum().side(s).lblScorePer(k).Caption ||
+                    (k <= 5 && b.side(s).lblSogPer(k).Caption != app().frmScoreSum().side(s).lblSogPer(k).Caption))
+                    return "the box score's period " + std::to_string(k) + " is not the summary's";
+        return scoringLinesClosed();
+    }
 };
 
-// RK_AUTOPLAY_SEED replays one seed, as a failure names it.
+// RK_AUTOPLAY_SEED replays one seed, as a failure names it; RK_AUTOPLAY_GAMES plays more;
+// RK_AUTOPLAY_TRACE prints every step.
 std::vector<uint64_t> Seeds() {
     if (const char* s = std::getenv("RK_AUTOPLAY_SEED")) return {std::stoull(s)};
-    return {1, 2, 3, 4, 5};
+    uint64_t games = 12;
+    if (const char* n = std::getenv("RK_AUTOPLAY_GAMES")) games = std::stoull(n);
+    std::vector<uint64_t> seeds;
+    for (uint64_t k = 1; k <= games; ++k) seeds.push_back(k);
+    return seeds;
 }
 
 TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
     for (uint64_t seed : Seeds()) {
         dropThePuck(seed);
+        // Each seed plays under one of the overtime options, chosen from the menu.
+        FrmGame& g = game();
+        ui::MenuItem* overtime[] = {&g.mnuOT, &g.mnuOT5, &g.mnuSO, &g.mnuNoOT};
+        overtime[seed % 4]->userClick();
+        // Every other seed plays with injuries: the chart opens beside the board.
+        if (seed % 2) g.mnuOptInj.userClick();
         autoplay::Driver driver(app(), seed);
         std::string step;
         int steps = 0;
         double slowest = 0;
         std::string slowestStep;
-        while (steps < 2000) {
-            FrmGame& g = game();
+        while (steps < 5000) {
             const std::string period = g.lblPeriod(0).Caption;
             const int clock = Seconds(g.lblTime(0).Caption);
             const size_t logged = Lines(app().frmEventSum().txtCom.Text);
             const auto start = std::chrono::steady_clock::now();
+            const std::string before = g.lblCom(1).Caption + " | " + g.lblCom(2).Caption + " | " + g.lblCom(3).Caption;
             if (!driver.step(step)) break;
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (ms > slowest && step != "NEXT PERIOD") slowest = ms, slowestStep = step;
             ++steps;
+            if (std::getenv("RK_AUTOPLAY_TRACE")) std::printf("  %d %s\n", steps, step.c_str());
             const std::string why = broken(step, period, clock, logged);
-            ASSERT_EQ(why, "") << "seed " << seed << ", step " << steps << " (" << step << ")";
+            ASSERT_EQ(why, "") << "seed " << seed << ", step " << steps << " (" << step << ") after " << before
+                               << "; the board says " << g.lblCom(1).Caption << " | " << g.lblCom(2).Caption << " | "
+                               << g.lblCom(3).Caption << " | " << g.lblAction(1).Caption;
         }
-        EXPECT_FALSE(game().Visible()) << "seed " << seed << ": the game did not end in " << steps << " steps";
-        std::printf("seed %llu: %d steps, slowest %s %.2f ms\n", static_cast<unsigned long long>(seed), steps,
+        EXPECT_FALSE(g.Visible()) << "seed " << seed << ": the game did not end in " << steps << " steps";
+        ASSERT_EQ(brokenAtTheEnd(), "") << "seed " << seed << ", " << g.lblGAway(1).Caption << "-"
+                                        << g.lblGHome(1).Caption << " in " << g.lblPeriod(0).Caption;
+        std::printf("seed %llu: %d steps, %s-%s in %s, slowest %s %.2f ms\n", static_cast<unsigned long long>(seed),
+                    steps, g.lblGAway(1).Caption.c_str(), g.lblGHome(1).Caption.c_str(), g.lblPeriod(0).Caption.c_str(),
                     slowestStep.c_str(), slowest);
-        // The next game from the main menu, as "Main Menu" would leave it.
-        app_ = std::make_unique<Program>(host);
+        // "Main Menu": the game's windows go and the next game starts from the menu, with
+        // nothing of this one left behind.
+        app().frmGameOver().mnuExit.userClick();
+        ASSERT_TRUE(app().frmMain().Visible()) << "seed " << seed;
+        ASSERT_FALSE(app().isLoaded<FrmGame>()) << "seed " << seed;
+        for (Side s : {Side::Away, Side::Home})
+            for (int k = 1; k <= 3; ++k) ASSERT_EQ(app().frmPenBox().side(s).lblPenBox(k).Caption, "") << "seed " << seed;
     }
 }
 

@@ -6,6 +6,9 @@
 
 void FrmGame::endGame() {
     const std::string away = lblTeamA(1).Caption, home = lblTeamH(1).Caption;
+    // No faceoff follows the game's last goal (an overtime goal, or one on the last play):
+    // its line in the scoring summary closes here, with the final running score.
+    CloseScoringLine(app, {away, lblGAway(1).Caption, home, lblGHome(1).Caption});
     MsgBox("Game Over", ui::vbOKOnly, away + " vs. " + home);
     Hide();
     WriteFinalScore(app, Scoreline{away, lblGAway(1).Caption, home, lblGHome(1).Caption});
