@@ -306,7 +306,7 @@ TEST_F(GoalTest, EndGameAfterAnOvertimeGoalClosesItsScoringLine) {
     g.lblPeriod(0).Caption = "OT";
     g.lblGAway(1).Caption = "3";
     g.lblGHome(1).Caption = "3";
-    shotBy("M. Okafor");
+    shotBy("M. Okafor", Side::Home);
     host.expectMsgBox("Game Over - select End Game from menu");
     clickGoalOn(Side::Home);
     clickAssist(Side::Away, 1);
