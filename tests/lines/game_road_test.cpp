@@ -9,6 +9,7 @@
 #include "league/frm_away.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
+#include "game/road_driver.h"
 #include "league/selection_driver.h"
 #include "lineups/auto_line_sheet.h"
 #include "lineups/frm_lineup_a.h"
@@ -24,22 +25,7 @@ protected:
     GameRoadTest() {
         copyFromProgramFolder("Sample League.mdb");
         copyFromProgramFolder("FAC_Data.txt");
-        FrmMain& menu = app().frmMain();
-        menu.Show();
-        menu.mnuNewGame.userClick();
-        FrmLoadTeamsA& a = app().frmLoadTeamsA();
-        league_test::ChooseFile(a, "Sample League.mdb");
-        const std::vector<std::string> teams = a.lstTeams.items();
-        league_test::ChooseTeam(a, teams.at(0));
-        a.cmdHome.userClick();
-        FrmLoadTeamsH& h = app().frmLoadTeamsH();
-        league_test::ChooseFile(h, "Sample League.mdb");
-        league_test::ChooseTeam(h, teams.at(1));
-        app().dispatch([&] { h.cmdLineups.press(); });
-        lineups_test::TypeValidLines(app().frmLineupA());
-        app().frmLineupA().cmdClose.userClick();
-        lineups_test::TypeValidLines(app().frmLineupH());
-        app().frmLineupH().cmdClose.userClick();
+        game_test::FromMainMenuToTheBoard(app());
     }
 
     FrmGame& game() { return app().frmGame(); }

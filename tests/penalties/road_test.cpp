@@ -6,6 +6,7 @@
 #include "game/goals/frm_pen.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
+#include "game/road_driver.h"
 #include "league/selection_driver.h"
 #include "lineups/sheet_driver.h"
 #include "penalties_fixture.h"
@@ -26,24 +27,7 @@ protected:
         // Every card reads the same, so the deal order does not matter.
         writeCards(penalties_test::CardFileWith(
             {}, {{"Penalty", "12 Possible penalty"}, {"PassTo1", "C"}, {"Minor", "Hooking"}, {"Major", "Roughing"}}));
-        FrmMain& menu = app().frmMain();
-        menu.Show();
-        menu.mnuNewGame.userClick();
-        FrmLoadTeamsA& a = app().frmLoadTeamsA();
-        ChooseFile(a, "Sample League.mdb");
-        const std::vector<std::string> teams = a.lstTeams.items();
-        ChooseTeam(a, teams.at(0));
-        a.cmdHome.userClick();
-        FrmLoadTeamsH& h = app().frmLoadTeamsH();
-        ChooseFile(h, "Sample League.mdb");
-        ChooseTeam(h, teams.at(1));
-        app().dispatch([&] { h.cmdLineups.press(); });
-        FrmLineupA& away = app().frmLineupA();
-        TypeValidLines(away);
-        away.cmdClose.userClick();
-        FrmLineupH& home = app().frmLineupH();
-        TypeValidLines(home);
-        home.cmdClose.userClick();
+        game_test::FromMainMenuToTheBoard(app());
         return game();
     }
 };

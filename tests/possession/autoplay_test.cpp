@@ -22,6 +22,7 @@
 #include "periods_fixture.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
+#include "game/road_driver.h"
 #include "league/selection_driver.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
@@ -45,24 +46,7 @@ protected:
     // New Game, the first two teams, both lineup sheets typed in, "Drop the Puck!".
     void dropThePuck(uint64_t seed) {
         app().random().seed(seed);
-        FrmMain& menu = app().frmMain();
-        menu.Show();
-        menu.mnuNewGame.userClick();
-        FrmLoadTeamsA& a = app().frmLoadTeamsA();
-        league_test::ChooseFile(a, "Sample League.mdb");
-        const std::vector<std::string> teams = a.lstTeams.items();
-        league_test::ChooseTeam(a, teams.at(0));
-        a.cmdHome.userClick();
-        FrmLoadTeamsH& h = app().frmLoadTeamsH();
-        league_test::ChooseFile(h, "Sample League.mdb");
-        league_test::ChooseTeam(h, teams.at(1));
-        app().dispatch([&] { h.cmdLineups.press(); });
-        FrmLineupA& away = app().frmLineupA();
-        lineups_test::TypeValidLines(away);
-        away.cmdClose.userClick();
-        FrmLineupH& home = app().frmLineupH();
-        lineups_test::TypeValidLines(home);
-        home.cmdClose.userClick();
+        game_test::FromMainMenuToTheBoard(app());
         ASSERT_TRUE(game().Visible());
     }
 

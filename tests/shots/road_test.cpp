@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
+#include "game/road_driver.h"
 #include "league/selection_driver.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
@@ -25,21 +26,7 @@ protected:
     }
 
     FrmGame& dropThePuck() {
-        app().frmMain().Show();
-        app().frmMain().mnuNewGame.userClick();
-        FrmLoadTeamsA& a = app().frmLoadTeamsA();
-        league_test::ChooseFile(a, "Sample League.mdb");
-        const std::vector<std::string> teams = a.lstTeams.items();
-        league_test::ChooseTeam(a, teams.at(0));
-        a.cmdHome.userClick();
-        FrmLoadTeamsH& h = app().frmLoadTeamsH();
-        league_test::ChooseFile(h, "Sample League.mdb");
-        league_test::ChooseTeam(h, teams.at(1));
-        app().dispatch([&] { h.cmdLineups.press(); });
-        lineups_test::TypeValidLines(app().frmLineupA());
-        app().frmLineupA().cmdClose.userClick();
-        lineups_test::TypeValidLines(app().frmLineupH());
-        app().frmLineupH().cmdClose.userClick();
+        game_test::FromMainMenuToTheBoard(app());
         FrmGame& g = game();
         g.cmdFO.userClick();
         return g;
