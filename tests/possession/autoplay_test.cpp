@@ -216,19 +216,26 @@ protected:
     }
 };
 
-// RK_AUTOPLAY_SEED replays one seed, as a failure names it; RK_AUTOPLAY_GAMES plays more;
-// RK_AUTOPLAY_TRACE prints every step.
-std::vector<uint64_t> Seeds() {
-    if (const char* s = std::getenv("RK_AUTOPLAY_SEED")) return {std::stoull(s)};
-    uint64_t games = 12;
-    if (const char* n = std::getenv("RK_AUTOPLAY_GAMES")) games = std::stoull(n);
+// Two hundred games, in batches that CTest runs side by side. RK_AUTOPLAY_SEED replays one
+// seed, as a failure names it; RK_AUTOPLAY_GAMES plays more or fewer; RK_AUTOPLAY_TRACE
+// prints every step.
+constexpr int kBatches = 10;
+std::vector<uint64_t> Seeds(int batch) {
     std::vector<uint64_t> seeds;
-    for (uint64_t k = 1; k <= games; ++k) seeds.push_back(k);
+    if (const char* s = std::getenv("RK_AUTOPLAY_SEED")) {
+        if (batch == 0) seeds.push_back(std::stoull(s));
+        return seeds;
+    }
+    uint64_t games = 200;
+    if (const char* n = std::getenv("RK_AUTOPLAY_GAMES")) games = std::stoull(n);
+    for (uint64_t k = 1 + batch; k <= games; k += kBatches) seeds.push_back(k);
     return seeds;
 }
 
-TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
-    for (uint64_t seed : Seeds()) {
+class AutoplayGames : public AutoplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayGames, GamesPlayedClickByClickKeepEveryInvariant) {
+    for (uint64_t seed : Seeds(GetParam())) {
         dropThePuck(seed);
         // Each seed plays under one of the overtime options, chosen from the menu.
         FrmGame& g = game();
@@ -272,5 +279,7 @@ TEST_F(AutoplayTest, GamesPlayedClickByClickKeepEveryInvariant) {
             for (int k = 1; k <= 3; ++k) ASSERT_EQ(app().frmPenBox().side(s).lblPenBox(k).Caption, "") << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, AutoplayGames, ::testing::Range(0, kBatches));
 
 }  // namespace
