@@ -8,6 +8,7 @@
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/game_log.h"
 #include "game/flow/game_start.h"
+#include "game/penalties/frm_pen_box.h"
 #include "game_fixture.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
@@ -222,6 +223,19 @@ TEST_F(GameStartTest, AHomeSheetThatFailsBothChecksSaysSoTwiceAndStartsNothing) 
     EXPECT_FALSE(app().isLoaded<FrmEventSum>());
     EXPECT_TRUE(app().state() == options);
     EXPECT_TRUE(host.sounds().empty());
+}
+
+// Nobody penalised in the game before waits into this one, nor counts as serving a
+// misconduct there.
+TEST_F(GameStartTest, AGameStartsWithNoPenaltyOfTheGameBefore) {
+    GameState& s = app().state();
+    s.AwayMisconduct1 = "J. Brandt", s.HomeMisconduct3 = "K. Sato";
+    app().frmPenBox().lblPenBoxH(2).Caption = "E. Quinn";
+    app().frmPenBox().lblPenTimeH(2).Caption = "4:00";
+    app().dispatch([&] { DropThePuck(app()); });
+    EXPECT_EQ(s.AwayMisconduct1 + s.AwayMisconduct2 + s.AwayMisconduct3, "");
+    EXPECT_EQ(s.HomeMisconduct1 + s.HomeMisconduct2 + s.HomeMisconduct3, "");
+    EXPECT_EQ(app().frmPenBox().lblPenBoxH(2).Caption + app().frmPenBox().lblPenTimeH(2).Caption, "");
 }
 
 // The anthem of the home team's code, matched exactly, and only with sound on.

@@ -16,7 +16,8 @@ void ReloadAutoLineSheets(Program& app);
 // Exit: both work sheets are dropped.
 void CloseAutoLineSheets(Program& app);
 
-// The waiting penalty box emptied: no penalised player of a game waits into the next.
+// The waiting penalty box emptied, with the misconduct cells: no penalised player of a game
+// waits into the next.
 void ClearWaitingPenaltyBox(Program& app);
 
 // The shootout window shown, not modal; it takes what it needs from the game screen.

@@ -33,6 +33,12 @@ FrmPenBox::FrmPenBox(Program& a) : ui::Form(a) {
 // Nobody waits into the next game: the box is emptied when a game starts, is reset or
 // is left. It is only looked at, never created, when it was never needed.
 void ClearWaitingPenaltyBox(Program& app) {
+    // A misconduct cell only means something while its player sits in a box; with the boxes
+    // emptied, one left over would still even out the next game's first power play.
+    GameState& st = app.state();
+    for (std::string* cell : {&st.AwayMisconduct1, &st.AwayMisconduct2, &st.AwayMisconduct3, &st.HomeMisconduct1,
+                              &st.HomeMisconduct2, &st.HomeMisconduct3})
+        cell->clear();
     FrmPenBox* box = app.peek<FrmPenBox>();
     if (!box) return;
     for (Side s : {Side::Away, Side::Home}) {
