@@ -1,6 +1,7 @@
 #include "game/penalties/frm_pen_box.h"
 
 #include "game/flow/neighbours.h"
+#include "game/penalties/penalties.h"
 
 FrmPenBox::FrmPenBox(Program& a) : ui::Form(a) {
     SetFrame({.caption = "Penalty Box",
@@ -35,10 +36,7 @@ FrmPenBox::FrmPenBox(Program& a) : ui::Form(a) {
 void ClearWaitingPenaltyBox(Program& app) {
     // A misconduct cell only means something while its player sits in a box; with the boxes
     // emptied, one left over would still even out the next game's first power play.
-    GameState& st = app.state();
-    for (std::string* cell : {&st.AwayMisconduct1, &st.AwayMisconduct2, &st.AwayMisconduct3, &st.HomeMisconduct1,
-                              &st.HomeMisconduct2, &st.HomeMisconduct3})
-        cell->clear();
+    for (Side s : {Side::Away, Side::Home}) penalties::ClearMisconducts(app, s);
     FrmPenBox* box = app.peek<FrmPenBox>();
     if (!box) return;
     for (Side s : {Side::Away, Side::Home}) {

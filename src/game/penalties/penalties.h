@@ -40,7 +40,8 @@ void EnterBox(Program& app, Side s, const std::string& player, int minutes);
 bool RaiseWhereBoxed(Program& app, Side s, const std::string& player, int minutes);
 // Each free board slot in turn takes the first waiting player who has a time.
 void BoxRefill(Program& app, Side s);
-// With nobody left in a team's board slots, its misconduct cells are emptied.
+// A team's misconduct cells emptied; the second form only with nobody left in its board slots.
+void ClearMisconducts(Program& app, Side s);
 void ClearMisconductsIfBoxEmpty(Program& app, Side s);
 
 // The hand edits of the board slots: a click on a slot's name or time opens the pick list

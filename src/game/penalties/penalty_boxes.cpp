@@ -135,11 +135,14 @@ void BoxRefill(Program& app, Side s) {
     }
 }
 
-void ClearMisconductsIfBoxEmpty(Program& app, Side s) {
-    if (!BoardEmpty(app, s)) return;
+void ClearMisconducts(Program& app, Side s) {
     GameState& st = app.state();
     if (s == Side::Away) st.AwayMisconduct1 = st.AwayMisconduct2 = st.AwayMisconduct3 = "";
     else st.HomeMisconduct1 = st.HomeMisconduct2 = st.HomeMisconduct3 = "";
+}
+
+void ClearMisconductsIfBoxEmpty(Program& app, Side s) {
+    if (BoardEmpty(app, s)) ClearMisconducts(app, s);
 }
 
 // Opening a list writes nothing: the slot keeps its name and time until a pick, so a
