@@ -1,5 +1,6 @@
 // Labels, frames, images, picture boxes and lines: the controls that draw and take clicks
 // but hold no input of their own.
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +50,13 @@ public:
     QColor back;
     bool opaque = true;
 
+    // The whole caption; a label that elides shows as much of it as its width takes.
+    void setCaption(const QString& text, bool elide) {
+        full_ = text;
+        elide_ = elide;
+        refit();
+    }
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         if (opaque) {
@@ -57,6 +65,32 @@ protected:
         }
         QLabel::paintEvent(e);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        if (elide_) refit();
+    }
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (elide_ && e->type() == QEvent::FontChange) refit();
+    }
+
+private:
+    void refit() {
+        if (!elide_) {
+            setText(full_);
+            return;
+        }
+        // A line end would start a second line: the caption reads as one.
+        QString line = full_;
+        line.replace('\n', ' ');
+        // A framed label indents its text by half an "x" unless told otherwise (QLabel::indent).
+        const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance('x') / 2 : 0;
+        const int room = contentsRect().width() - 2 * margin() - inset;
+        setText(fontMetrics().elidedText(line, Qt::ElideRight, std::max(0, room)));
+    }
+
+    QString full_;
+    bool elide_ = false;
 };
 
 class LabelMirror : public Mirror {
@@ -92,11 +126,20 @@ protected:
     void syncOwn(bool force) override {
         const ui::Label& l = label();
         bool resize = false;
-        if (force || l.Caption != caption_) {
+        const bool ellipsisChanged = l.Ellipsis != ellipsis_;
+        ellipsis_ = l.Ellipsis;
+        // The border first: a shortened caption is cut to what lies inside it.
+        const bool borderChanged = l.BorderStyle != border_;
+        if (force || borderChanged) {
+            border_ = l.BorderStyle;
+            w_->setFrameStyle(border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+            w_->setLineWidth(1);
+        }
+        if (force || l.Caption != caption_ || ellipsisChanged || (borderChanged && ellipsis_)) {
             caption_ = l.Caption;
             QString text = qs(caption_);
             text.replace("\r\n", "\n");  // the program's line ends
-            w_->setText(text);
+            w_->setCaption(text, ellipsis_);
             resize = l.AutoSize;
         }
         if (force || l.Alignment != align_) {
@@ -108,16 +151,11 @@ protected:
             w_->opaque = backStyle_ != 0;
             w_->update();
         }
-        if (force || l.BorderStyle != border_) {
-            border_ = l.BorderStyle;
-            w_->setFrameStyle(border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-            w_->setLineWidth(1);
-        }
-        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_) {
+        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_ || ellipsisChanged) {
             autoSize_ = l.AutoSize;
             wordWrap_ = l.WordWrap;
-            // Without AutoSize a caption always wraps inside the label.
-            w_->setWordWrap(!autoSize_ || wordWrap_);
+            // Without AutoSize a caption wraps inside the label, unless it keeps to one line.
+            w_->setWordWrap((!autoSize_ || wordWrap_) && !ellipsis_);
             resize = true;
         }
         if (resize && !force) w_->setGeometry(pixelRect());
@@ -132,7 +170,7 @@ private:
     LabelWidget* w_;
     std::string caption_;
     int align_ = -1, backStyle_ = -1, border_ = -1;
-    bool autoSize_ = false, wordWrap_ = false;
+    bool autoSize_ = false, wordWrap_ = false, ellipsis_ = false;
 };
 
 class FrameMirror : public Mirror {
