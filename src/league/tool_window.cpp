@@ -97,9 +97,9 @@ void ToolWindow::requireTable(const std::string& table, const std::string& colum
 }
 
 void ToolWindow::listTeams(ui::ListBox& list, ui::ListBox* second) {
-    requireTable("TEAM INFO", "TEAM NAME");
     list.Clear();
     if (second) second->Clear();
+    requireTable("TEAM INFO", "TEAM NAME");
     data::Recordset rs = db_.OpenTable("TEAM INFO");
     if (rs.RecordCount() == 0) {
         MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
