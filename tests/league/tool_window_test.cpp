@@ -282,6 +282,14 @@ TEST_F(ToolWindowTest, AGridShowsTheQueryInItsOrderAndSortsTheRowsItHoldsWithout
         for (int r = 0; r < static_cast<int>(w.grid.rows().size()); ++r) cells.push_back(w.grid.CellText(r, c));
         return cells;
     };
+    auto sortError = [&](const std::string& clause) {
+        try {
+            w.sortGrid(clause);
+        } catch (const data::Error& e) {
+            return e.number;
+        }
+        return 0;
+    };
     choose(w, "League.mdb");
     EXPECT_EQ(w.rowsShown, 3);
     EXPECT_EQ(column(0), (Strings{"Bears", "Comets", "otters"}));
@@ -293,22 +301,12 @@ TEST_F(ToolWindowTest, AGridShowsTheQueryInItsOrderAndSortsTheRowsItHoldsWithout
     w.sortGrid("TEAMNAME");
     EXPECT_EQ(column(0), (Strings{"Bears", "Comets", "otters"}));
 
-    try {
-        w.sortGrid("NO SUCH DESC");
-        ADD_FAILURE() << "a clause without a field sorted";
-    } catch (const data::Error& e) {
-        EXPECT_EQ(e.number, data::errc::kColumnNotFound);
-    }
+    EXPECT_EQ(sortError("NO SUCH DESC"), data::errc::kColumnNotFound);
     EXPECT_EQ(column(0), (Strings{"Bears", "Comets", "otters"}));
 
     // Given up with its file, the rows stay in sight but no longer sort.
     app().dispatch([&] { w.closeDataFile(); });
-    try {
-        w.sortGrid("WINS ASC");
-        ADD_FAILURE() << "rows of a closed file sorted";
-    } catch (const data::Error& e) {
-        EXPECT_EQ(e.number, data::errc::kClosed);
-    }
+    EXPECT_EQ(sortError("WINS ASC"), data::errc::kClosed);
     EXPECT_EQ(column(1), (Strings{"9", "100", "10"}));
 }
 
