@@ -26,8 +26,6 @@
 //   within its height. A label that keeps to one line (Ellipsis) fits when its caption does.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <functional>
@@ -42,6 +40,7 @@
 #include "app/window_headers.h"
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
+#include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
 #include "qt_fixture.h"
 #include "support/program_fixture.h"
