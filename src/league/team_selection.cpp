@@ -69,10 +69,7 @@ void TeamSelection::Form_Unload(int&) { closeDataFile(); }
 
 void TeamSelection::closeDataFile() { db_.Close(); }
 
-RosterStore& TeamSelection::store() {
-    if (side_ == Side::Away) return app.frmAway();
-    return app.frmHome();
-}
+RosterStore& TeamSelection::store() { return app.roster(side_); }
 
 void TeamSelection::modeZero() { store().modeZero(); }
 

@@ -6,10 +6,8 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
-#include "league/frm_away.h"
-#include "league/frm_home.h"
-#include "lineups/frm_lineup_a.h"
-#include "lineups/frm_lineup_h.h"
+#include "league/roster_store.h"
+#include "lineups/lineup_sheet.h"
 #include "platform/files/files.h"
 #include "platform/runtime/basic.h"
 #include "postgame/frm_game_over.h"
@@ -80,10 +78,7 @@ void SaveStatsWindow::Form_Unload(int&) {
 
 void SaveStatsWindow::closeDataFile() { db_.Close(); }
 
-const std::string& SaveStatsWindow::teamId() {
-    if (side_ == Side::Away) return app.frmAway().lblID.Caption;
-    return app.frmHome().lblID.Caption;
-}
+const std::string& SaveStatsWindow::teamId() { return app.roster(side_).lblID.Caption; }
 
 // A new file is a new choice: no team of the file before it may be saved into this one.
 void SaveStatsWindow::resetChoice() {
@@ -145,13 +140,13 @@ season::TeamGame SaveStatsWindow::teamGame() {
     FrmStats& box = app.frmStats();
     FrmStats::SideCells own = box.side(side_), other = box.side(Other(side_));
     FrmScoreSum& scoring = app.frmScoreSum();
-    LineupSheet& sheet = away ? static_cast<LineupSheet&>(app.frmLineupA()) : app.frmLineupH();
+    LineupSheet& sheet = app.lineup(side_);
     const GameState& state = app.state();
 
     season::TeamGame g;
     g.away = away;
     g.teamId = teamId();
-    g.opponentName = away ? app.frmHome().lblTeamName(1).Caption : app.frmAway().lblTeamName(1).Caption;
+    g.opponentName = app.roster(Other(side_)).lblTeamName(1).Caption;
     g.goalsText = (away ? scoring.lblScorePerA(6) : scoring.lblScorePerH(6)).Caption;
     g.opponentGoalsText = (away ? scoring.lblScorePerH(6) : scoring.lblScorePerA(6)).Caption;
     g.faceoffsWon = Num(own.lblFOWon.Caption);
@@ -189,7 +184,7 @@ season::TeamGame SaveStatsWindow::teamGame() {
         g.goalies.push_back(goalie);
         g.goalieInjuries.push_back({sheet.lblGoalie(k).Caption, Num(sheet.lblInjuryG(k).Caption)});
     }
-    g.tieGoalie = away ? state.AwayTieGoalie : state.HomeTieGoalie;
+    g.tieGoalie = state.side(side_).TieGoalie;
     return g;
 }
 

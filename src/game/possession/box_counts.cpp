@@ -18,10 +18,9 @@ void CountPlay(Program& app, Side side, const std::string& player, const BoxColu
                 AddOne(column.rows(t)(r));
                 break;
             }
-    const GameState& st = app.state();
-    const bool away = side == Side::Away;
-    if ((away ? st.AwayPPUnit : st.HomePPUnit) > 0) AddOne(column.powerPlay(t)(1));
-    if ((away ? st.AwayPKUnit : st.HomePKUnit) > 0) AddOne(column.shortHanded(t)(1));
+    const GameState::SideState units = app.state().side(side);
+    if (units.onPowerPlay()) AddOne(column.powerPlay(t)(1));
+    if (units.shortHanded()) AddOne(column.shortHanded(t)(1));
 }
 
 }  // namespace possession
