@@ -21,8 +21,6 @@ void AddTo(ui::TextBox& box, int by) { box.Text = rt::CStr(rt::Val(box.Text) + b
 
 }  // namespace
 
-void AddOne(ui::Label& count) { count.Caption = rt::CStr(rt::Val(count.Caption) + 1); }
-
 bool OnPowerPlay(Program& app, Side s) {
     const GameState& st = app.state();
     return (s == Side::Away ? st.AwayPPUnit : st.HomePPUnit) > 0;
