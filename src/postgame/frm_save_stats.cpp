@@ -12,7 +12,6 @@
 #include "league/tables.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
-#include "platform/files/files.h"
 #include "postgame/frm_game_over.h"
 
 namespace {
@@ -22,7 +21,8 @@ constexpr double kWidth = 5130, kHeight = 5400;
 
 }  // namespace
 
-SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), side_(side) {
+SaveStatsWindow::SaveStatsWindow(Program& a, Side side)
+    : ToolWindowWith(a, {.folder = DataFolder::Program, .mainMenu = false}), side_(side) {
     SetFrame({.caption = "Save Stats",
               .border = ui::vbFixedSingle,
               .controlBox = false,
@@ -42,9 +42,8 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), s
         l->ForeColor = 0xC00000;
         l->BackColor = 0xC0C0C0;
     }
-    filData.Pattern = "*.mdb";
+    useFileList(filData, &txtDataFile);
     filData.Move(960, 495, 3135, 1815);
-    filData.Click = [this] { filData_Click(); };
     txtDataFile.Locked = true;
     txtDataFile.Visible = false;
     txtDataFile.Move(960, 2040, 3135, 285);
@@ -70,55 +69,27 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), s
 
 SaveStatsWindow::~SaveStatsWindow() = default;
 
-void SaveStatsWindow::Form_Load() { filData.Path = app.programFolder(); }
-
-void SaveStatsWindow::Form_Unload(int&) {
-    closeDataFile();
-    teamChosen_ = false;
-}
-
-void SaveStatsWindow::closeDataFile() { db_.Close(); }
-
 const std::string& SaveStatsWindow::teamId() {
     if (side_ == Side::Away) return app.frmAway().lblID.Caption;
     return app.frmHome().lblID.Caption;
 }
 
 // A new file is a new choice: no team of the file before it may be saved into this one.
-void SaveStatsWindow::resetChoice() {
-    teamChosen_ = false;
+void SaveStatsWindow::fileChosen() {
+    work.teamChosen = false;
     lblTeam.Caption = "";
     lstTeams.Clear();
     cmdSave.Enabled = false;
 }
 
-void SaveStatsWindow::filData_Click() {
-    const std::string fileName = filData.FileName();
-    if (fileName.empty()) return;
-    txtDataFile.Text = fileName;
-    closeDataFile();
-    resetChoice();
-    // The file the list shows, wherever the current folder is.
-    try {
-        db_ = data::Database::Open(files::Join(filData.Path, fileName));
-        if (!db_.TableExists("TEAMSTATS")) {
-            closeDataFile();
-            MsgBox("\"" + fileName + "\" is not a league data file: it has no table \"TEAMSTATS\".", ui::vbExclamation,
-                   kErrorTitle);
-            return;
-        }
-        ListStatsTeam();
-    } catch (const data::Error& e) {
-        closeDataFile();
-        resetChoice();
-        MsgBox("The data file \"" + fileName + "\" could not be opened: " + e.description, ui::vbExclamation,
-               kErrorTitle);
-    }
+void SaveStatsWindow::fileOpened() {
+    requireTable("TEAMSTATS");
+    ListStatsTeam();
 }
 
 // The window's team as the file's TEAMSTATS names it: its first row of the team's key.
 void SaveStatsWindow::ListStatsTeam() {
-    data::Recordset rs = db_.OpenTable("TEAMSTATS");
+    data::Recordset rs = dataFile().OpenTable("TEAMSTATS");
     if (rs.RecordCount() == 0) {
         MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
         return;
@@ -133,10 +104,10 @@ void SaveStatsWindow::ListStatsTeam() {
 }
 
 void SaveStatsWindow::lstTeams_Click() {
-    if (lstTeams.ListIndex < 0 || !db_.IsOpen()) return;
+    if (lstTeams.ListIndex < 0 || !fileOpen()) return;
     lblTeam.Caption = lstTeams.List(lstTeams.ListIndex);
     cmdSave.Enabled = true;
-    teamChosen_ = true;
+    work.teamChosen = true;
 }
 
 season::TeamGame SaveStatsWindow::teamGame() {
@@ -174,10 +145,10 @@ season::TeamGame SaveStatsWindow::teamGame() {
 }
 
 bool SaveStatsWindow::edit() {
-    teamChosen_ = false;
+    work.teamChosen = false;
     const std::string file = txtDataFile.Text;
     try {
-        const season::SavedTotals t = season::AddGame(db_, teamGame(), afterRow);
+        const season::SavedTotals t = season::AddGame(dataFile(), teamGame(), afterRow);
         txtFoWon.Text = t.foWon;
         txtFoLost.Text = t.foLost;
         txtFoTotal.Text = t.foTotal;
@@ -202,11 +173,11 @@ bool SaveStatsWindow::edit() {
 }
 
 void SaveStatsWindow::cmdSave_Click() {
-    if (!teamChosen_ || !db_.IsOpen()) return;
+    if (!work.teamChosen || !fileOpen()) return;
     cmdSave.Enabled = false;
     if (!edit()) {
         // The file is as it was: the user may try again or choose another file.
-        teamChosen_ = true;
+        work.teamChosen = true;
         cmdSave.Enabled = true;
         return;
     }
