@@ -90,9 +90,10 @@ void TeamOwned(Table& t, const char* nameColumn) {
 }
 
 // A roster table's columns that a placeholder row holds "0" in: all but the team's key
-// and the statistics row's copy of the team's name.
-void Blanked(Table& t) {
-    for (Column& c : t.columns) c.blanked = c.team == Team::None || (c.team == Team::Name && t.playerColumn == "NAME");
+// and, where it stays with the slot, the copy of the team's name. A ratings row's TEAM goes
+// with the player to the pool (as the team he was released from); a statistics row's stays.
+void Blanked(Table& t, bool teamNameGoes) {
+    for (Column& c : t.columns) c.blanked = c.team == Team::None || (c.team == Team::Name && teamNameGoes);
 }
 
 // A ratings table with the store's arrays of its kind of player.
@@ -105,7 +106,7 @@ Table Ratings(const char* name, const std::vector<RosterStore::Column>& store, b
     }
     if (teamOwned) {
         TeamOwned(t, "TEAM");
-        Blanked(t);
+        Blanked(t, true);
     }
     return t;
 }
@@ -116,7 +117,7 @@ Table Statistics(const char* name, S::Cells S::*injury, bool teamOwned) {
     At(t, "GAMESINJ").cells = injury;
     if (teamOwned) {
         TeamOwned(t, "TEAM");
-        Blanked(t);
+        Blanked(t, false);
         for (Column& c : t.columns) c.figure = c.team == Team::None && c.name != t.playerColumn;
     }
     return t;

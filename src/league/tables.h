@@ -8,6 +8,7 @@
 // The names and kinds are the league schema's (data::LeagueTables); the roster store's
 // arrays are its own lists (RosterStore::skaterColumns, goalieColumns).
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,8 @@ struct Column {
     // A placeholder row holds "0" here: a release writes it, a signing fills the column.
     // Every column of a roster table but the team's key and, in a statistics table, its name.
     bool blanked = false;
-    // A season figure: a saved game adds to it, the clears write "0".
+    // A season figure: a saved game adds to it (or, GAMESINJ, carries it), the clears
+    // write "0".
     bool figure = false;
     // The roster store's array that holds the column: element k for skater or goalie slot
     // k, element 1 for the team cells of TEAM INFO. (The store keeps ID in lblID and the
