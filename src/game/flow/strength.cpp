@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/penalties/frm_pen_box.h"
@@ -45,8 +46,6 @@ int BoardCount(Program& app, Side s) {
         }
     return n;
 }
-
-void AddOne(ui::Label& counter) { counter.Caption = rt::CStr(rt::Val(counter.Caption) + 1); }
 
 // A percentage as the box score shows it: the whole number, a half to the even one.
 std::string Percent(double value) { return rt::CStr(rt::RoundHalfEven(value)) + "%"; }

@@ -21,8 +21,6 @@ void AddTo(ui::TextBox& box, int by) { box.Text = rt::CStr(rt::Val(box.Text) + b
 
 }  // namespace
 
-void AddOne(ui::Label& count) { count.Caption = rt::CStr(rt::Val(count.Caption) + 1); }
-
 int PeriodCell(const std::string& period) {
     if (period == "1") return 1;
     if (period == "2") return 2;

@@ -5,16 +5,11 @@
 #include <string>
 
 #include "app/side.h"
+#include "game/flow/cell_count.h"
 
 class Program;
-namespace ui {
-class Label;
-}
 
 namespace goals {
-
-// One more in a count cell (its text read leniently, written back as decimal text).
-void AddOne(ui::Label& count);
 
 // The scoring summary's cell of a period label: "1".."3", "OT" 4, any other 0 (none).
 int PeriodCell(const std::string& period);

@@ -1,14 +1,9 @@
 #include "game/possession/box_counts.h"
 
 #include "app/program.h"
-#include "platform/runtime/basic.h"
+#include "game/flow/cell_count.h"
 
 namespace possession {
-namespace {
-
-void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
-
-}  // namespace
 
 void CountPlay(Program& app, Side side, const std::string& player, const BoxColumn& column) {
     FrmStats::SideCells t = app.frmStats().side(side);

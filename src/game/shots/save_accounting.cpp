@@ -21,8 +21,6 @@ int PeriodElement(const std::string& period) {
 
 }  // namespace
 
-void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
-
 int RowOf(ui::Array<ui::Label>& names, int rows, const std::string& player) {
     if (player.empty()) return 0;
     for (int r = 1; r <= rows; ++r)
