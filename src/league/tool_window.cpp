@@ -119,7 +119,7 @@ RosterStore& ToolWindow::rosterStore(Side side) {
     return app.frmHome();
 }
 
-bool ToolWindow::loadRoster(const std::string& name, Side side) {
+bool ToolWindow::loadRoster(const std::string& name, Side side, RosterData* read) {
     RosterData roster;
     try {
         roster = ReadRoster(dataFile(), name, side == Side::Home);
@@ -128,6 +128,7 @@ bool ToolWindow::loadRoster(const std::string& name, Side side) {
         return false;
     }
     WriteRoster(roster, rosterStore(side));
+    if (read) *read = std::move(roster);
     return true;
 }
 
