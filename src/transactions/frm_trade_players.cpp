@@ -12,12 +12,15 @@ constexpr const char* kErrorMessage = "Error Message";
 
 // The columns, left to right: a team list, a side's panel, the middle, the other panel,
 // the other team list.
-constexpr double kListLeft[2] = {120, 10440};
-constexpr double kListWidth = 2400;
-constexpr double kPanelLeft[2] = {2640, 7800};
+constexpr double kListLeft[2] = {120, 10680};
+constexpr double kListWidth = 2640;
+constexpr double kPanelLeft[2] = {2880, 8040};
 constexpr double kPanelWidth = 2520;
-constexpr double kMiddleLeft = 5280;
+constexpr double kMiddleLeft = 5520;
 constexpr double kMiddleWidth = 2400;
+// The instructions' blanks break the caption before each step's number at this width
+// (the narrow face of the screen keeps step 3 from standing on one line).
+constexpr double kInstructionsWidth = 2310;
 // Inside a panel: the heading, the team name, then the 24 skater and the 3 goalie names
 // under the panel picture's "PLAYERS" and "GOALIES" bands.
 constexpr double kCellInset = 120;
@@ -37,9 +40,14 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
     SetFrame({.caption = "Trade Players",
               .border = ui::vbFixedSingle,
               .maxButton = false,
-              .width = 12960,
+              .width = 13440,
               .height = 8640});
 
+    // The panels first: what is made later lies over them.
+    for (int i = 0; i < 2; ++i) {
+        Image1.add(i).Picture = app.path("pictures/tradeteam.png");
+        Image1(i).Move(kPanelLeft[i], 120, kPanelWidth, 8400);
+    }
     Image2.Picture = app.path("pictures/team.png");
     Image2.Move(kMiddleLeft + (kMiddleWidth - 960) / 2, 240, 960, 960);
 
@@ -48,7 +56,7 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
     Label1(2).Font = kNameFont;
     Label1(2).BackColor = ui::vbWhite;
     Label1(2).WordWrap = true;
-    Label1(2).Move(kListLeft[0], 120, kListWidth, 1800);
+    Label1(2).Move(kListLeft[0], 120, kInstructionsWidth, 1800);
     for (int i : {3, 4}) {
         Label1(i).Alignment = ui::vbCenter;
         Label1(i).Font.Bold = true;
@@ -86,8 +94,6 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
         lists[i]->ForeColor = ui::vbWhite;
         lists[i]->Move(kListLeft[i], 2295, kListWidth, 6225);
 
-        Image1.add(i).Picture = app.path("pictures/tradeteam.png");
-        Image1(i).Move(kPanelLeft[i], 120, kPanelWidth, 8400);
         const double left = kPanelLeft[i] + kCellInset, width = kPanelWidth - 2 * kCellInset;
         ui::Label& heading = Label1(i);
         heading.Caption = "TEAM";
