@@ -49,7 +49,7 @@ void LeagueTool::modeClear(Side side) {
 bool LeagueTool::loadTeam(Side side, const std::string& name) {
     RosterData roster;
     if (!loadRoster(name, side, &roster)) return false;
-    RosterStore& store = rosterStore(side);
+    RosterStore& store = app.roster(side);
     if (const std::optional<Panel>& p = panels_[index(side)]) {
         p->team->Caption = store.lblTeamName(1).Caption;
         p->heading->BackColor = board::TeamColour(store.lblCol1(1).Caption);

@@ -208,7 +208,7 @@ void FrmTradePlayers::modeTradeCheck() {
 
 trade::Give FrmTradePlayers::given(Side s) {
     SideView v = side(s);
-    RosterStore& store = rosterStore(s);
+    RosterStore& store = app.roster(s);
     const bool skater = !v.txtName.Text.empty();
     return {.team = {store.lblID.Caption, store.lblTeamName(1).Caption},
             .player = skater ? v.txtName.Text.get() : v.txtNameG.Text.get(),
