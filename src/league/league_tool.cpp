@@ -32,7 +32,7 @@ void LeagueTool::useTeamList(ui::ListBox& list, Side side) {
     lists_[index(side)] = &list;
 }
 
-void LeagueTool::modeClear(Side side) {
+void LeagueTool::clearTeam(Side side) {
     const std::optional<Panel>& p = panels_[index(side)];
     if (!p) return;
     Slots(*p->skaters, RosterStore::kSkaterSlots, [](int, ui::Label& l) { l.BackColor = kRestBack; });
@@ -49,14 +49,14 @@ void LeagueTool::modeClear(Side side) {
 bool LeagueTool::loadTeam(Side side, const std::string& name) {
     RosterData roster;
     if (!loadRoster(name, side, &roster)) return false;
-    RosterStore& store = app.roster(side);
+    RosterStore& store = rosterStore(side);
     if (const std::optional<Panel>& p = panels_[index(side)]) {
         p->team->Caption = store.lblTeamName(1).Caption;
         p->heading->BackColor = board::TeamColour(store.lblCol1(1).Caption);
         p->heading->ForeColor = board::TeamColour(store.lblCol2(1).Caption);
         p->team->BackColor = board::TeamColour(store.lblCol3(1).Caption);
         p->team->ForeColor = board::TeamColour(store.lblCol4(1).Caption);
-        // Only the slots this load filled: the labels after them stay as modeClear left them.
+        // Only the slots this load filled: the labels after them stay as clearTeam left them.
         Slots(*p->skaters, static_cast<int>(roster.skaters.size()),
               [&](int k, ui::Label& l) { l.Caption = store.lblName(k).Caption; });
         Slots(*p->goalies, static_cast<int>(roster.goalies.size()),
@@ -72,7 +72,7 @@ void LeagueTool::chooseTeam(Side side) {
     if (!list || list->ListIndex < 0 || !fileOpen()) return;
     const std::string name = list->List(list->ListIndex);
     teamChosen(side);
-    modeClear(side);
+    clearTeam(side);
     loadTeam(side, name);
 }
 
@@ -80,8 +80,8 @@ void LeagueTool::fileChosen() {
     // The teams of the file before are no choice in this one.
     for (ui::ListBox* list : lists_)
         if (list) list->Clear();
-    modeClear(Side::Away);
-    modeClear(Side::Home);
+    clearTeam(Side::Away);
+    clearTeam(Side::Home);
     fileReset();
 }
 

@@ -11,7 +11,7 @@
 //   colours, each loaded player's name in the label of his slot, and, when the tool asks
 //   for it, the store's "0" cells blanked (modeZero). A team that cannot be loaded is
 //   reported and the side stays clear.
-// - modeClear(side): a side's panel back at rest.
+// - clearTeam (a tool's modeClear): a side's panel back at rest.
 // - a file choice empties every team list and clears every panel, so nothing of one file
 //   can be chosen while another is open.
 // See "League tools" in src/platform/ui/README.md.
@@ -53,7 +53,7 @@ protected:
     // A side's panel at rest: every name and the team name "", all of them white, the
     // heading's and the team label's text in the button-text colour. The heading keeps
     // its caption; the store keeps its team.
-    void modeClear(Side side);
+    void clearTeam(Side side);
     // Loads the team `name` of the open file on a side (the panel is not cleared first:
     // chooseTeam does that). True when it was loaded.
     bool loadTeam(Side side, const std::string& name);

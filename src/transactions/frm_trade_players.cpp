@@ -6,8 +6,10 @@
 namespace {
 
 using trade::Kind;
+using Row = ui::Row<FrmTradePlayers>;
 
 constexpr ui::Color kChosen = 0xE0E0E0;  // the chosen name of a side
+constexpr ui::Color kRestBack = LeagueTool::kRestBack, kRestFore = LeagueTool::kRestFore;
 constexpr const char* kErrorMessage = "Error Message";
 
 // The columns, left to right: a team list, a side's panel, the middle, the other panel,
@@ -23,16 +25,35 @@ constexpr double kMiddleWidth = 2400;
 constexpr double kInstructionsWidth = 2310;
 // Inside a panel: the heading, the team name, then the 24 skater and the 3 goalie names
 // under the panel picture's "PLAYERS" and "GOALIES" bands.
-constexpr double kCellInset = 120;
+constexpr double kCellInset = 120, kCellWidth = kPanelWidth - 2 * kCellInset;
 constexpr double kNameStep = 255, kNameHeight = 240;
 constexpr double kSkatersTop = 1200, kGoaliesTop = 7680;
 
 const ui::Font kNameFont{.Name = "Arial Narrow", .Size = 9, .Bold = true};
+const ui::Font kBold{.Bold = true};
 
 constexpr const char* kInstructions =
     "Instructions:                                    1. Select Data File                            2. Select two "
     "teams                          3. Choose one player from each team                                               "
     "4. Click the TRADE button";
+
+// A side's name labels, laid over its panel.
+Row Names(ui::Array<ui::Label> FrmTradePlayers::*cells, int side, int slots, double top) {
+    return {.cells = cells,
+            .first = 1,
+            .last = slots,
+            .at = {kPanelLeft[side] + kCellInset, top, kCellWidth, kNameHeight},
+            .step = {.y = kNameStep},
+            .look = {.font = kNameFont, .overlay = true},
+            .rest = kRestBack};
+}
+const Row kSkaters[2] = {Names(&FrmTradePlayers::lblName, 0, RosterStore::kSkaterSlots, kSkatersTop),
+                         Names(&FrmTradePlayers::lblName2, 1, RosterStore::kSkaterSlots, kSkatersTop)};
+const Row kGoalies[2] = {Names(&FrmTradePlayers::lblNameG, 0, RosterStore::kGoalieSlots, kGoaliesTop),
+                         Names(&FrmTradePlayers::lblNameG2, 1, RosterStore::kGoalieSlots, kGoaliesTop)};
+
+// A label that shows a name from the league file keeps to one line.
+void OneLine(ui::Label& l) { l.Ellipsis = true; }
 
 }  // namespace
 
@@ -44,95 +65,58 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
               .height = 8640});
 
     // The panels first: what is made later lies over them.
-    for (int i = 0; i < 2; ++i) {
-        Image1.add(i).Picture = app.path("pictures/tradeteam.png");
-        Image1(i).Move(kPanelLeft[i], 120, kPanelWidth, 8400);
-    }
-    Image2.Picture = app.path("pictures/team.png");
-    Image2.Move(kMiddleLeft + (kMiddleWidth - 960) / 2, 240, 960, 960);
+    for (int i = 0; i < 2; ++i)
+        Design(Image1.add(i), {.at = {kPanelLeft[i], 120, kPanelWidth, 8400}, .picture = app.path("pictures/tradeteam.png")});
+    Design(Image2, {.at = {kMiddleLeft + (kMiddleWidth - 960) / 2, 240, 960, 960}, .picture = app.path("pictures/team.png")});
 
     Label1.addRange(0, 4);
-    Label1(2).Caption = kInstructions;
-    Label1(2).Font = kNameFont;
-    Label1(2).BackColor = ui::vbWhite;
-    Label1(2).WordWrap = true;
-    Label1(2).Move(kListLeft[0], 120, kInstructionsWidth, 1800);
-    for (int i : {3, 4}) {
-        Label1(i).Alignment = ui::vbCenter;
-        Label1(i).Font.Bold = true;
-    }
-    Label1(3).Move(kMiddleLeft, 1440, kMiddleWidth, 255);
-    Label1(4).Move(kMiddleLeft, 5880, kMiddleWidth, 255);
-
-    Label26.Caption = "Select Data File";
-    Label26.Move(kMiddleLeft, 2040, kMiddleWidth, 255);
-    useFileList(filData, &txtDataFile);
-    filData.Move(kMiddleLeft, 2295, kMiddleWidth, 3240);
-
-    Label27.addRange(0, 1);
-    Label27(0).Caption = "Choose Team--->";
-    Label27(1).Caption = "<---Choose Team";
-    for (ui::Label* l : {&Label26, &Label27(0), &Label27(1)}) {
-        l->Font.Bold = true;
-        l->Alignment = ui::vbCenter;
-        l->ForeColor = 0xC00000;
-        l->BackColor = 0xC0C0C0;
-    }
-    for (ui::FileListBox* l : {&filData}) {
-        l->BackColor = ui::sys::MenuText;
-        l->ForeColor = ui::vbWhite;
-    }
-
-    ui::ListBox* lists[2] = {&lstTeams, &lstTeams2};
-    ui::Array<ui::Label>* teams[2] = {&lblTeam, &lblTeam2};
-    ui::Array<ui::Label>* names[2] = {&lblName, &lblName2};
-    ui::Array<ui::Label>* goalies[2] = {&lblNameG, &lblNameG2};
+    lblTeam.add(1);
+    lblTeam2.add(1);
+    ui::Label* teams[2] = {&lblTeam(1), &lblTeam2(1)};
     for (int i = 0; i < 2; ++i) {
-        const Side s = i == 0 ? Side::Away : Side::Home;
-        Label27(i).Move(kListLeft[i], 2040, kListWidth, 255);
-        lists[i]->BackColor = ui::sys::MenuText;
-        lists[i]->ForeColor = ui::vbWhite;
-        lists[i]->Move(kListLeft[i], 2295, kListWidth, 6225);
-
-        const double left = kPanelLeft[i] + kCellInset, width = kPanelWidth - 2 * kCellInset;
-        ui::Label& heading = Label1(i);
-        heading.Caption = "TEAM";
-        heading.Font.Bold = true;
-        heading.Alignment = ui::vbCenter;
-        heading.Move(left, 240, width, 255);
-        ui::Label& team = teams[i]->add(1);
-        team.Font = ui::Font{.Size = 9.75, .Bold = true};
-        team.Alignment = ui::vbCenter;
-        team.Move(left, 495, width, 315);
-        for (ui::Label* l : {&heading, &team}) {
-            l->BackColor = kRestBack;
-            l->ForeColor = kRestFore;
-        }
-        for (int k = 1; k <= RosterStore::kSkaterSlots; ++k) {
-            ui::Label& l = names[i]->add(k);
-            l.Font = kNameFont;
-            l.BackColor = kRestBack;
-            l.Move(left, kSkatersTop + (k - 1) * kNameStep, width, kNameHeight);
-        }
-        for (int k = 1; k <= RosterStore::kGoalieSlots; ++k) {
-            ui::Label& l = goalies[i]->add(k);
-            l.Font = kNameFont;
-            l.BackColor = kRestBack;
-            l.Move(left, kGoaliesTop + (k - 1) * kNameStep, width, kNameHeight);
-        }
-        usePanel(s, {heading, team, *names[i], *goalies[i]});
-        useTeamList(*lists[i], s);
+        const double left = kPanelLeft[i] + kCellInset;
+        Design(Label1(i), {.at = {left, 240, kCellWidth, 255}, .caption = "TEAM", .font = kBold, .align = ui::vbCenter,
+                           .back = kRestBack, .fore = kRestFore, .overlay = true});
+        Design(*teams[i], {.at = {left, 495, kCellWidth, 315}, .font = ui::Font{.Size = 9.75, .Bold = true},
+                           .align = ui::vbCenter, .back = kRestBack, .fore = kRestFore, .overlay = true});
+        OneLine(*teams[i]);
     }
+    Design(Label1(2), {.at = {kListLeft[0], 120, kInstructionsWidth, 1800}, .caption = kInstructions, .font = kNameFont,
+                       .back = ui::vbWhite, .wordWrap = true});
+    Design(Label1(3), {.at = {kMiddleLeft, 1440, kMiddleWidth, 255}, .font = kBold, .align = ui::vbCenter});
+    Design(Label1(4), {.at = {kMiddleLeft, 5880, kMiddleWidth, 255}, .font = kBold, .align = ui::vbCenter});
+    OneLine(Label1(3));
+    OneLine(Label1(4));
+
+    // The headings over the lists, and the lists: white on the menu-text colour.
+    auto heading = [](ui::Label& l, ui::Rect at, const char* caption) {
+        Design(l, {.at = at, .caption = caption, .font = kBold, .align = ui::vbCenter, .back = 0xC0C0C0, .fore = 0xC00000});
+    };
+    auto list = [](ui::Control& l, ui::Rect at) { Design(l, {.at = at, .back = ui::sys::MenuText, .fore = ui::vbWhite}); };
+    heading(Label26, {kMiddleLeft, 2040, kMiddleWidth, 255}, "Select Data File");
+    useFileList(filData, &txtDataFile);
+    list(filData, {kMiddleLeft, 2295, kMiddleWidth, 3240});
+    Label27.addRange(0, 1);
+    heading(Label27(0), {kListLeft[0], 2040, kListWidth, 255}, "Choose Team--->");
+    heading(Label27(1), {kListLeft[1], 2040, kListWidth, 255}, "<---Choose Team");
+    list(lstTeams, {kListLeft[0], 2295, kListWidth, 6225});
+    list(lstTeams2, {kListLeft[1], 2295, kListWidth, 6225});
+
+    for (int i = 0; i < 2; ++i) {
+        kSkaters[i].build(*this);
+        kGoalies[i].build(*this);
+    }
+    for (ui::Array<ui::Label>* a : {&lblName, &lblNameG, &lblName2, &lblNameG2}) a->each([](int, ui::Label& l) { OneLine(l); });
+    usePanel(Side::Away, {Label1(0), lblTeam(1), lblName, lblNameG});
+    usePanel(Side::Home, {Label1(1), lblTeam2(1), lblName2, lblNameG2});
+    useTeamList(lstTeams, Side::Away);
+    useTeamList(lstTeams2, Side::Home);
 
     // Working boxes, never shown.
-    for (ui::TextBox* t : {&txtDataFile, &txtName, &txtNameG, &txtName2, &txtNameG2}) {
-        t->Visible = false;
-        t->Move(kMiddleLeft, 7440, kMiddleWidth, 285);
-    }
+    for (ui::TextBox* t : {&txtDataFile, &txtName, &txtNameG, &txtName2, &txtNameG2})
+        Design(*t, {.at = {kMiddleLeft, 7440, kMiddleWidth, 285}, .visible = false});
 
-    cmdTrade.Caption = "TRADE";
-    cmdTrade.Font.Bold = true;
-    cmdTrade.Move(kMiddleLeft + (kMiddleWidth - 1440) / 2, 6600, 1440, 600);
+    Design(cmdTrade, {.at = {kMiddleLeft + (kMiddleWidth - 1440) / 2, 6600, 1440, 600}, .caption = "TRADE", .font = kBold});
     cmdTrade.Click = [this] { cmdTrade_Click(); };
 
     lblName.Click = [this](int i) { choosePlayer(Side::Away, Kind::Skater, i); };
@@ -168,8 +152,8 @@ void FrmTradePlayers::choosePlayer(Side s, Kind kind, int index) {
     ui::Label& clicked = kind == Kind::Skater ? v.names(index) : v.goalies(index);
     if (!clicked.Caption.empty()) {
         // One choice per side: the side's other names lose their highlight.
-        v.names.each([](int, ui::Label& l) { l.BackColor = kRestBack; });
-        v.goalies.each([](int, ui::Label& l) { l.BackColor = kRestBack; });
+        kSkaters[static_cast<int>(s)].toRest(*this);
+        kGoalies[static_cast<int>(s)].toRest(*this);
         v.chosen = 1;
         clicked.BackColor = kChosen;
         const std::string name = clicked.Caption;
@@ -181,8 +165,7 @@ void FrmTradePlayers::choosePlayer(Side s, Kind kind, int index) {
 }
 
 void FrmTradePlayers::namesToRest() {
-    for (ui::Array<ui::Label>* a : {&lblName, &lblName2, &lblNameG, &lblNameG2})
-        a->each([](int, ui::Label& l) { l.BackColor = kRestBack; });
+    for (const Row* family : {&kSkaters[0], &kSkaters[1], &kGoalies[0], &kGoalies[1]}) family->toRest(*this);
 }
 
 // A skater traded for a goalie gives each team one more of a kind: refused when the side
