@@ -67,14 +67,14 @@ void WriteTeamRow(data::Recordset& rs, const TeamGame& g, SavedTotals& totals) {
     totals.foLost = rt::CStr(lost);
     totals.foTotal = rt::CStr(won + lost);
     // Like the other fractions, FO% keeps its value while there is nothing to divide by.
-    if (won + lost > 0) Put(rs, "FO%", Fraction(won / (won + lost)));
+    if (won + lost > 0) Put(rs, "FO%", Fraction(won, won + lost));
     const double ppg = Add(rs, "PPG", g.powerPlayGoals);
     Add(rs, "SHG", g.shortHandedGoals);
     const double chances = Add(rs, "PPCHANCE", g.powerPlayChances);
-    if (chances > 0) Put(rs, "PP%", Fraction(ppg / chances));
+    if (chances > 0) Put(rs, "PP%", Fraction(ppg, chances));
     const double pkg = Add(rs, "PKG", g.powerPlayGoalsAgainst);
     const double kills = Add(rs, "PKCHANCE", g.timesShortHanded);
-    if (kills > 0) Put(rs, "PK%", Fraction((kills - pkg) / kills));
+    if (kills > 0) Put(rs, "PK%", Fraction(kills - pkg, kills));
     rs.Update();
 }
 
@@ -101,7 +101,7 @@ void WriteGoalie(data::Recordset& rs, const Goalie& g, const TeamGame& game, Sav
     totals.sog = rt::CStr(sog);
     totals.svs = rt::CStr(svs);
     totals.min = rt::CStr(minutes);
-    if (sog > 0) Put(rs, "SV%", Fraction(svs / sog));
+    if (sog > 0) Put(rs, "SV%", Fraction(svs, sog));
     if (minutes > 0) rs.Set("GAA", TwoDecimals(ga / minutes * 60));
     if (g.mark == "W") Add(rs, "WINS", 1);
     if (g.mark == "L") Add(rs, "LOSSES", 1);
@@ -125,7 +125,7 @@ std::string Score(const TeamGame& g) {
 
 std::string Opponent(const TeamGame& g) { return g.away ? "at " + g.opponentName : g.opponentName; }
 
-double Fraction(double value) { return rt::RoundHalfEven(value * 100) / 100; }
+double Fraction(double numerator, double denominator) { return rt::RoundQuotient(numerator, denominator, 2); }
 
 std::string TwoDecimals(double value) {
     char text[64];
