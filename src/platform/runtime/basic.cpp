@@ -165,6 +165,19 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
+std::string Excerpt(std::string_view text, size_t maxChars) {
+    std::string out;
+    size_t chars = 0, i = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool continuation = (c & 0xC0) == 0x80;
+        if (!continuation && chars++ == maxChars) break;
+        out += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    }
+    if (i < text.size()) out += "...";
+    return out;
+}
+
 std::string UCase(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = AsciiUpper(c);

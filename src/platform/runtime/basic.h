@@ -44,6 +44,9 @@ int32_t LiteralValue(std::string_view text);
 
 // Trimming and case helpers the original's string functions provided.
 std::string Trim(std::string_view s);
+// A text of a file as a message quotes it: its first `maxChars` characters (a UTF-8
+// sequence is never cut) and "..." when there is more; control characters show as blanks.
+std::string Excerpt(std::string_view text, size_t maxChars = 40);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
