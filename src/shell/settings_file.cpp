@@ -83,10 +83,10 @@ ReadResult Read(const std::string& path) {
     return {std::nullopt, problem + "."};
 }
 
-bool Write(const std::string& path, const Values& values) {
+bool Write(const std::string& path, const Values& values, std::string* why) {
     std::vector<std::string> lines;
     for (bool v : values) lines.push_back(v ? "True" : "False");
-    return files::WriteLines(path, lines);
+    return files::WriteLines(path, lines, why);
 }
 
 }  // namespace settings

@@ -208,11 +208,24 @@ TEST_F(SettingsTest, ASettingsPathThatCannotBeWrittenIsReported) {
     FrmSettings& w = open();
     const std::string path = inFolder("no such folder/Settings.RKA");
     run([&] { w.Text1.Text = path; });
-    host.expectMsgBox("The settings could not be saved to " + path + ".");
+    host.expectMsgBox("The settings could not be saved to " + path + ".\r\nThe folder " + inFolder("no such folder") +
+                      " is missing.");
     w.cmdSave.userClick();
     EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(w.Visible());
+
+    // A save that the disk cannot take leaves the settings saved before as they were.
+    const std::string saved = "False\r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\n";
+    makeFile("Settings.RKA", saved);
+    run([&] { w.Text1.Text = inFolder("Settings.RKA"); });
+    host.expectMsgBox("The settings could not be saved to " + inFolder("Settings.RKA") +
+                      ".\r\nThere is not enough space on the disk.");
+    {
+        testing_support::DiskFullAfter full(20);
+        w.cmdSave.userClick();
+    }
+    EXPECT_EQ(Bytes(inFolder("Settings.RKA")), saved);
 }
 
 TEST_F(SettingsTest, ChooseLineupsSetsTheMenuChecksAndTheSwitchesAndShowsTheAwaySheet) {

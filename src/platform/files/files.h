@@ -46,9 +46,11 @@ std::string ToWindows1252(std::string_view text);
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 // The lines of a file's bytes, as ReadLines gives them.
 std::vector<std::string> SplitLines(std::string_view bytes);
-// Writes lines in Windows-1252, each ended with CR LF, replacing the file. False when it
-// cannot be written.
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+// Writes lines in Windows-1252, each ended with CR LF, replacing the file. The lines go to
+// a new file beside it, which is synced to the disk and then renamed over the old one, so
+// the old file stays whole until the new one is complete. False when it cannot be written,
+// the old file untouched and `why`, when given, told the reason in a sentence for the user.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* why = nullptr);
 // Appends one line ended with CR LF.
 bool AppendLine(const std::string& path, const std::string& line);
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite);
