@@ -123,6 +123,17 @@ std::string FromWindows1252(std::string_view bytes) {
     return out;
 }
 
+std::string FromUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t start = i;
+        if (nextCodePoint(bytes, i)) out.append(bytes.substr(start, i - start));
+        else out += FromWindows1252(bytes.substr(start, 1));
+    }
+    return out;
+}
+
 std::string ToWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -37,7 +37,10 @@ MakeFolderOutcome MakeFolder(const std::string& path);
 // leaves undefined (81 8D 8F 90 9D) read as the control characters of the same number,
 // so reading and writing back gives the file's bytes again.
 std::string FromWindows1252(std::string_view bytes);
-// The reverse: a character Windows-1252 cannot hold, or a byte that is not part of valid
+// Bytes that say they are UTF-8 (a byte-order mark): every well-formed sequence as it is,
+// any other byte as its Windows-1252 character, so the text is valid UTF-8 either way.
+std::string FromUtf8(std::string_view bytes);
+// The reverse of FromWindows1252: a character Windows-1252 cannot hold, or a byte that is not part of valid
 // UTF-8, is written as "?".
 std::string ToWindows1252(std::string_view text);
 

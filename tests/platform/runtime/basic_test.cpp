@@ -131,6 +131,15 @@ TEST(Strings, MidLeftRightInStr) {
     EXPECT_TRUE(rt::EqualsNoCase("ShG", "SHG"));
 }
 
+// A quoted excerpt counts characters, not bytes, and never cuts one in two.
+TEST(Strings, AnExcerptIsCutAtACharacter) {
+    EXPECT_EQ(rt::Excerpt("abc", 3), "abc");
+    EXPECT_EQ(rt::Excerpt("abcd", 3), "abc...");
+    EXPECT_EQ(rt::Excerpt("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9...");
+    EXPECT_EQ(rt::Excerpt("a\tb\r\nc", 10), "a b  c");
+    EXPECT_EQ(rt::Excerpt(std::string(100000, '9')).size(), 43u);
+}
+
 TEST(Random, ScriptedFractionsComeFirst) {
     rt::Random r;
     r.script({0.0, 0.999, 0.5});
