@@ -125,6 +125,13 @@ void TeamSelection::lstTeams_Click() {
 }
 
 void TeamSelection::loadTeam(const std::string& name) {
+    // A team cannot play itself: the box score, the lookups by player name and the save
+    // would mix the two sides. The same name from another data file is the same team too.
+    if (side_ == Side::Home && name == app.frmAway().lblTeamName(1).Caption) {
+        MsgBox(name + " is already the away team. Please choose another home team.", ui::vbExclamation, kErrorTitle);
+        lstTeams.ListIndex = -1;
+        return;
+    }
     RosterData roster;
     try {
         roster = ReadRoster(db_, name, side_ == Side::Home);
