@@ -1,12 +1,18 @@
 #pragma once
-// What the readers promise of every text they give the program: well-formed, shortest-form
-// UTF-8 without surrogates.
+// What the fuzz targets check: a broken promise stops the run with the input that broke it.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace fuzz {
 
+inline void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// What the readers promise of every text they give the program: well-formed, shortest-form
+// UTF-8 without surrogates.
 inline bool ValidUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
