@@ -1,5 +1,7 @@
 // Labels, frames, images, picture boxes and lines: the controls that draw and take clicks
 // but hold no input of their own.
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +51,27 @@ public:
     QColor back;
     bool opaque = true;
 
+    // The whole caption; a label that elides shows as much of it as its width takes.
+    void setCaption(const QString& text, bool elide) {
+        full_ = text;
+        elide_ = elide;
+        refit();
+    }
+    // Shows the caption again for the label's present size, font and border.
+    void refit() {
+        if (!elide_) {
+            setText(full_);
+            return;
+        }
+        // A line end would start a second line: the caption reads as one.
+        QString line = full_;
+        line.replace('\n', ' ');
+        // A framed label indents its text by half an "x" unless told otherwise (QLabel::indent).
+        const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance('x') / 2 : 0;
+        const int room = contentsRect().width() - 2 * margin() - inset;
+        setText(fontMetrics().elidedText(line, Qt::ElideRight, std::max(0, room)));
+    }
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         if (opaque) {
@@ -57,6 +80,18 @@ protected:
         }
         QLabel::paintEvent(e);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        if (elide_) refit();
+    }
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (elide_ && e->type() == QEvent::FontChange) refit();
+    }
+
+private:
+    QString full_;
+    bool elide_ = false;
 };
 
 class LabelMirror : public Mirror {
@@ -77,7 +112,7 @@ protected:
         const ui::Label& l = label();
         if (!l.AutoSize) return r;
         // The label grows to its caption: in height only when it wraps words.
-        const QFontMetrics fm(screenFont(l.Font));
+        const QFontMetrics fm(drawnFont(l.Font));
         const int frame = l.BorderStyle ? 2 : 0;
         if (l.WordWrap) {
             const QRect b = fm.boundingRect(QRect(0, 0, std::max(1, r.width() - 2 * frame), 100000),
@@ -92,11 +127,13 @@ protected:
     void syncOwn(bool force) override {
         const ui::Label& l = label();
         bool resize = false;
-        if (force || l.Caption != caption_) {
+        const bool ellipsisChanged = l.Ellipsis != ellipsis_;
+        ellipsis_ = l.Ellipsis;
+        if (force || l.Caption != caption_ || ellipsisChanged) {
             caption_ = l.Caption;
             QString text = qs(caption_);
             text.replace("\r\n", "\n");  // the program's line ends
-            w_->setText(text);
+            w_->setCaption(text, ellipsis_);
             resize = l.AutoSize;
         }
         if (force || l.Alignment != align_) {
@@ -112,12 +149,17 @@ protected:
             border_ = l.BorderStyle;
             w_->setFrameStyle(border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
             w_->setLineWidth(1);
+            // The sunken edge's lower and right sides in the 3-D light colour, as the
+            // original's inner edge: in white they vanish on a white window, and a cell
+            // there looks cut open.
+            setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
+            w_->refit();  // a shortened caption is cut to what lies inside the border
         }
-        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_) {
+        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_ || ellipsisChanged) {
             autoSize_ = l.AutoSize;
             wordWrap_ = l.WordWrap;
-            // Without AutoSize a caption always wraps inside the label.
-            w_->setWordWrap(!autoSize_ || wordWrap_);
+            // Without AutoSize a caption wraps inside the label, unless it keeps to one line.
+            w_->setWordWrap((!autoSize_ || wordWrap_) && !ellipsis_);
             resize = true;
         }
         if (resize && !force) w_->setGeometry(pixelRect());
@@ -132,7 +174,7 @@ private:
     LabelWidget* w_;
     std::string caption_;
     int align_ = -1, backStyle_ = -1, border_ = -1;
-    bool autoSize_ = false, wordWrap_ = false;
+    bool autoSize_ = false, wordWrap_ = false, ellipsis_ = false;
 };
 
 class FrameMirror : public Mirror {
@@ -176,12 +218,15 @@ public:
     QPixmap picture;
     bool stretch = false;
     bool border = false;
+    double zoom = 1.0;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!picture.isNull()) {
+            if (stretch || zoom != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
             if (stretch) p.drawPixmap(rect(), picture);
+            else if (zoom != 1.0) p.drawPixmap(QRectF(QPointF(), QSizeF(picture.size()) * zoom), picture, picture.rect());
             else p.drawPixmap(0, 0, picture);
         }
         if (border) {
@@ -200,6 +245,10 @@ public:
 
 protected:
     bool clickFromMouse() const override { return true; }
+    void zoomChanged() override {
+        w_->zoom = win_.zoom();
+        w_->update();
+    }
     void syncOwn(bool force) override {
         const ui::Image& i = static_cast<ui::Image&>(*ctl_);
         if (force || i.Picture != picture_) {
@@ -230,6 +279,7 @@ public:
     QColor back;
     QPixmap picture;
     bool border = true;
+    double zoom = 1.0;
     std::vector<ui::DrawItem> drawing;
     int inset() const { return border ? 2 : 0; }
 
@@ -239,6 +289,11 @@ protected:
         p.fillRect(rect(), back);
         const int in = inset();
         p.translate(in, in);
+        // An enlarged window draws the same picture and drawing larger.
+        if (zoom != 1.0) {
+            p.scale(zoom, zoom);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
         if (!picture.isNull()) p.drawPixmap(0, 0, picture);
         for (const ui::DrawItem& d : drawing) {
             const QColor c = toQColor(d.color);
@@ -282,6 +337,10 @@ public:
 
 protected:
     bool clickFromMouse() const override { return true; }
+    void zoomChanged() override {
+        w_->zoom = win_.zoom();
+        w_->update();
+    }
     void syncOwn(bool force) override {
         const ui::PictureBox& pb = static_cast<ui::PictureBox&>(*ctl_);
         if (force || pb.Picture != picture_) {
@@ -340,28 +399,37 @@ protected:
     // A line's place is its end points, not Left and Top.
     QRect pixelRect() const override {
         const ui::Line& l = static_cast<ui::Line&>(*ctl_);
-        const int pad = std::max(1, l.BorderWidth);
-        QRect r = QRect(QPoint(px(l.X1), px(l.Y1)), QPoint(px(l.X2), px(l.Y2))).normalized();
+        const int pad = std::max(1, penWidth());
+        QRect r = QRect(QPoint(win_.toPx(l.X1), win_.toPx(l.Y1)), QPoint(win_.toPx(l.X2), win_.toPx(l.Y2))).normalized();
         return r.adjusted(-pad, -pad, pad, pad).translated(origin_);
+    }
+    int penWidth() const {
+        const ui::Line& l = static_cast<ui::Line&>(*ctl_);
+        return std::max(1, static_cast<int>(std::lround(l.BorderWidth * win_.zoom())));
+    }
+    void zoomChanged() override { place(); }
+    void place() {
+        w_->width = penWidth();
+        w_->setGeometry(pixelRect());
+        const QPoint o = w_->geometry().topLeft() - origin_;
+        w_->a = QPointF(win_.toPx(x1_) - o.x(), win_.toPx(y1_) - o.y());
+        w_->b = QPointF(win_.toPx(x2_) - o.x(), win_.toPx(y2_) - o.y());
+        w_->update();
     }
     void syncOwn(bool force) override {
         const ui::Line& l = static_cast<ui::Line&>(*ctl_);
         if (force || l.X1 != x1_ || l.Y1 != y1_ || l.X2 != x2_ || l.Y2 != y2_ || l.BorderColor != color_ ||
-            l.BorderWidth != w_->width) {
-            x1_ = l.X1, y1_ = l.Y1, x2_ = l.X2, y2_ = l.Y2, color_ = l.BorderColor;
-            w_->width = l.BorderWidth;
+            l.BorderWidth != width_) {
+            x1_ = l.X1, y1_ = l.Y1, x2_ = l.X2, y2_ = l.Y2, color_ = l.BorderColor, width_ = l.BorderWidth;
             w_->color = toQColor(color_);
-            w_->setGeometry(pixelRect());
-            const QPoint o = w_->geometry().topLeft() - origin_;
-            w_->a = QPointF(px(x1_) - o.x(), px(y1_) - o.y());
-            w_->b = QPointF(px(x2_) - o.x(), px(y2_) - o.y());
-            w_->update();
+            place();
         }
     }
 
 private:
     LineWidget* w_;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    int width_ = -1;
     ui::Color color_ = 0;
 };
 
