@@ -249,8 +249,8 @@ void FrmShootout::finish() {
         ui::Label& onScreen = game.side(winner).lblG(1);
         onScreen.Caption = rt::CStr(rt::Val(onScreen.Caption) + 1);
         goals::NameShootoutWinner(app, side(winner).lblGoalie(0).Caption);
-        // The box score's copy of the goals by period, which its reports print.
-        game.modeShotScore();
+        // The box score keeps the level score of the end of overtime: the ratings and the
+        // stars judge the game played, and the shootout goal stands in the scoring summary.
     } else {
         // Ended level: the tie goes to the goalies in net, and no earlier winner stays.
         goals::NameGoaliesOfRecord(app);
