@@ -12,7 +12,7 @@
 
 #include "app/side.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/board/team_state.h"
 #include "game/flow/frm_game.h"
 #include "league/league_file.h"

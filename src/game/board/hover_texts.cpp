@@ -3,7 +3,7 @@
 // own text. A name found in no row of its team leaves the hover text as it was.
 #include "app/program.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/frm_game.h"
 
 namespace board {

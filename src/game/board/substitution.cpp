@@ -5,7 +5,7 @@
 // penalised players turn red.
 #include "app/program.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/board/team_state.h"
 #include "game/flow/board_colors.h"
 #include "game/flow/board_pick.h"

@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/deck.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"

@@ -2,7 +2,7 @@
 // a pick there substitutes, and the pointer over a name, INJ or POS cell sets its hover
 // text. Only the user raises them.
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/frm_game.h"
 
 void FrmGame::wireBoard() {

@@ -159,7 +159,7 @@ public:
     void modeMinorPic();
     void modeMajorPic();
     // What the board reads of the lineup sheets, the waiting penalty box and the box
-    // score: the program's windows (game/board/neighbours.h).
+    // score: the program's windows (game/board/data_source.h).
     std::shared_ptr<board::Neighbours> boardNeighbours;
 
 private:

@@ -1,4 +1,4 @@
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 
 #include "app/program.h"
 #include "game/flow/frm_game.h"
