@@ -17,9 +17,9 @@
 #include "postgame/end_of_game.h"
 #include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"
+#include "services/printer_orientation.h"
+#include "services/word_wrap.h"
 #include "shell/frm_main.h"
-#include "shell/printer_orientation.h"
-#include "shell/word_wrap.h"
 
 namespace {
 

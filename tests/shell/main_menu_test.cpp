@@ -14,7 +14,7 @@
 #include "seasonstats/frm_sort_teams.h"
 #include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
-#include "shell/web_links.h"
+#include "services/web_links.h"
 #include "teamtools/frm_edit_team.h"
 #include "teamtools/frm_ratings.h"
 #include "teamtools/frm_save_db.h"

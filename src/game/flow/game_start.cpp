@@ -13,7 +13,7 @@
 #include "lineups/frm_goalie_card.h"
 #include "lineups/frm_lineup_h.h"
 #include "lineups/frm_player_card.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 std::string AnthemFile(const std::string& code) {
     for (const char* known : {"USA", "Can", "gba"})

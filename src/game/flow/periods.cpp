@@ -8,7 +8,7 @@
 #include "game/flow/game_log.h"
 #include "game/flow/neighbours.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/flow/neighbours.h"
 #include "game/lines/auto_line_draw.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace play {
 namespace {

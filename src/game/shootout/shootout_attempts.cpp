@@ -10,7 +10,7 @@
 #include "game/shootout/frm_shootout.h"
 #include "game/shootout/shootout_rules.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "shell/center_it.h"
+#include "../shell/shell_fixture.h"
+#include "services/center_it.h"
+#include "services/play_wav.h"
+#include "services/remove_close_menu.h"
+#include "services/shell_open.h"
 #include "shell/frm_about.h"
-#include "shell/play_wav.h"
-#include "shell/remove_close_menu.h"
 #include "shell/rotate_left.h"
-#include "shell_fixture.h"
-#include "shell/shell_open.h"
 
 namespace {
 
