@@ -43,14 +43,14 @@ protected:
             return box.buttons().front();
         };
         app = std::make_unique<Program>(*host);
-        neighbours = std::make_shared<TestNeighbours>();
+        source = std::make_shared<TestDataSource>();
         app->dispatch([&] {
             LeagueChanges league;
             league.realRatings = true;
             league.overrides["Northfield"] = {{"COL1", "&H000080&"}, {"COL2", "&HFFFFFF"}, {"COL3", "&H80000008"}, {"COL4", "&HFFFFFF"}};
             LoadTeams(*app, folder.path(), league);
-            FillLineups(*neighbours);
-            game().boardNeighbours = neighbours;
+            FillLineups(*source);
+            game().boardSource = source;
             PutStartersOn(*app);
             game().Show();
         });
@@ -103,7 +103,7 @@ protected:
     std::string savedProgram, savedCurrent;
     std::unique_ptr<rkqt::QtHost> host;
     std::unique_ptr<Program> app;
-    std::shared_ptr<TestNeighbours> neighbours;
+    std::shared_ptr<TestDataSource> source;
     std::vector<std::string> boxes;
 };
 

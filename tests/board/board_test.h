@@ -23,7 +23,7 @@ namespace board_test {
 constexpr Side kAway = Side::Away, kHome = Side::Home;
 inline int I(Side s) { return static_cast<int>(s); }
 
-class TestNeighbours : public board::Neighbours {
+class TestDataSource : public board::DataSource {
 public:
     std::vector<board::LineupRow> rows[2];
     std::vector<std::string> goalies[2];
@@ -68,8 +68,8 @@ struct LeagueChanges {
 // Writes the league file `name` of the program folder `folder` and loads both teams through
 // the team selections into the roster stores.
 void LoadTeams(Program& app, const std::string& folder, LeagueChanges changes = {});
-// Both teams' lineups, as the sheets hold them, into the board's neighbours.
-void FillLineups(TestNeighbours& n);
+// Both teams' lineups, as the sheets hold them, into the board's data source.
+void FillLineups(TestDataSource& n);
 // The first lines and goalies on the board with both teams' even-strength cards.
 void PutStartersOn(Program& app);
 
@@ -89,7 +89,7 @@ public:
     FrmGame& game() { return app().frmGame(); }
     board::TeamState StateOf(Side s) { return board::StateOf(app().state(), s); }
     FrmGame::SideCells cells(Side s) { return game().side(s); }
-    TestNeighbours& neighbours() { return *neighbours_; }
+    TestDataSource& source() { return *source_; }
 
     // The deck window loaded on the program's card file, its clock run down by clock flips
     // to `secondsLeft` (a multiple of 20), and the period shown.
@@ -103,7 +103,7 @@ public:
     void pullGoalie(Side s);
 
 private:
-    std::shared_ptr<TestNeighbours> neighbours_;
+    std::shared_ptr<TestDataSource> source_;
 };
 
 }  // namespace board_test

@@ -10,14 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/flow/frm_game.h"
-#include "game/flow/neighbours.h"
 #include "end_game_fixture.h"
+#include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "league/frm_away.h"
 #include "league_file.h"
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
+#include "postgame/end_of_game.h"
 #include "postgame/frm_game_over.h"
 #include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"

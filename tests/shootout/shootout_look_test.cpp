@@ -9,7 +9,6 @@
 
 #include "board_fixture.h"
 #include "game/flow/frm_game.h"
-#include "game/flow/neighbours.h"
 #include "game/shootout/frm_shootout.h"
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
@@ -33,7 +32,7 @@ FrmShootout& Open(Program& app) {
         shootout_test::FillRosters(app);
         app.frmGame().lblGAway(1).Caption = "2";
         app.frmGame().lblGHome(1).Caption = "2";
-        ShowShootout(app);
+        app.frmShootout().Show();
         w = app.peek<FrmShootout>();
     });
     return *w;

@@ -25,7 +25,7 @@ void NameHover(Program& app, Side s, int position) {
     FrmGame& game = app.frmGame();
     ui::Label& cell = game.side(s).lblName(position);
     const std::string name = cell.Caption;
-    Neighbours& n = NeighboursOf(game);
+    DataSource& n = DataSourceOf(game);
     // Every row is compared, so the last of several with the name gives the text.
     if (position <= 5) {
         for (const SkaterStats& row : n.boxScoreSkaters(s))

@@ -30,7 +30,7 @@ void CardsByUnits(Program& app, Side s) {
 // hold it, so two full teams without penalties stand at 10 and 10.
 int SkaterCount(FrmGame& game, Side s) {
     Cells t = game.side(s);
-    const std::array<std::string, 3> waiting = NeighboursOf(game).waitingSlots(s);
+    const std::array<std::string, 3> waiting = DataSourceOf(game).waitingSlots(s);
     int count = 0;
     for (int p = 1; p <= 5; ++p) {
         const std::string& name = t.lblName(p).Caption;
@@ -137,7 +137,7 @@ void Substitute(Program& app, Side s, int p) {
 
     // The headers of players serving a penalty, in the box or waiting for a slot. A vacant
     // position matches a free slot, so its red header gets the yellow text as well.
-    const std::array<std::string, 3> waiting = NeighboursOf(game).waitingSlots(s);
+    const std::array<std::string, 3> waiting = DataSourceOf(game).waitingSlots(s);
     for (int k = 1; k <= 3; ++k)
         for (int q : kSkaterPositions) {
             const std::string& name = t.lblName(q).Caption;
@@ -204,7 +204,7 @@ void ResetBoard(Program& app) {
         t.cboName(0).Visible = false;
         t.cboName(0).DroppedDown = false;
         for (std::string* m : st.misconduct) m->clear();
-        NeighboursOf(game).clearWaitingSlots(s);
+        DataSourceOf(game).clearWaitingSlots(s);
     }
     gs.LateClock = 0;
 }

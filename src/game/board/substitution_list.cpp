@@ -72,7 +72,7 @@ bool GoalieMayBePulled(Program& app) {
 std::vector<std::string> SubstitutionEntries(Program& app, Side s, int position) {
     FrmGame& game = app.frmGame();
     FrmGame::SideCells t = game.side(s);
-    Neighbours& n = NeighboursOf(game);
+    DataSource& n = DataSourceOf(game);
     std::vector<std::string> entries;
 
     if (position == 6) {

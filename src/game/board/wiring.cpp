@@ -6,7 +6,7 @@
 #include "game/flow/frm_game.h"
 
 void FrmGame::wireBoard() {
-    boardNeighbours = board::WindowNeighbours(app);
+    boardSource = board::WindowDataSource(app);
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
         t.lblName.Click = [this, s](int p) { board::ShowSubstitutionList(app, s, p); };

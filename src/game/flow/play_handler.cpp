@@ -10,7 +10,6 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
 #include "game/lines/auto_line_draw.h"
 #include "platform/runtime/basic.h"
 #include "services/play_wav.h"

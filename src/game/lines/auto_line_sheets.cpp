@@ -1,10 +1,9 @@
 // The automatic line draw's work sheets as the game flow needs them.
 #include "app/program.h"
-#include "game/flow/neighbours.h"
 #include "game/lines/auto_line_draw.h"
 #include "lineups/auto_line_sheet.h"
 
-std::string NextForwardLine(Program& app, Side side) { return lines::SheetFor(app, side).lblNextFor(0).Caption; }
+namespace lines {
 
 void CloseAutoLineSheets(Program& app) {
     if (FrmAutoLineA* a = app.peek<FrmAutoLineA>()) a->cmdClose.press();
@@ -17,3 +16,5 @@ void ReloadAutoLineSheets(Program& app) {
     app.frmAutoLineA().Hide();
     app.frmAutoLineH().Hide();
 }
+
+}  // namespace lines
