@@ -4,6 +4,7 @@
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "league/roster_loader.h"
+#include "league/roster_store.h"
 #include "platform/files/files.h"
 
 namespace {
@@ -127,7 +128,7 @@ void TeamSelection::lstTeams_Click() {
 void TeamSelection::loadTeam(const std::string& name) {
     RosterData roster;
     try {
-        roster = ReadRoster(db_, name, side_ == Side::Home);
+        roster = ReadRoster(db_, name, side_ == Side::Home, RosterStore::columnNames());
     } catch (const RosterLoadError& e) {
         MsgBox(e.what(), ui::vbExclamation, kErrorTitle);
         return;
