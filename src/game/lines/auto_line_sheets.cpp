@@ -6,15 +6,14 @@
 namespace lines {
 
 void CloseAutoLineSheets(Program& app) {
-    if (FrmAutoLineA* a = app.peek<FrmAutoLineA>()) a->cmdClose.press();
-    if (FrmAutoLineH* h = app.peek<FrmAutoLineH>()) h->cmdClose.press();
+    for (Side s : {Side::Away, Side::Home})
+        if (AutoLineSheet* sheet = app.peek<AutoLineSheet>(s)) sheet->cmdClose.press();
 }
 
 // Made again from the lineup sheets by their load, and kept out of sight.
 void ReloadAutoLineSheets(Program& app) {
     CloseAutoLineSheets(app);
-    app.frmAutoLineA().Hide();
-    app.frmAutoLineH().Hide();
+    for (Side s : {Side::Away, Side::Home}) app.autoLines(s).Hide();
 }
 
 }  // namespace lines
