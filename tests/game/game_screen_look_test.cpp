@@ -19,12 +19,7 @@ TEST(GameScreenLook, AFullBoardShowsAtItsDesignSize) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
-        game->Show();
-    });
+    FrmGame* game = &game_test::ShowSampleBoard(app);
     QWidget* window = host.windowOf(*game);
     ASSERT_NE(window, nullptr);
     const QImage image = window->grab().toImage();
@@ -53,12 +48,7 @@ TEST(GameScreenLook, AnEnlargedBoardDrawsEveryCellLarger) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
-        game->Show();
-    });
+    FrmGame* game = &game_test::ShowSampleBoard(app);
     QWidget* window = host.windowOf(*game);
     ASSERT_NE(window, nullptr);
     const QSize design = window->size();
@@ -98,12 +88,7 @@ TEST(GameScreenLook, TheLastPlayAndItsPlayerShowWhole) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
-        game->Show();
-    });
+    FrmGame* game = &game_test::ShowSampleBoard(app);
     std::string why;
     auto check = [&](ui::Label& cell, const std::string& text) {
         app.dispatch([&] { cell.Caption = text; });

@@ -45,18 +45,14 @@ TEST(PeriodsLook, ResetAndGameOverThroughTheQtHost) {
             if (b->text().remove('&') == "Yes" || b->text().remove('&') == "OK") return b;
         return nullptr;
     };
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
         // Nobody in a box: a penalty left there would run out during the passes.
-        game->lblPenBoxA(1).Caption = game->lblPenTimeA(1).Caption = "";
-        game->lblPeriod(0).Caption = "1";
-        game->lblTime(0).Caption = "20:00";
-        game->lblGAway(1).Caption = "0";
-        game->lblGHome(1).Caption = "0";
+        g.lblPenBoxA(1).Caption = g.lblPenTimeA(1).Caption = "";
+        g.lblPeriod(0).Caption = "1";
+        g.lblTime(0).Caption = "20:00";
+        g.lblGAway(1).Caption = "0";
+        g.lblGHome(1).Caption = "0";
         WriteGameHeaders(app, "Harbor City", "Northfield");
-        game->Show();
     });
     for (int i = 0; i < 25; ++i) app.dispatch([&] { Pass(app, i % 2 ? Side::Home : Side::Away); });
     app.dispatch([&] {

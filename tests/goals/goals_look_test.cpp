@@ -30,16 +30,12 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
         for (Side s : {Side::Away, Side::Home}) {
             FrmStats::SideCells box = app.frmStats().side(s);
-            for (int p = 1; p <= 5; ++p) box.lblName(p).Caption = game->side(s).lblName(p).Caption;
-            box.lblNameG(1).Caption = game->side(s).lblName(6).Caption;
+            for (int p = 1; p <= 5; ++p) box.lblName(p).Caption = g.side(s).lblName(p).Caption;
+            box.lblNameG(1).Caption = g.side(s).lblName(6).Caption;
         }
-        game->Show();
     });
     // The away centre's shot beats the home goalie.
     app.dispatch([&] {

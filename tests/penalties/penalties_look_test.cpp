@@ -23,11 +23,7 @@ TEST(PenaltiesLook, TheBoxesOnTheBoardAndTheInjuryChart) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
-        FrmGame& g = *game;
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
         g.lblPenBoxA(1).Caption = "J. Brandt";
         g.lblPenTimeA(1).Caption = "1:40";
         g.lblPenBoxA(2).Caption = "M. Okafor";
@@ -45,7 +41,6 @@ TEST(PenaltiesLook, TheBoxesOnTheBoardAndTheInjuryChart) {
             (*c)(3).BackColor = ClickNextColor;
         g.lblMisAway(3).Enabled = true;
         g.lblPenRateH(3).BackColor = ClickNextColor;
-        g.Show();
     });
     QWidget* window = host.windowOf(*game);
     ASSERT_NE(window, nullptr);

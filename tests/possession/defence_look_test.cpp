@@ -22,17 +22,13 @@ TEST(DefenceLook, TheBoardAfterADumpInABlockAnInterceptionAndAnAssistPass) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
         for (Side s : {Side::Away, Side::Home})
-            for (int p = 1; p <= 5; ++p) app.frmStats().side(s).lblName(p).Caption = game->side(s).lblName(p).Caption;
+            for (int p = 1; p <= 5; ++p) app.frmStats().side(s).lblName(p).Caption = g.side(s).lblName(p).Caption;
         // The card file's cards in their order: the first deals show cards 3, 4, 5.
         app.random().script(game_test::Draws(game_test::InOrder(200), 200));
         app.frmFAC();
-        game->lblCom(2).Caption = "Forced Dump In if C (DEF 4+)";
-        game->Show();
+        g.lblCom(2).Caption = "Forced Dump In if C (DEF 4+)";
     });
     auto click = [&](const ui::Control& c) {
         QWidget* w = host.widgetOf(c);

@@ -20,13 +20,9 @@ TEST(PossessionLook, ThePassAndTheHitLightWhatTheCardNames) {
     rkqt::QtHost& host = screen.host;
     screen.answerFirstButton();
     app.random().seed(3);
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
-        game->lblPeriod(0).Caption = "1";
-        game->lblTime(0).Caption = "20:00";
-        game->Show();
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
+        g.lblPeriod(0).Caption = "1";
+        g.lblTime(0).Caption = "20:00";
     });
     QWidget* window = host.windowOf(*game);
     ASSERT_NE(window, nullptr);

@@ -17,13 +17,9 @@ TEST(ShotsLook, TheShotsReadOutAndTheReboundOnTheBoard) {
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
-    FrmGame* game = nullptr;
-    app.dispatch([&] {
-        game = &app.frmGame();
-        game_test::FillSampleBoard(app);
-        game->lblSOGA(1).Caption = "0";
-        game->lblSOGH(1).Caption = "0";
-        game->Show();
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
+        g.lblSOGA(1).Caption = "0";
+        g.lblSOGH(1).Caption = "0";
     });
     QWidget* window = host.windowOf(*game);
     ASSERT_NE(window, nullptr);
