@@ -1,16 +1,16 @@
 // The shootout's handlers: the goalie choice, the shooter picks, the SHOT buttons, the
 // results with the order of attempts and the decision, and "Finished".
-#include "game/flow/frm_game.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
+#include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
 #include "game/goals/goalies_of_record.h"
 #include "game/shootout/frm_shootout.h"
 #include "game/shootout/shootout_rules.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "postgame/end_of_game.h"
+#include "services/play_wav.h"
 
 namespace {
 

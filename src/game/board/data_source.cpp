@@ -1,16 +1,15 @@
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 
 #include "app/program.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
-#include "game/flow/neighbours.h"
 #include "game/penalties/frm_pen_box.h"
 #include "lineups/lineup_sheet.h"
 
 namespace board {
 namespace {
 
-class ProgramWindows : public Neighbours {
+class ProgramWindows : public DataSource {
 public:
     explicit ProgramWindows(Program& app) : app(app) {}
 
@@ -77,11 +76,11 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Neighbours> WindowNeighbours(Program& app) { return std::make_shared<ProgramWindows>(app); }
+std::shared_ptr<DataSource> WindowDataSource(Program& app) { return std::make_shared<ProgramWindows>(app); }
 
-Neighbours& NeighboursOf(FrmGame& game) {
-    static Neighbours none;
-    return game.boardNeighbours ? *game.boardNeighbours : none;
+DataSource& DataSourceOf(FrmGame& game) {
+    static DataSource none;
+    return game.boardSource ? *game.boardSource : none;
 }
 
 }  // namespace board

@@ -16,7 +16,7 @@ const char* const kStrategies[] = {"DEF FC=0 or 1", "DEF FC=3", "FC OFF=1", ""};
 const char* const kRebounds[] = {"Home LD", "Vis. C", "Off C vs Def C", "Def RW", "Off LW vs Def RD", "nothing"};
 const char* const kLoosePucks[] = {"Home RW", "Vis. LD", "Off C", "nobody"};
 
-class Autoplay : public ShotsTest, public ::testing::WithParamInterface<int> {
+class RandomClickFuzz : public ShotsTest, public ::testing::WithParamInterface<int> {
 protected:
     template <size_t N>
     const char* pick(const char* const (&pool)[N]) {
@@ -89,7 +89,7 @@ protected:
     std::mt19937 rng;
 };
 
-TEST_P(Autoplay, ShotsAgreeEverywhereAfterEveryClick) {
+TEST_P(RandomClickFuzz, ShotsAgreeEverywhereAfterEveryClick) {
     rng.seed(static_cast<unsigned>(GetParam()));
     start();
     dealRandomTexts();
@@ -101,6 +101,6 @@ TEST_P(Autoplay, ShotsAgreeEverywhereAfterEveryClick) {
     EXPECT_GT(std::stoi(side(Side::Away).lblSOG(1).Caption) + std::stoi(side(Side::Home).lblSOG(1).Caption), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomClickFuzz, ::testing::Range(1, 31));
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/remove_close_menu.h"
+#include "services/remove_close_menu.h"
 
 #include "platform/ui/form.h"
 

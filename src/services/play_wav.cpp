@@ -1,4 +1,4 @@
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 #include "platform/files/files.h"
 #include "platform/ui/app.h"

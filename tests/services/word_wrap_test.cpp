@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/word_wrap.h"
-#include "shell_fixture.h"
+#include "../shell/shell_fixture.h"
+#include "services/word_wrap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"

@@ -1,11 +1,11 @@
 #pragma once
-// What the board reads of the windows beside the game screen: each team's lineup sheet
-// (who may be offered at a position), the penalty box's waiting slots (who is waiting to
-// serve a penalty) and the box score (the statistics a name's hover text shows). The board
-// reaches them through this one class, the game screen's boardNeighbours, so they are
-// wired to the board in one place (and a test can give the board data of its own). The
-// base class reads an empty lineup, free waiting slots and a box score without rows;
-// WindowNeighbours reads the program's windows.
+// The board's data source: what the board reads of the windows beside the game screen,
+// namely each team's lineup sheet (who may be offered at a position), the waiting penalty
+// box (who is waiting to serve a penalty) and the box score (the statistics a name's hover
+// text shows). The game screen holds it as boardSource, so those windows reach the board in
+// one place and a test can give the board data of its own. The base class reads an empty
+// lineup, free waiting slots and a box score without rows; WindowDataSource reads the
+// program's windows.
 #include <array>
 #include <memory>
 #include <string>
@@ -38,9 +38,9 @@ struct GoalieStats {
     std::array<std::string, 7> values;
 };
 
-class Neighbours {
+class DataSource {
 public:
-    virtual ~Neighbours() = default;
+    virtual ~DataSource() = default;
 
     // The lineup sheet's rows 1..24 in row order, and its goalie rows 1..3.
     virtual std::vector<LineupRow> lineupRows(Side) { return {}; }
@@ -54,13 +54,12 @@ public:
     virtual std::vector<GoalieStats> boxScoreGoalies(Side) { return {}; }
 };
 
-// The lineup sheets frmLineupA and frmLineupH and the box score frmStats as they stand
-// (nothing while they are not loaded);
-// the waiting penalty box is emptied through the game flow's ClearWaitingPenaltyBox, and
-// read as free until it is part of the program.
-std::shared_ptr<Neighbours> WindowNeighbours(Program& app);
+// The lineup sheets frmLineupA and frmLineupH, the waiting penalty box frmPenBox and the
+// box score frmStats as they stand (nothing while they are not loaded; reading never
+// makes them). Emptying the waiting slots empties the whole waiting box, both teams at once.
+std::shared_ptr<DataSource> WindowDataSource(Program& app);
 
-// The neighbours the game screen's board reads.
-Neighbours& NeighboursOf(FrmGame& game);
+// What the game screen's board reads: its boardSource, or an empty source without one.
+DataSource& DataSourceOf(FrmGame& game);
 
 }  // namespace board

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../shell/shell_fixture.h"
+#include "services/printer_orientation.h"
 #include "shell/frm_about.h"
-#include "shell/printer_orientation.h"
-#include "shell_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/center_it.h"
+#include "services/center_it.h"
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"

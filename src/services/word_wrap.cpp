@@ -1,4 +1,4 @@
-#include "shell/word_wrap.h"
+#include "services/word_wrap.h"
 
 #include <chrono>
 #include <cmath>

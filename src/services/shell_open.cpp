@@ -1,4 +1,4 @@
-#include "shell/shell_open.h"
+#include "services/shell_open.h"
 
 #include "platform/files/files.h"
 #include "platform/runtime/basic.h"

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "shell/center_it.h"
+#include "../shell/shell_fixture.h"
+#include "services/center_it.h"
+#include "services/play_wav.h"
+#include "services/remove_close_menu.h"
+#include "services/shell_open.h"
 #include "shell/frm_about.h"
-#include "shell/play_wav.h"
-#include "shell/remove_close_menu.h"
-#include "shell/rotate_left.h"
-#include "shell_fixture.h"
-#include "shell/shell_open.h"
 
 namespace {
 
@@ -65,17 +64,6 @@ TEST_F(Services, ShellOpenOpensAddressesAndExistingDocumentsOnly) {
               std::string::npos);
     EXPECT_NE(host.boxes()[1].prompt.find("No program on this computer could open this document:\r\n\r\n" + inFolder("doc.pdf")),
               std::string::npos);
-}
-
-TEST(RotateLeft, MovesTheFirstCharacterToTheEndAndLeavesTheResultInTheVariable) {
-    struct Case {
-        std::string in, out;
-    } cases[] = {{"abc", "bca"}, {"a", "a"}, {"", ""}, {" ab", "ab "}, {"\xC3\xA9tat", "tat\xC3\xA9"}};
-    for (const Case& c : cases) {
-        std::string s = c.in;
-        EXPECT_EQ(RotateLeft(s), c.out);
-        EXPECT_EQ(s, c.out);
-    }
 }
 
 TEST_F(Services, RemoveCloseMenuLeavesTheWindowOnlyItsOwnWayOut) {
