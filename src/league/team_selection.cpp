@@ -1,17 +1,10 @@
 #include "league/team_selection.h"
 
 #include "game/flow/frm_game.h"
-#include "league/frm_away.h"
-#include "league/frm_home.h"
-#include "league/roster_loader.h"
-#include "platform/files/files.h"
-
-namespace {
-constexpr const char* kErrorTitle = "Error";
-}
+#include "league/roster_store.h"
 
 TeamSelection::TeamSelection(Program& a, const std::string& caption, double clientHeight, Side side)
-    : ui::Form(a), app(a), side_(side) {
+    : ToolWindow(a, {.folder = DataFolder::Program, .mainMenu = false}), side_(side) {
     SetFrame({.caption = caption,
               .border = ui::vbFixedSingle,
               .controlBox = false,
@@ -37,9 +30,8 @@ TeamSelection::TeamSelection(Program& a, const std::string& caption, double clie
         l->BackColor = 0xC0C0C0;
     }
 
-    filData.Pattern = "*.mdb";
+    useFileList(filData, &txtDataFile);
     filData.Move(960, 1455, 3135, 1455);
-    filData.Click = [this] { filData_Click(); };
 
     txtDataFile.Move(960, 2880, 3135, 285);
     txtDataFile.Visible = false;
@@ -63,78 +55,26 @@ TeamSelection::TeamSelection(Program& a, const std::string& caption, double clie
 
 TeamSelection::~TeamSelection() = default;
 
-void TeamSelection::Form_Load() { filData.Path = app.programFolder(); }
-
-void TeamSelection::Form_Unload(int&) { closeDataFile(); }
-
-void TeamSelection::closeDataFile() { db_.Close(); }
-
-RosterStore& TeamSelection::store() {
-    if (side_ == Side::Away) return app.frmAway();
-    return app.frmHome();
-}
-
 void TeamSelection::modeZero() { store().modeZero(); }
 
-void TeamSelection::filData_Click() {
-    std::string fileName = filData.FileName();
-    if (fileName.empty()) return;
-    txtDataFile.Text = fileName;
-
-    // A new file starts a new choice of team: the teams of the file listed before, and
-    // the way on with a team loaded from it, go.
-    closeDataFile();
+// A new file starts a new choice of team: the teams of the file listed before, and the way
+// on with a team loaded from it, go.
+void TeamSelection::fileChosen() {
     lstTeams.Clear();
     onwardButton().Visible = false;
-
-    // The file is opened where the list found it, whatever the current folder.
-    try {
-        db_ = data::Database::Open(files::Join(filData.Path, fileName));
-        std::string problem;
-        if (!db_.TableExists("TEAM INFO")) problem = "it has no table \"TEAM INFO\".";
-        else if (!db_.OpenTable("TEAM INFO").HasColumn("TEAM NAME")) problem = "its table \"TEAM INFO\" has no column \"TEAM NAME\".";
-        if (!problem.empty()) {
-            closeDataFile();
-            MsgBox("\"" + fileName + "\" is not a league data file: " + problem, ui::vbExclamation, kErrorTitle);
-            return;
-        }
-        List();
-    } catch (const data::Error& e) {
-        closeDataFile();
-        lstTeams.Clear();
-        MsgBox("The data file \"" + fileName + "\" could not be opened: " + e.description, ui::vbExclamation, kErrorTitle);
-    }
 }
 
-void TeamSelection::List() {
-    data::Recordset rs = db_.OpenTable("TEAM INFO");
-    if (rs.RecordCount() == 0) {
-        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
-        return;
-    }
-    while (!rs.EOF_()) {
-        // A Null name names no team that could be chosen.
-        if (std::optional<std::string> name = rs.Value("TEAM NAME")) lstTeams.AddItem(*name);
-        rs.MoveNext();
-    }
-}
+void TeamSelection::fileOpened() { listTeams(lstTeams); }
 
 void TeamSelection::lstTeams_Click() {
-    if (lstTeams.ListIndex < 0 || !db_.IsOpen()) return;
+    if (lstTeams.ListIndex < 0 || !fileOpen()) return;
     loadTeam(lstTeams.List(lstTeams.ListIndex));
 }
 
 void TeamSelection::loadTeam(const std::string& name) {
-    RosterData roster;
-    try {
-        roster = ReadRoster(db_, name, side_ == Side::Home);
-    } catch (const RosterLoadError& e) {
-        MsgBox(e.what(), ui::vbExclamation, kErrorTitle);
-        return;
-    }
+    if (!loadRoster(name, side_)) return;
     onwardButton().Visible = true;
-    WriteRoster(roster, store());
-    teamNameBox().Text = roster.teamName;
+    teamNameBox().Text = store().lblTeamName(1).Caption;
     resetGameScreenStrength();
     modeZero();
 }

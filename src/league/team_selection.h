@@ -2,22 +2,15 @@
 // What the away and the home team selection share: choosing a league data file of the
 // program folder, listing its teams and loading the chosen one into the side's roster
 // store. Each window keeps its own data file open until another file is chosen or the
-// window unloads.
+// window unloads. The main menu is not loaded while they are open (a new game unloads it),
+// and their own "Main Menu" decides which stores go.
 #include <string>
 
-#include "app/program.h"
-#include "app/side.h"
-#include "platform/data/database.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class RosterStore;
-
-class TeamSelection : public ui::Form {
+class TeamSelection : public ToolWindow {
 public:
     ~TeamSelection() override;
-
-    void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
 
     // Blanks the "0" cells of this side's roster store; the last step of every load.
     void modeZero();
@@ -35,23 +28,19 @@ public:
 protected:
     TeamSelection(Program& app, const std::string& caption, double clientHeight, Side side);
 
-    void filData_Click();
     void lstTeams_Click();
 
     // The button the loader makes visible, and the box that shows the loaded team.
     virtual ui::CommandButton& onwardButton() = 0;
     virtual ui::TextBox& teamNameBox() = 0;
-    RosterStore& store();
-
-    Program& app;
+    RosterStore& store() { return rosterStore(side_); }
 
 private:
-    void List();
-    void closeDataFile();
+    void fileChosen() override;
+    void fileOpened() override;
     void loadTeam(const std::string& name);
     // The game screen's strength and ICE cells of the side's positions 1 to 5.
     void resetGameScreenStrength();
 
     Side side_;
-    data::Database db_;  // not open until a file is chosen
 };

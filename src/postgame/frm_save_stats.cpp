@@ -3,14 +3,13 @@
 #include <exception>
 
 #include "app/game_state.h"
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
-#include "league/frm_away.h"
-#include "league/frm_home.h"
-#include "lineups/frm_lineup_a.h"
-#include "lineups/frm_lineup_h.h"
-#include "platform/files/files.h"
+#include "league/roster_store.h"
+#include "league/tables.h"
+#include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
 #include "postgame/frm_game_over.h"
 
@@ -19,11 +18,10 @@ namespace {
 constexpr const char* kErrorTitle = "Error";
 constexpr double kWidth = 5130, kHeight = 5400;
 
-double Num(const std::string& text) { return rt::Val(text); }
-
 }  // namespace
 
-SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), side_(side) {
+SaveStatsWindow::SaveStatsWindow(Program& a, Side side)
+    : ToolWindowWith(a, {.folder = DataFolder::Program, .mainMenu = false}), side_(side) {
     SetFrame({.caption = "Save Stats",
               .border = ui::vbFixedSingle,
               .controlBox = false,
@@ -43,9 +41,8 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), s
         l->ForeColor = 0xC00000;
         l->BackColor = 0xC0C0C0;
     }
-    filData.Pattern = "*.mdb";
+    useFileList(filData, &txtDataFile);
     filData.Move(960, 495, 3135, 1815);
-    filData.Click = [this] { filData_Click(); };
     txtDataFile.Locked = true;
     txtDataFile.Visible = false;
     txtDataFile.Move(960, 2040, 3135, 285);
@@ -71,55 +68,24 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side) : ui::Form(a), app(a), s
 
 SaveStatsWindow::~SaveStatsWindow() = default;
 
-void SaveStatsWindow::Form_Load() { filData.Path = app.programFolder(); }
-
-void SaveStatsWindow::Form_Unload(int&) {
-    closeDataFile();
-    teamChosen_ = false;
-}
-
-void SaveStatsWindow::closeDataFile() { db_.Close(); }
-
-const std::string& SaveStatsWindow::teamId() {
-    if (side_ == Side::Away) return app.frmAway().lblID.Caption;
-    return app.frmHome().lblID.Caption;
-}
+const std::string& SaveStatsWindow::teamId() { return app.roster(side_).lblID.Caption; }
 
 // A new file is a new choice: no team of the file before it may be saved into this one.
-void SaveStatsWindow::resetChoice() {
-    teamChosen_ = false;
+void SaveStatsWindow::fileChosen() {
+    work.teamChosen = false;
     lblTeam.Caption = "";
     lstTeams.Clear();
     cmdSave.Enabled = false;
 }
 
-void SaveStatsWindow::filData_Click() {
-    const std::string fileName = filData.FileName();
-    if (fileName.empty()) return;
-    txtDataFile.Text = fileName;
-    closeDataFile();
-    resetChoice();
-    // The file the list shows, wherever the current folder is.
-    try {
-        db_ = data::Database::Open(files::Join(filData.Path, fileName));
-        if (!db_.TableExists("TEAMSTATS")) {
-            closeDataFile();
-            MsgBox("\"" + fileName + "\" is not a league data file: it has no table \"TEAMSTATS\".", ui::vbExclamation,
-                   kErrorTitle);
-            return;
-        }
-        ListStatsTeam();
-    } catch (const data::Error& e) {
-        closeDataFile();
-        resetChoice();
-        MsgBox("The data file \"" + fileName + "\" could not be opened: " + e.description, ui::vbExclamation,
-               kErrorTitle);
-    }
+void SaveStatsWindow::fileOpened() {
+    requireTable("TEAMSTATS");
+    ListStatsTeam();
 }
 
 // The window's team as the file's TEAMSTATS names it: its first row of the team's key.
 void SaveStatsWindow::ListStatsTeam() {
-    data::Recordset rs = db_.OpenTable("TEAMSTATS");
+    data::Recordset rs = dataFile().OpenTable("TEAMSTATS");
     if (rs.RecordCount() == 0) {
         MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
         return;
@@ -134,70 +100,51 @@ void SaveStatsWindow::ListStatsTeam() {
 }
 
 void SaveStatsWindow::lstTeams_Click() {
-    if (lstTeams.ListIndex < 0 || !db_.IsOpen()) return;
+    if (lstTeams.ListIndex < 0 || !fileOpen()) return;
     lblTeam.Caption = lstTeams.List(lstTeams.ListIndex);
     cmdSave.Enabled = true;
-    teamChosen_ = true;
+    work.teamChosen = true;
 }
 
 season::TeamGame SaveStatsWindow::teamGame() {
     const bool away = side_ == Side::Away;
-    FrmStats& box = app.frmStats();
-    FrmStats::SideCells own = box.side(side_), other = box.side(Other(side_));
     FrmScoreSum& scoring = app.frmScoreSum();
-    LineupSheet& sheet = away ? static_cast<LineupSheet&>(app.frmLineupA()) : app.frmLineupH();
+    LineupSheet& sheet = app.lineup(side_);
     const GameState& state = app.state();
+    // What the box score adds to each column of a season table, as the table's description
+    // says; its row r for a player.
+    auto counts = [&](const tables::Table& table, int r) {
+        season::Counts c;
+        for (const tables::Column& column : table.columns)
+            if (column.game) c.push_back({column.name, column.game(app, side_, r)});
+        return c;
+    };
+    FrmStats::SideCells own = app.frmStats().side(side_);
 
     season::TeamGame g;
     g.away = away;
     g.teamId = teamId();
-    g.opponentName = away ? app.frmHome().lblTeamName(1).Caption : app.frmAway().lblTeamName(1).Caption;
+    g.opponentName = app.roster(Other(side_)).lblTeamName(1).Caption;
     g.goalsText = (away ? scoring.lblScorePerA(6) : scoring.lblScorePerH(6)).Caption;
     g.opponentGoalsText = (away ? scoring.lblScorePerH(6) : scoring.lblScorePerA(6)).Caption;
-    g.faceoffsWon = Num(own.lblFOWon.Caption);
-    g.faceoffsLost = Num(own.lblFOLost.Caption);
-    g.powerPlayGoals = Num(own.lblPPG(0).Caption);
-    g.powerPlayGoalsAgainst = Num(other.lblPPG(0).Caption);
-    g.shortHandedGoals = Num(own.lblSHG(0).Caption);
-    g.powerPlayChances = Num(own.lblPP.Caption);
-    g.timesShortHanded = Num(own.lblSH.Caption);
+    g.counts = counts(tables::TeamStats(), 0);
     for (int r = 1; r <= FrmStats::kSkaterRows; ++r) {
-        season::Skater s;
-        s.name = own.lblName(r).Caption;
-        const std::string counts[season::kSkaterCounts] = {
-            own.txtGame(r).Text, own.lblG(r).Caption,     own.lblPPG(r).Caption,  own.lblSHG(r).Caption,
-            own.lblAst(r).Caption, own.lblSog(r).Caption, own.lblGive(r).Caption, own.lblTaInt(r).Caption,
-            own.lblHit(r).Caption, own.lblBsWs(r).Caption, own.lblWds(r).Caption, own.lblPen(r).Caption,
-            own.lblPim(r).Caption, own.txtPlusMinus(r).Text};
-        for (int k = 0; k < season::kSkaterCounts; ++k) s.add[k] = Num(counts[k]);
-        g.skaters.push_back(s);
+        g.skaters.push_back({own.lblName(r).Caption, counts(tables::SkaterStats(), r)});
         g.skaterInjuries.push_back({sheet.lblSkater(r).Caption, Num(sheet.lblInjury(r).Caption)});
     }
     for (int k = 1; k <= FrmStats::kGoalieRows; ++k) {
-        season::Goalie goalie;
-        goalie.name = own.lblNameG(k).Caption;
-        goalie.played = Num(own.txtGameG(k).Text);
-        goalie.goalsAgainst = Num(own.lblGa(k).Caption);
-        goalie.shotsAgainst = Num(own.lblSogG(k).Caption);
-        goalie.saves = Num(own.lblSvs(k).Caption);
-        goalie.penalties = Num(own.lblPenG(k).Caption);
-        goalie.penaltyMinutes = Num(own.lblPimG(k).Caption);
-        goalie.assists = Num(own.lblAstG(k).Caption);
-        goalie.emptyNet = Num(own.lblEN(k).Caption);
-        goalie.secondsInNet = Num(own.txtMinG(k).Text);
-        goalie.mark = own.lblWL(k).Caption;
-        g.goalies.push_back(goalie);
+        g.goalies.push_back({own.lblNameG(k).Caption, counts(tables::GoalieStats(), k), own.lblWL(k).Caption});
         g.goalieInjuries.push_back({sheet.lblGoalie(k).Caption, Num(sheet.lblInjuryG(k).Caption)});
     }
-    g.tieGoalie = away ? state.AwayTieGoalie : state.HomeTieGoalie;
+    g.tieGoalie = state.side(side_).TieGoalie;
     return g;
 }
 
 bool SaveStatsWindow::edit() {
-    teamChosen_ = false;
+    work.teamChosen = false;
     const std::string file = txtDataFile.Text;
     try {
-        const season::SavedTotals t = season::AddGame(db_, teamGame(), afterRow);
+        const season::SavedTotals t = season::AddGame(dataFile(), teamGame(), afterRow);
         txtFoWon.Text = t.foWon;
         txtFoLost.Text = t.foLost;
         txtFoTotal.Text = t.foTotal;
@@ -222,11 +169,11 @@ bool SaveStatsWindow::edit() {
 }
 
 void SaveStatsWindow::cmdSave_Click() {
-    if (!teamChosen_ || !db_.IsOpen()) return;
+    if (!work.teamChosen || !fileOpen()) return;
     cmdSave.Enabled = false;
     if (!edit()) {
         // The file is as it was: the user may try again or choose another file.
-        teamChosen_ = true;
+        work.teamChosen = true;
         cmdSave.Enabled = true;
         return;
     }

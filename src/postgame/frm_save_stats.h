@@ -7,18 +7,17 @@
 #include <functional>
 #include <string>
 
-#include "app/program.h"
-#include "app/side.h"
-#include "platform/data/database.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 #include "postgame/season_tables.h"
 
-class SaveStatsWindow : public ui::Form {
+// What one use of a save window has chosen.
+struct SaveChoice {
+    bool teamChosen = false;
+};
+
+class SaveStatsWindow : public ToolWindowWith<SaveChoice> {
 public:
     ~SaveStatsWindow() override;
-
-    void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
 
     ui::Label Label26{this, "Label26"};
     ui::FileListBox filData{this, "filData"};
@@ -33,7 +32,6 @@ public:
     ui::TextBox txtFoWon{this, "txtFoWon"}, txtFoLost{this, "txtFoLost"}, txtFoTotal{this, "txtFoTotal"};
     ui::TextBox txtMIN{this, "txtMIN"}, txtGA{this, "txtGA"}, txtSOG{this, "txtSOG"}, txtSVS{this, "txtSVS"};
 
-    void filData_Click();
     void ListStatsTeam();
     void lstTeams_Click();
     void cmdSave_Click();
@@ -51,16 +49,13 @@ public:
 protected:
     SaveStatsWindow(Program& app, Side side);
 
-    Program& app;
-
 private:
     const std::string& teamId();
-    void closeDataFile();
-    void resetChoice();
+    // The chosen file is open from its click until the save, "Cancel" or the window's close.
+    void fileChosen() override;
+    void fileOpened() override;
 
     Side side_;
-    data::Database db_;  // the chosen file, open from its click until the window closes
-    bool teamChosen_ = false;
 };
 
 class FrmSaveStatsV : public SaveStatsWindow {

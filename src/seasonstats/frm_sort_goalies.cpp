@@ -1,12 +1,5 @@
 #include "seasonstats/frm_sort_goalies.h"
 
-#include "shell/frm_main.h"
-
-
-FrmSortGoalies::FrmSortGoalies(Program& a) : ui::Form(a), app(a) {
+FrmSortGoalies::FrmSortGoalies(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
     Caption = "Sortable Goalie Statistics";
-}
-
-void FrmSortGoalies::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
 }

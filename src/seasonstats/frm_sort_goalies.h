@@ -1,15 +1,9 @@
 #pragma once
 // A sortable grid of goalie statistics. Opened from the main menu, which it hides;
 // closing it shows the main menu again. Closed by its Close box.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class FrmSortGoalies : public ui::Form {
+class FrmSortGoalies : public ToolWindow {
 public:
     explicit FrmSortGoalies(Program& app);
-
-    void Form_Unload(int& Cancel) override;
-
-private:
-    Program& app;
 };

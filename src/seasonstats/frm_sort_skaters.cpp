@@ -1,12 +1,5 @@
 #include "seasonstats/frm_sort_skaters.h"
 
-#include "shell/frm_main.h"
-
-
-FrmSortSkaters::FrmSortSkaters(Program& a) : ui::Form(a), app(a) {
+FrmSortSkaters::FrmSortSkaters(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
     Caption = "Sortable Skater Statistics";
-}
-
-void FrmSortSkaters::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
 }

@@ -1,15 +1,9 @@
 #pragma once
 // A sortable grid of skater statistics. Opened from the main menu, which it hides;
 // closing it shows the main menu again. Closed by its Close box.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class FrmSortSkaters : public ui::Form {
+class FrmSortSkaters : public ToolWindow {
 public:
     explicit FrmSortSkaters(Program& app);
-
-    void Form_Unload(int& Cancel) override;
-
-private:
-    Program& app;
 };

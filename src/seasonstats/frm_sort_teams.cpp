@@ -1,12 +1,5 @@
 #include "seasonstats/frm_sort_teams.h"
 
-#include "shell/frm_main.h"
-
-
-FrmSortTeams::FrmSortTeams(Program& a) : ui::Form(a), app(a) {
+FrmSortTeams::FrmSortTeams(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
     Caption = "Sortable Team Statistics";
-}
-
-void FrmSortTeams::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
 }

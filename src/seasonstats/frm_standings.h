@@ -1,10 +1,9 @@
 #pragma once
 // The division standings of a data file. Opened from the main menu, which it hides;
 // closing it shows the main menu again. Its Close box and its File > Exit unload it.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class FrmStandings : public ui::Form {
+class FrmStandings : public ToolWindow {
 public:
     explicit FrmStandings(Program& app);
 
@@ -12,9 +11,4 @@ public:
     ui::MenuItem mnuExit{this, "mnuExit", &mnuFile};
     // The HTML report its save command prepares for the report writer; never shown.
     ui::TextBox txtCom{this, "txtCom"};
-
-    void Form_Unload(int& Cancel) override;
-
-private:
-    Program& app;
 };

@@ -1,9 +1,6 @@
 #include "seasonstats/frm_stats_view.h"
 
-#include "shell/frm_main.h"
-
-
-FrmStatsView::FrmStatsView(Program& a) : ui::Form(a), app(a) {
+FrmStatsView::FrmStatsView(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
     Caption = "View Stats";
     ControlBox = false;
     mnuFile.Caption = "File";
@@ -11,8 +8,4 @@ FrmStatsView::FrmStatsView(Program& a) : ui::Form(a), app(a) {
     mnuExit.Click = [this] { Unload(); };
     txtCom.MultiLine = true;
     txtCom.Visible = false;
-}
-
-void FrmStatsView::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
 }

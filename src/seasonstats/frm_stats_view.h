@@ -2,10 +2,9 @@
 // The season statistics of one team of a data file. Opened from the main menu, which it
 // hides; closing it shows the main menu again. Its File > Exit unloads it; it has no
 // Close box.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class FrmStatsView : public ui::Form {
+class FrmStatsView : public ToolWindow {
 public:
     explicit FrmStatsView(Program& app);
 
@@ -13,9 +12,4 @@ public:
     ui::MenuItem mnuExit{this, "mnuExit", &mnuFile};
     // The HTML report its save command prepares for the report writer; never shown.
     ui::TextBox txtCom{this, "txtCom"};
-
-    void Form_Unload(int& Cancel) override;
-
-private:
-    Program& app;
 };

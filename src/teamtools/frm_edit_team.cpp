@@ -1,12 +1,5 @@
 #include "teamtools/frm_edit_team.h"
 
-#include "shell/frm_main.h"
-
-
-FrmEditTeam::FrmEditTeam(Program& a) : ui::Form(a), app(a) {
+FrmEditTeam::FrmEditTeam(Program& a) : ToolWindow(a, {.folder = DataFolder::Current}) {
     Caption = "Team Editor";
-}
-
-void FrmEditTeam::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
 }

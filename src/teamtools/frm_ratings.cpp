@@ -1,14 +1,5 @@
 #include "teamtools/frm_ratings.h"
 
-#include "league/frm_away.h"
-#include "shell/frm_main.h"
-
-
-FrmRatings::FrmRatings(Program& a) : ui::Form(a), app(a) {
+FrmRatings::FrmRatings(Program& a) : ToolWindow(a, {.folder = DataFolder::Current, .drops = DroppedStores::Away}) {
     Caption = "Player Ratings";
-}
-
-void FrmRatings::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
-    app.frmAway().cmdClose.press();
 }

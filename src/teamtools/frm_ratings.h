@@ -1,15 +1,9 @@
 #pragma once
 // The player ratings viewer. Opened from the main menu, which it hides; closing it shows
 // the main menu again. Closed by its Close box. Closing it drops the away roster store.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class FrmRatings : public ui::Form {
+class FrmRatings : public ToolWindow {
 public:
     explicit FrmRatings(Program& app);
-
-    void Form_Unload(int& Cancel) override;
-
-private:
-    Program& app;
 };

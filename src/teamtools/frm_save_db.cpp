@@ -1,12 +1,5 @@
 #include "teamtools/frm_save_db.h"
 
-#include "shell/frm_main.h"
-
-
-FrmSaveDB::FrmSaveDB(Program& a) : ui::Form(a), app(a) {
+FrmSaveDB::FrmSaveDB(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
     Caption = "Copy/Rename Database";
-}
-
-void FrmSaveDB::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
 }

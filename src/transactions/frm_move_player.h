@@ -2,15 +2,9 @@
 // Moving a player into another team's empty slot; the main menu does not offer it.
 // Opened from the main menu, which it hides; closing it shows the main menu again.
 // Closed by its Close box. Closing it drops the away roster store.
-#include "app/program.h"
-#include "platform/ui/ui.h"
+#include "league/tool_window.h"
 
-class FrmMovePlayer : public ui::Form {
+class FrmMovePlayer : public ToolWindow {
 public:
     explicit FrmMovePlayer(Program& app);
-
-    void Form_Unload(int& Cancel) override;
-
-private:
-    Program& app;
 };

@@ -1,14 +1,5 @@
 #include "transactions/frm_release_player.h"
 
-#include "league/frm_away.h"
-#include "shell/frm_main.h"
-
-
-FrmReleasePlayer::FrmReleasePlayer(Program& a) : ui::Form(a), app(a) {
+FrmReleasePlayer::FrmReleasePlayer(Program& a) : ToolWindow(a, {.folder = DataFolder::Current, .drops = DroppedStores::Away}) {
     Caption = "Release Player";
-}
-
-void FrmReleasePlayer::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
-    app.frmAway().cmdClose.press();
 }

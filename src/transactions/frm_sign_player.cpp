@@ -1,14 +1,5 @@
 #include "transactions/frm_sign_player.h"
 
-#include "league/frm_away.h"
-#include "shell/frm_main.h"
-
-
-FrmSignPlayer::FrmSignPlayer(Program& a) : ui::Form(a), app(a) {
+FrmSignPlayer::FrmSignPlayer(Program& a) : ToolWindow(a, {.folder = DataFolder::Current, .drops = DroppedStores::Away}) {
     Caption = "Sign Free Agent";
-}
-
-void FrmSignPlayer::Form_Unload(int& Cancel) {
-    app.frmMain().Show();
-    app.frmAway().cmdClose.press();
 }

@@ -57,6 +57,44 @@ TEST(GameScreenLook, AFullBoardShowsAtItsDesignSize) {
     files::SetProgramFolder(saved);
 }
 
+// Maximized or dragged larger, the board draws every cell larger by one factor; the
+// model keeps its twips.
+TEST(GameScreenLook, AnEnlargedBoardDrawsEveryCellLarger) {
+    qt_testing::qtApp();
+    const std::string saved = files::ProgramFolder();
+    files::SetProgramFolder(testing_support::ProgramDir());
+    {
+        rkqt::QtHost host;
+        Program app(host);
+        FrmGame* game = nullptr;
+        app.dispatch([&] {
+            game = &app.frmGame();
+            game_test::FillSampleBoard(app);
+            game->Show();
+        });
+        QWidget* window = host.windowOf(*game);
+        ASSERT_NE(window, nullptr);
+        const QSize design = window->size();
+        const double width = game->ScaleWidth;
+        const QRect name = host.widgetOf(game->lblNameAway(1))->geometry();
+        const int fontSize = host.widgetOf(game->lblNameAway(1))->font().pixelSize();
+        const QSize larger(design.width() * 3 / 2, design.height() * 3 / 2);
+        window->resize(larger);
+        ASSERT_TRUE(qt_testing::waitUntil([&] { return window->size() == larger; }));
+        const QRect big = host.widgetOf(game->lblNameAway(1))->geometry();
+        EXPECT_NEAR(big.left(), name.left() * 1.5, 1.5);
+        EXPECT_NEAR(big.top(), name.top() * 1.5, 1.5);
+        EXPECT_NEAR(big.width(), name.width() * 1.5, 1.5);
+        EXPECT_NEAR(big.height(), name.height() * 1.5, 1.5);
+        EXPECT_NEAR(host.widgetOf(game->lblNameAway(1))->font().pixelSize(), fontSize * 1.5, 1.0);
+        EXPECT_EQ(game->ScaleWidth, width);
+        if (const char* dir = std::getenv("RK_SCREENSHOTS"))
+            EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(std::string(dir) + "/game_screen_enlarged.png")));
+        app.dispatch([&] { game->Hide(); });
+    }
+    files::SetProgramFolder(saved);
+}
+
 // Whether the caption shows whole in its label: every word on a line of its own at most,
 // every line inside the frame.
 bool ShowsWhole(QWidget* widget, std::string* why) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -46,6 +48,15 @@ QString patternsFor(const QString& pats) {
 
 }  // namespace
 
+int titleRoom(const QString& title) {
+    // The desktop draws the title in a face of its own, often bolder and wider than the
+    // program's: the program's bold face and a fifth more, and room for the icon and the
+    // three buttons.
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return static_cast<int>(QFontMetrics(f).horizontalAdvance(title) * 1.2) + 120;
+}
+
 int runMessageBox(const std::string& prompt, int buttons, const std::string& title, const MessageBoxAnswer& answer) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromStdString(title));
@@ -54,6 +65,11 @@ int runMessageBox(const std::string& prompt, int buttons, const std::string& tit
     text.replace("\r\n", "\n").replace('\r', '\n');
     box.setText(text);
     box.setIcon(iconFor(buttons));
+    // A box sized to a short prompt would cut its title; a spacer over the whole width
+    // makes it wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // One role for all keeps the original's button order on every desktop.
     std::vector<std::pair<QPushButton*, int>> made;
     for (auto& [caption, result] : buttonSet(buttons)) made.emplace_back(box.addButton(caption, QMessageBox::ActionRole), result);

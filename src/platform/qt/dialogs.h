@@ -17,6 +17,9 @@ namespace rkqt {
 using MessageBoxAnswer = std::function<QAbstractButton*(QMessageBox&)>;
 using FileDialogAnswer = std::function<QString(QFileDialog&)>;
 
+// The width a window needs for its title to show whole beside the title bar's icon and
+// buttons.
+int titleRoom(const QString& title);
 // The button pressed, as the model's vbOK .. vbNo.
 int runMessageBox(const std::string& prompt, int buttons, const std::string& title, const MessageBoxAnswer& answer);
 // The chosen file, nothing when cancelled.

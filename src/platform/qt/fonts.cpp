@@ -20,6 +20,11 @@ bool narrowInstalled() {
     return has;
 }
 
+int pixelSize(const ui::Font& f, double zoom) {
+    const double size = f.Size > 0 ? f.Size : 8.25;
+    return std::max(1, static_cast<int>(std::lround(size * 96.0 / 72.0 * zoom)));
+}
+
 QFont build(const ui::Font& f, bool screen) {
     const std::string face = lower(f.Name);
     QFont q(mappedFamily(f.Name));
@@ -33,7 +38,7 @@ QFont build(const ui::Font& f, bool screen) {
     q.setUnderline(f.Underline);
     q.setStrikeOut(f.Strikethrough);
     const double size = f.Size > 0 ? f.Size : 8.25;
-    if (screen) q.setPixelSize(std::max(1, static_cast<int>(std::lround(size * 96.0 / 72.0))));
+    if (screen) q.setPixelSize(pixelSize(f, 1.0));
     else q.setPointSizeF(size);
     return q;
 }
@@ -62,6 +67,13 @@ QString mappedFamily(const std::string& face) {
 }
 
 QFont screenFont(const ui::Font& f) { return cached(f, true); }
+
+QFont screenFont(const ui::Font& f, double zoom) {
+    QFont q = cached(f, true);
+    // Only the size differs, so the cache keeps one entry per font whatever the zoom.
+    if (zoom != 1.0) q.setPixelSize(pixelSize(f, zoom));
+    return q;
+}
 QFont printerFont(const ui::Font& f) { return cached(f, false); }
 
 }  // namespace rkqt

@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "platform/qt/colours.h"
@@ -31,6 +34,12 @@ int containerDepth(const ui::Control& c) {
     return d;
 }
 
+// A window of fixed layout with a title bar may be enlarged by the user: its contents are
+// drawn larger with it and the model keeps its twips. Dialogs, tool windows and windows
+// without a title bar keep their size.
+bool isEnlargeable(const ui::Form& f) { return f.BorderStyle == ui::vbFixedSingle && f.hasTitleBar(); }
+
+// Only the title-bar buttons that do something are asked for.
 Qt::WindowFlags flagsFor(const ui::Form& f) {
     Qt::WindowFlags fl = Qt::Window;
     const int bs = f.BorderStyle;
@@ -39,12 +48,15 @@ Qt::WindowFlags flagsFor(const ui::Form& f) {
     if (bs == ui::vbBSNone) return fl | Qt::FramelessWindowHint;
     fl |= Qt::CustomizeWindowHint;
     if (f.hasTitleBar()) fl |= Qt::WindowTitleHint;
-    if (f.ControlBox) {
-        fl |= Qt::WindowSystemMenuHint;
-        if (!f.CloseCommandRemoved) fl |= Qt::WindowCloseButtonHint;
-        if (f.MinButton && bs != ui::vbFixedDialog) fl |= Qt::WindowMinimizeButtonHint;
-        if (f.MaxButton && (bs == ui::vbSizable || bs == ui::vbFixedSingle)) fl |= Qt::WindowMaximizeButtonHint;
-    }
+    if (!f.ControlBox) return fl;
+    fl |= Qt::WindowSystemMenuHint;
+    if (!f.CloseCommandRemoved) fl |= Qt::WindowCloseButtonHint;
+    // Minimized, a window the taskbar leaves out would have nothing to bring it back by.
+    if (f.MinButton && f.ShowInTaskbar && (bs == ui::vbSizable || bs == ui::vbFixedSingle))
+        fl |= Qt::WindowMinimizeButtonHint;
+    // Maximizing a window of fixed size would change nothing; one that can be enlarged
+    // offers it whatever its design says.
+    if ((f.MaxButton && bs == ui::vbSizable) || isEnlargeable(f)) fl |= Qt::WindowMaximizeButtonHint;
     return fl;
 }
 
@@ -191,9 +203,28 @@ bool FormWindow::sizable() const {
     return form_ && (form_->BorderStyle == ui::vbSizable || form_->BorderStyle == ui::vbSizableToolWindow);
 }
 
+bool FormWindow::enlargeable() const { return form_ && isEnlargeable(*form_); }
+
+int FormWindow::toPx(double twips) const { return static_cast<int>(std::lround(twips * zoom_ / 15.0)); }
+
+QRect FormWindow::toPx(double left, double top, double width, double height) const {
+    if (zoom_ == 1.0) return QRect(px(left), px(top), std::max(0, px(width)), std::max(0, px(height)));
+    const int x = toPx(left), y = toPx(top);
+    return QRect(x, y, std::max(0, toPx(left + width) - x), std::max(0, toPx(top + height) - y));
+}
+
 void FormWindow::layoutClient() {
     const int cw = px(scaleWidth_), ch = px(scaleHeight_);
     const int mh = std::max(0, menuHeight_);
+    if (enlargeable()) {
+        // Never smaller than the design; a new design size keeps the zoom.
+        setMinimumSize(cw, ch + mh);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!isMaximized() && !isFullScreen())
+            resize(static_cast<int>(std::lround(cw * zoom_)), static_cast<int>(std::lround(ch * zoom_)) + mh);
+        placeContents();
+        return;
+    }
     menus_->bar()->setGeometry(0, 0, cw, mh);
     menus_->bar()->setVisible(mh > 0);
     client_->setGeometry(0, mh, cw, ch);
@@ -204,6 +235,21 @@ void FormWindow::layoutClient() {
     } else {
         setFixedSize(cw, ch + mh);
     }
+}
+
+void FormWindow::placeContents() {
+    const int cw = std::max(1, px(scaleWidth_)), ch = std::max(1, px(scaleHeight_));
+    const int mh = std::max(0, menuHeight_);
+    const QSize room(width(), std::max(0, height() - mh));
+    const double zoom = std::max(1.0, std::min(room.width() / double(cw), room.height() / double(ch)));
+    menus_->bar()->setGeometry(0, 0, width(), mh);
+    menus_->bar()->setVisible(mh > 0);
+    const int w = static_cast<int>(std::lround(cw * zoom)), h = static_cast<int>(std::lround(ch * zoom));
+    client_->setGeometry((room.width() - w) / 2, mh + (room.height() - h) / 2, w, h);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    for (auto& m : mirrors_) m->rescale();
+    update();
 }
 
 void FormWindow::syncFrame(bool force) {
@@ -237,6 +283,7 @@ void FormWindow::syncFrame(bool force) {
         QPalette p = client_->palette();
         p.setColor(QPalette::Window, toQColor(back_));
         client_->setPalette(p);
+        update();
     }
     if (force || f.Opacity != opacity_) {
         opacity_ = f.Opacity;
@@ -318,6 +365,11 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (form_ && enlargeable()) {
+        // The model keeps its design size; only the drawing grows.
+        placeContents();
+        return;
+    }
     if (!form_ || !e->spontaneous() || !sizable()) return;
     const int mh = std::max(0, menuHeight_);
     if (e->size() == QSize(px(scaleWidth_), px(scaleHeight_) + mh)) return;
@@ -330,6 +382,26 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     client_->setGeometry(0, mh, e->size().width(), e->size().height() - mh);
     ui::Form* f = form_;
     f->app().dispatch([f] { f->Form_Resize(); });
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    // Round an enlarged window's contents, the window shows their back colour.
+    if (form_ && enlargeable()) QPainter(this).fillRect(rect(), toQColor(back_));
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    // Some desktops offer to minimize every window whatever it asks for; one that has no
+    // minimize button of its own comes straight back, or it could be lost.
+    if (flags_ & Qt::WindowMinimizeButtonHint) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!form_ || !form_->Visible()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
 }
 
 }  // namespace rkqt

@@ -39,6 +39,14 @@ public:
     // Brings the window up to date with the model.
     void sync(bool force);
 
+    // How many times larger than their design the contents are drawn: 1 until the user
+    // enlarges a window of fixed layout, whose contents then grow with it.
+    double zoom() const { return zoom_; }
+    // Twips of the contents as pixels at the zoom, edges rounded so that cells which meet
+    // in the design still meet.
+    int toPx(double twips) const;
+    QRect toPx(double left, double top, double width, double height) const;
+
     Mirror* mirrorOf(const ui::Control& c) const;
     QAction* actionOf(const ui::MenuItem& m) const;
     // Routes a widget's events to a mirror.
@@ -53,10 +61,12 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void syncStructure();
@@ -64,6 +74,10 @@ private:
     void syncFrame(bool force);
     void layoutClient();
     bool sizable() const;
+    bool enlargeable() const;
+    // Places the menu bar and the contents in the window's present size, the contents at
+    // the largest zoom that fits, centred; every control follows a new zoom.
+    void placeContents();
     // Enter presses the Default button, Esc the Cancel button.
     bool pressButton(bool isDefault);
 
@@ -84,6 +98,7 @@ private:
     double left_ = 0, top_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
     ui::Color back_ = 0;
     int opacity_ = -1, pointer_ = -1, menuHeight_ = -1;
+    double zoom_ = 1.0;
     Qt::WindowFlags flags_;
 };
 

@@ -70,8 +70,16 @@ void Mirror::placeIn(QWidget* parent, QPoint origin, const ui::Control* containe
 }
 
 QRect Mirror::pixelRect() const {
-    return QRect(origin_.x() + px(ctl_->Left), origin_.y() + px(ctl_->Top), std::max(0, px(ctl_->Width)),
-                 std::max(0, px(ctl_->Height)));
+    return win_.toPx(ctl_->Left, ctl_->Top, ctl_->Width, ctl_->Height).translated(origin_);
+}
+
+QFont Mirror::drawnFont(const ui::Font& f) const { return screenFont(f, win_.zoom()); }
+
+void Mirror::rescale() {
+    if (!ctl_) return;
+    widget_->setGeometry(pixelRect());
+    applyFont(drawnFont(font_));
+    zoomChanged();
 }
 
 void Mirror::applyFont(const QFont& f) { widget_->setFont(f); }
@@ -87,7 +95,7 @@ void Mirror::sync(bool force) {
     }
     if (force || !(c.Font == font_)) {
         font_ = c.Font;
-        applyFont(screenFont(font_));
+        applyFont(drawnFont(font_));
     }
     if (force || c.BackColor != back_) {
         back_ = c.BackColor;
@@ -119,7 +127,7 @@ void Mirror::sync(bool force) {
 
 QPointF Mirror::toTwips(QWidget* part, QPointF pos) const {
     QPointF p = part == widget_ ? pos : QPointF(part->mapTo(widget_, pos.toPoint()));
-    return p * 15.0;
+    return p * 15.0 / win_.zoom();
 }
 
 bool Mirror::handleEvent(QWidget* part, QEvent* e) {

@@ -50,6 +50,8 @@ public:
     const ui::Control* placedContainer() const { return container_; }
 
     void sync(bool force);
+    // The window's zoom changed: place and size the widget and its font again.
+    void rescale();
     // The widget changed by itself (a user's click toggled it): push everything next time.
     void invalidate() { fresh_ = true; }
 
@@ -58,6 +60,10 @@ public:
 
 protected:
     virtual void syncOwn(bool force) {}
+    // What else a new zoom changes in the widget (drawings, column widths).
+    virtual void zoomChanged() {}
+    // The control's font as drawn at the window's zoom.
+    QFont drawnFont(const ui::Font& f) const;
     virtual QRect pixelRect() const;
     virtual void applyBack(const QColor& c) {}
     virtual void applyFore(const QColor& c) {}

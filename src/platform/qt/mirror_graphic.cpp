@@ -1,5 +1,6 @@
 // Labels, frames, images, picture boxes and lines: the controls that draw and take clicks
 // but hold no input of their own.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,7 +78,7 @@ protected:
         const ui::Label& l = label();
         if (!l.AutoSize) return r;
         // The label grows to its caption: in height only when it wraps words.
-        const QFontMetrics fm(screenFont(l.Font));
+        const QFontMetrics fm(drawnFont(l.Font));
         const int frame = l.BorderStyle ? 2 : 0;
         if (l.WordWrap) {
             const QRect b = fm.boundingRect(QRect(0, 0, std::max(1, r.width() - 2 * frame), 100000),
@@ -112,6 +113,10 @@ protected:
             border_ = l.BorderStyle;
             w_->setFrameStyle(border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
             w_->setLineWidth(1);
+            // The sunken edge's lower and right sides in the 3-D light colour, as the
+            // original's inner edge: in white they vanish on a white window, and a cell
+            // there looks cut open.
+            setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
         }
         if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_) {
             autoSize_ = l.AutoSize;
@@ -176,12 +181,15 @@ public:
     QPixmap picture;
     bool stretch = false;
     bool border = false;
+    double zoom = 1.0;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!picture.isNull()) {
+            if (stretch || zoom != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
             if (stretch) p.drawPixmap(rect(), picture);
+            else if (zoom != 1.0) p.drawPixmap(QRectF(QPointF(), QSizeF(picture.size()) * zoom), picture, picture.rect());
             else p.drawPixmap(0, 0, picture);
         }
         if (border) {
@@ -200,6 +208,10 @@ public:
 
 protected:
     bool clickFromMouse() const override { return true; }
+    void zoomChanged() override {
+        w_->zoom = win_.zoom();
+        w_->update();
+    }
     void syncOwn(bool force) override {
         const ui::Image& i = static_cast<ui::Image&>(*ctl_);
         if (force || i.Picture != picture_) {
@@ -230,6 +242,7 @@ public:
     QColor back;
     QPixmap picture;
     bool border = true;
+    double zoom = 1.0;
     std::vector<ui::DrawItem> drawing;
     int inset() const { return border ? 2 : 0; }
 
@@ -239,6 +252,11 @@ protected:
         p.fillRect(rect(), back);
         const int in = inset();
         p.translate(in, in);
+        // An enlarged window draws the same picture and drawing larger.
+        if (zoom != 1.0) {
+            p.scale(zoom, zoom);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
         if (!picture.isNull()) p.drawPixmap(0, 0, picture);
         for (const ui::DrawItem& d : drawing) {
             const QColor c = toQColor(d.color);
@@ -282,6 +300,10 @@ public:
 
 protected:
     bool clickFromMouse() const override { return true; }
+    void zoomChanged() override {
+        w_->zoom = win_.zoom();
+        w_->update();
+    }
     void syncOwn(bool force) override {
         const ui::PictureBox& pb = static_cast<ui::PictureBox&>(*ctl_);
         if (force || pb.Picture != picture_) {
@@ -340,28 +362,37 @@ protected:
     // A line's place is its end points, not Left and Top.
     QRect pixelRect() const override {
         const ui::Line& l = static_cast<ui::Line&>(*ctl_);
-        const int pad = std::max(1, l.BorderWidth);
-        QRect r = QRect(QPoint(px(l.X1), px(l.Y1)), QPoint(px(l.X2), px(l.Y2))).normalized();
+        const int pad = std::max(1, penWidth());
+        QRect r = QRect(QPoint(win_.toPx(l.X1), win_.toPx(l.Y1)), QPoint(win_.toPx(l.X2), win_.toPx(l.Y2))).normalized();
         return r.adjusted(-pad, -pad, pad, pad).translated(origin_);
+    }
+    int penWidth() const {
+        const ui::Line& l = static_cast<ui::Line&>(*ctl_);
+        return std::max(1, static_cast<int>(std::lround(l.BorderWidth * win_.zoom())));
+    }
+    void zoomChanged() override { place(); }
+    void place() {
+        w_->width = penWidth();
+        w_->setGeometry(pixelRect());
+        const QPoint o = w_->geometry().topLeft() - origin_;
+        w_->a = QPointF(win_.toPx(x1_) - o.x(), win_.toPx(y1_) - o.y());
+        w_->b = QPointF(win_.toPx(x2_) - o.x(), win_.toPx(y2_) - o.y());
+        w_->update();
     }
     void syncOwn(bool force) override {
         const ui::Line& l = static_cast<ui::Line&>(*ctl_);
         if (force || l.X1 != x1_ || l.Y1 != y1_ || l.X2 != x2_ || l.Y2 != y2_ || l.BorderColor != color_ ||
-            l.BorderWidth != w_->width) {
-            x1_ = l.X1, y1_ = l.Y1, x2_ = l.X2, y2_ = l.Y2, color_ = l.BorderColor;
-            w_->width = l.BorderWidth;
+            l.BorderWidth != width_) {
+            x1_ = l.X1, y1_ = l.Y1, x2_ = l.X2, y2_ = l.Y2, color_ = l.BorderColor, width_ = l.BorderWidth;
             w_->color = toQColor(color_);
-            w_->setGeometry(pixelRect());
-            const QPoint o = w_->geometry().topLeft() - origin_;
-            w_->a = QPointF(px(x1_) - o.x(), px(y1_) - o.y());
-            w_->b = QPointF(px(x2_) - o.x(), px(y2_) - o.y());
-            w_->update();
+            place();
         }
     }
 
 private:
     LineWidget* w_;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    int width_ = -1;
     ui::Color color_ = 0;
 };
 

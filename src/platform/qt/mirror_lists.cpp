@@ -326,10 +326,13 @@ protected:
             model_->set(std::move(headers), std::move(rows));
             // A reset gives every column the default width again.
             for (size_t c = 0; c < columns_.size(); ++c) {
-                table_->setColumnWidth(static_cast<int>(c), px(columns_[c].Width));
+                table_->setColumnWidth(static_cast<int>(c), win_.toPx(columns_[c].Width));
                 table_->setColumnHidden(static_cast<int>(c), !columns_[c].Visible);
             }
         }
+    }
+    void zoomChanged() override {
+        for (size_t c = 0; c < columns_.size(); ++c) table_->setColumnWidth(static_cast<int>(c), win_.toPx(columns_[c].Width));
     }
     void applyFont(const QFont& f) override {
         table_->setFont(f);

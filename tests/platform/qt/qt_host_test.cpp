@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/qt/colours.h"
@@ -50,9 +51,11 @@ TEST_F(QtFront, ShowsTheFormAsAWindowWithTheModelsLook) {
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->size(), QSize(600, 420));
     EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0xCC, 0xFF, 0xFF));
-    // A fixed border: not resizable, no maximise, a close box; placed where Show centred it.
-    EXPECT_EQ(win->minimumSize(), win->maximumSize());
-    EXPECT_FALSE(win->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // A fixed layout: at its design size, never smaller, to be enlarged; a close box;
+    // placed where Show centred it.
+    EXPECT_EQ(win->size(), QSize(600, 420 + win->findChild<QMenuBar*>()->height()));
+    EXPECT_EQ(win->minimumSize(), win->size());
+    EXPECT_TRUE(win->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(win->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(win->pos(), QPoint(rkqt::px(f.Left), rkqt::px(f.Top)));
 
@@ -119,21 +122,37 @@ TEST_F(QtFront, ShowsTheFormAsAWindowWithTheModelsLook) {
     if (const char* path = std::getenv("RK_SCREENSHOT")) shot.save(path);
 }
 
+// The title bar asks only for buttons that do something; a window of fixed layout with a
+// title bar may be enlarged (resizable, never below its design size), others keep theirs.
 TEST_F(QtFront, BorderStylesAndCloseBoxesBecomeWindowFlags) {
     struct Case {
         int border;
-        bool controlBox, minButton, closeRemoved;
+        bool controlBox, minButton, maxButton, inTaskbar, closeRemoved;
         std::string caption;
         Qt::WindowFlags present, absent;
+        bool resizable;
     };
+    const Qt::WindowFlags buttons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     const Case cases[] = {
-        {ui::vbBSNone, false, false, false, "Rinkora", Qt::FramelessWindowHint, Qt::WindowTitleHint},
-        {ui::vbFixedSingle, false, false, false, "", Qt::Window, Qt::WindowTitleHint | Qt::WindowCloseButtonHint},
-        {ui::vbFixedSingle, true, true, false, "Menu", Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint,
-         Qt::FramelessWindowHint},
-        {ui::vbFixedDialog, true, true, false, "Dialog", Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint},
-        {ui::vbSizable, true, false, true, "Rinkora", Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint,
-         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+        {ui::vbBSNone, false, false, false, true, false, "Rinkora", Qt::FramelessWindowHint, Qt::WindowTitleHint, false},
+        // No caption and no control box: no title bar, so nothing to enlarge it by.
+        {ui::vbFixedSingle, false, false, false, true, false, "", Qt::Window, Qt::WindowTitleHint | buttons, false},
+        // No control box: a title bar without buttons, enlarged by its border.
+        {ui::vbFixedSingle, false, true, true, true, false, "Lineups", Qt::WindowTitleHint, buttons, true},
+        // The game screen: minimize, and maximize to enlarge it; its Close command removed.
+        {ui::vbFixedSingle, true, true, false, true, true, "Rinkora",
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint, true},
+        // Out of the taskbar: no minimize, or nothing would bring it back.
+        {ui::vbFixedSingle, true, true, false, false, false, "FAC Deck",
+         Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint, Qt::WindowMinimizeButtonHint, true},
+        {ui::vbFixedDialog, true, true, true, true, false, "Dialog", Qt::WindowCloseButtonHint,
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint, false},
+        {ui::vbFixedToolWindow, true, true, true, true, false, "Tool", Qt::Tool | Qt::WindowCloseButtonHint,
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint, false},
+        {ui::vbSizable, true, false, true, true, true, "Rinkora", Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint,
+         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, true},
+        {ui::vbSizable, true, true, false, true, false, "Injury Report", Qt::WindowMinimizeButtonHint,
+         Qt::WindowMaximizeButtonHint, true},
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -143,15 +162,111 @@ TEST_F(QtFront, BorderStylesAndCloseBoxesBecomeWindowFlags) {
         f.BorderStyle = k.border;
         f.ControlBox = k.controlBox;
         f.MinButton = k.minButton;
+        f.MaxButton = k.maxButton;
+        f.ShowInTaskbar = k.inTaskbar;
         f.CloseCommandRemoved = k.closeRemoved;
         f.Caption = k.caption;
         app.dispatch([&] { f.Show(); });
         const Qt::WindowFlags fl = host.windowOf(f)->windowFlags();
         EXPECT_EQ(fl & k.present, k.present) << name;
         EXPECT_EQ(fl & k.absent, Qt::WindowFlags()) << name;
-        EXPECT_EQ(host.windowOf(f)->minimumSize() == host.windowOf(f)->maximumSize(), k.border != ui::vbSizable) << name;
+        EXPECT_EQ(host.windowOf(f)->minimumSize() != host.windowOf(f)->maximumSize(), k.resizable) << name;
         app.dispatch([&] { f.Unload(); });
     }
+}
+
+// Some desktops offer to minimize any window: one without a minimize button of its own
+// comes straight back; one with it stays minimized.
+TEST_F(QtFront, AWindowWithoutAMinimizeButtonComesBackWhenMinimized) {
+    AllControls& f = frm();
+    f.ShowInTaskbar = false;
+    showAll();
+    QWidget* win = window();
+    ASSERT_FALSE(win->windowFlags() & Qt::WindowMinimizeButtonHint);
+    win->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(qt_testing::waitUntil([&] { return !(win->windowState() & Qt::WindowMinimized); }));
+    EXPECT_TRUE(win->isVisible());
+    app.dispatch([&] { f.Unload(); });
+
+    f.ShowInTaskbar = true;
+    showAll();
+    win = window();
+    ASSERT_TRUE(win->windowFlags() & Qt::WindowMinimizeButtonHint);
+    win->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(30);
+    EXPECT_TRUE(win->windowState() & Qt::WindowMinimized);
+}
+
+// Enlarged by the user, a window of fixed layout draws everything larger by one factor:
+// places, sizes, fonts, drawings and mouse positions; the model keeps its twips. A size of
+// another shape gets the largest zoom that fits, centred.
+TEST_F(QtFront, AnEnlargedWindowDrawsItsContentsLargerAndTheModelKeepsItsTwips) {
+    AllControls& f = frm();
+    showAll();
+    app.dispatch([&] { f.picBoard.DrawBox(150, 150, 450, 450, ui::vbRed, true); });
+    QWidget* win = window();
+    auto* client = win->findChild<QWidget*>("client");
+    const int mh = win->findChild<QMenuBar*>()->height();
+    auto resizeTo = [&](QSize s) {
+        win->resize(s);
+        ASSERT_TRUE(qt_testing::waitUntil([&] { return win->size() == s; }));
+    };
+
+    resizeTo(QSize(1200, 840 + mh));
+    EXPECT_EQ(client->geometry(), QRect(0, mh, 1200, 840));
+    EXPECT_EQ(win->findChild<QMenuBar*>()->width(), 1200);
+    EXPECT_EQ(host.widgetOf(f.lblTitle)->geometry(), QRect(16, 16, 400, 40));
+    EXPECT_EQ(host.widgetOf(f.optLow)->geometry(), QRect(16, 40, 160, 34));  // inside its frame
+    EXPECT_EQ(host.widgetOf(f.lblTitle)->font().pixelSize(), 27);  // 10 points twice as large
+    EXPECT_EQ(host.widgetOf(f.grdStats)->findChild<QTableView*>()->columnWidth(0), 200);
+    EXPECT_EQ(f.ScaleWidth, 9000);
+    EXPECT_EQ(f.ScaleHeight, 6300);
+    // The drawing: the box of 150..450 twips lies at 20..60 pixels.
+    const QImage pic = host.widgetOf(f.picBoard)->grab().toImage();
+    EXPECT_EQ(pic.pixelColor(2 + 50, 2 + 50), QColor(Qt::red));
+    EXPECT_EQ(pic.pixelColor(2 + 70, 2 + 30), QColor(Qt::white));
+    std::vector<std::pair<double, double>> moves;
+    f.lblCell.MouseMove = [&](int, int, int, double x, double y) { moves.emplace_back(x, y); };
+    QWidget* cell = host.widgetOf(f.lblCell(2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 6), cell->mapToGlobal(QPointF(4, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(cell, &move);
+    EXPECT_EQ(moves, (std::vector<std::pair<double, double>>{{30.0, 45.0}}));
+    // A control loaded now comes up at the zoom too.
+    app.dispatch([&] { f.lblCell.add(4).Move(1920, 540, 555, 255); });
+    EXPECT_EQ(host.widgetOf(f.lblCell(4))->geometry(), QRect(256, 72, 74, 34));
+
+    resizeTo(QSize(1600, 840 + mh));
+    EXPECT_EQ(client->geometry(), QRect(200, mh, 1200, 840));
+    EXPECT_EQ(win->grab().toImage().pixelColor(100, mh + 400), QColor(0xCC, 0xFF, 0xFF)) << "the form's colour round it";
+
+    resizeTo(QSize(600, 420 + mh));
+    EXPECT_EQ(client->geometry(), QRect(0, mh, 600, 420));
+    EXPECT_EQ(host.widgetOf(f.lblTitle)->geometry(), pxRect(120, 120, 3000, 300));
+    EXPECT_EQ(host.widgetOf(f.lblTitle)->font().pixelSize(), 13);
+}
+
+// The desktop's scale factor (QT_SCALE_FACTOR, or the desktop's own dpi setting) draws
+// every window larger on the screen, the enlarged ones on top of it; a second run of this
+// test sets one.
+TEST_F(QtFront, TheDesktopsScaleFactorDrawsWindowsLarger) {
+    showAll();
+    QWidget* win = window();
+    const double dpr = win->devicePixelRatioF();
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) EXPECT_DOUBLE_EQ(dpr, std::atof(factor));
+    const QImage image = host.widgetOf(frm().lblTitle)->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(static_cast<int>(std::lround(200 * dpr)), static_cast<int>(std::lround(20 * dpr))));
+}
+
+// A bordered cell's lower and right edges show on a white window too, or the last row of
+// a table there looks cut open.
+TEST_F(QtFront, ABorderedLabelShowsItsWholeEdgeOnWhite) {
+    showAll();
+    const QImage cell = host.widgetOf(frm().lblCell(1))->grab().toImage();
+    const int w = cell.width(), h = cell.height();
+    for (QPoint edge : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w / 2, h - 1), QPoint(w - 1, h / 2)})
+        EXPECT_NE(cell.pixelColor(edge), QColor(Qt::white)) << edge.x() << "," << edge.y();
+    EXPECT_EQ(cell.pixelColor(w / 4, h / 2), QColor(Qt::white));
 }
 
 TEST_F(QtFront, ClicksReachTheHandlersAndTheirChangesReachTheWidgets) {

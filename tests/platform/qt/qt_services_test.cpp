@@ -109,6 +109,23 @@ TEST_F(QtFront, MessageBoxesShowTheModelsButtonsIconAndTitle) {
     }
 }
 
+// A short prompt under a long title: the box is wide enough for the title beside the
+// title bar's buttons, even in a wider face than the program's.
+TEST_F(QtFront, AMessageBoxIsWideEnoughForItsTitle) {
+    for (const std::string title : {"Penalty Is Over", "Error Message", "Select Extra Skater For The Power Play"}) {
+        int width = 0;
+        host.answerMessageBox = [&](QMessageBox& box) -> QAbstractButton* {
+            box.show();
+            width = box.width();
+            return box.buttons().value(0);
+        };
+        app.MsgBox("Done", ui::vbInformation, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title)) * 6 / 5 + 100) << title;
+    }
+}
+
 TEST_F(QtFront, TheFileDialogGetsTheFilterAndFolderAndReturnsTheChoice) {
     ui::FileDialogRequest req;
     req.title = "Load Settings";
