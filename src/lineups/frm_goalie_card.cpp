@@ -16,15 +16,15 @@ constexpr double kCellHeight = 315;
 const std::vector<FrmGoalieCard::Field>& FrmGoalieCard::fields() {
     constexpr int left = ui::vbLeftJustify, centre = ui::vbCenter;
     static const std::vector<Field> all = {
-        {&C::lblName, &S::lblNameG, 315, 345, 3720, kCellHeight, left, 1},
-        {&C::lblInj, &S::lblInjG, 4035, 345, 750, kCellHeight, centre, 1},
-        {&C::lblPos, &S::lblPosG, 4790, 345, 750, kCellHeight, centre, 1},
-        {&C::lblTeam, &S::lblTeamG, 315, 660, 2280, kCellHeight, left, 2},
-        {&C::lblSO, &S::lblSOG, 2600, 660, 750, kCellHeight, centre, 2},
-        {&C::lblAst, nullptr, 3350, 660, 1470, kCellHeight, ui::vbRightJustify, 2},
-        {&C::lblAstRate, &S::lblAstG, 4815, 660, 720, kCellHeight, centre, 2},
-        {&C::lblPen, &S::lblPenG, 315, 1005, 5220, kCellHeight, centre, 0},
-        {&C::lblStats, &S::lblStatsG, 310, 4630, 5220, 300, left, 0},
+        {&C::lblName, &S::lblNameG, {315, 345, 3720, kCellHeight}, left, 1},
+        {&C::lblInj, &S::lblInjG, {4035, 345, 750, kCellHeight}, centre, 1},
+        {&C::lblPos, &S::lblPosG, {4790, 345, 750, kCellHeight}, centre, 1},
+        {&C::lblTeam, &S::lblTeamG, {315, 660, 2280, kCellHeight}, left, 2},
+        {&C::lblSO, &S::lblSOG, {2600, 660, 750, kCellHeight}, centre, 2},
+        {&C::lblAst, nullptr, {3350, 660, 1470, kCellHeight}, ui::vbRightJustify, 2},
+        {&C::lblAstRate, &S::lblAstG, {4815, 660, 720, kCellHeight}, centre, 2},
+        {&C::lblPen, &S::lblPenG, {315, 1005, 5220, kCellHeight}, centre, 0},
+        {&C::lblStats, &S::lblStatsG, {310, 4630, 5220, 300}, left, 0},
     };
     return all;
 }
@@ -59,28 +59,18 @@ FrmGoalieCard::FrmGoalieCard(Program& a) : ui::Form(a), app(a) {
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbWhite});
-    Image1.Picture = app.path("pictures/goaliecard.png");
-    Image1.Move(0, 0, 5850, 5280);
-    auto design = [](ui::Label& l, const ui::Font& font, int align) {
-        l.Font = font;
-        l.Alignment = align;
-        l.BackColor = ui::vbWhite;
-        l.ForeColor = ui::sys::WindowText;
-    };
-    for (const Field& f : fields()) {
-        ui::Label& l = (this->*f.card).add(0);
-        design(l, ui::Font{"Arial Narrow", 12, true, f.card == &C::lblStats}, f.align);
-        l.Move(f.left, f.top, f.width, f.height);
-    }
-    lblAst(0).Caption = "AST   ";
+    Design(Image1, {.at = {0, 0, 5850, 5280}, .picture = app.path("pictures/goaliecard.png")});
+    const ui::ControlDesign cell{.back = ui::vbWhite, .fore = ui::sys::WindowText};
+    for (const Field& f : fields())
+        Design((this->*f.card).add(0), cell,
+               {.at = f.at, .font = ui::Font{"Arial Narrow", 12, true, f.card == &C::lblStats}, .align = f.align});
+    Design(lblAst(0), {.caption = "AST   "});
     for (const SaveRow& row : saveRows())
-        for (int c = 0; c <= 5; ++c) {
-            ui::Label& l = (this->*row.card).add(c);
-            design(l, ui::Font{"Arial", 12, true}, ui::vbCenter);
-            l.Move(columnLeft(c), row.top, c == 0 ? 720 : 735, kCellHeight);
-        }
-    cmdClose.Caption = "Close";
-    cmdClose.Move(2400, 5400, 1215, 495);
+        for (int c = 0; c <= 5; ++c)
+            Design((this->*row.card).add(c), cell,
+                   {.at = {columnLeft(c), row.top, c == 0 ? 720.0 : 735.0, kCellHeight}, .font = ui::Font{"Arial", 12, true},
+                    .align = ui::vbCenter});
+    Design(cmdClose, {.at = {2400, 5400, 1215, 495}, .caption = "Close"});
     cmdClose.Click = [this] { Unload(); };
 }
 

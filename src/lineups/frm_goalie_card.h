@@ -20,7 +20,7 @@ public:
     struct Field {
         Cells FrmGoalieCard::*card;
         Cells RosterStore::*store;
-        double left, top, width, height;
+        ui::Rect at;
         int align;
         int colours;
     };

@@ -7,7 +7,6 @@ namespace {
 
 using C = FrmPlayerCard;
 using S = RosterStore;
-using Face = FrmPlayerCard::Face;
 using Colours = FrmPlayerCard::Colours;
 
 constexpr double kWidth = 5835, kHeight = 5265;
@@ -19,21 +18,30 @@ constexpr double kRow[15] = {0, 345, 660, 1000, 1335, 1660, 2000, 2320, 2650, 29
 constexpr double kAst = 315, kEven = 1060, kMiddle = 1820, kPP = 2560, kSH = 3310, kRight = 4800;
 constexpr ui::Color kGrey = 0xC0C0C0;
 
+// The card's faces: the figures plain, the particulars narrow, the season's line italic.
+const ui::ControlDesign kPlain{.font = ui::Font{"Arial", 12, true}, .align = ui::vbCenter};
+const ui::ControlDesign kNarrow{.font = ui::Font{"Arial Narrow", 12, true}, .align = ui::vbCenter};
+const ui::ControlDesign kNarrowLeft{.font = ui::Font{"Arial Narrow", 12, true}, .align = ui::vbLeftJustify};
+const ui::ControlDesign kNarrowRight{.font = ui::Font{"Arial Narrow", 12, true}, .align = ui::vbRightJustify};
+const ui::ControlDesign kItalicLeft{.font = ui::Font{"Arial Narrow", 12, true, true}, .align = ui::vbLeftJustify};
+
+// A value cell of the card's usual width.
+ui::Rect At(double left, double top) { return {left, top, kCellWidth, kCellHeight}; }
+
 }  // namespace
 
 const std::vector<FrmPlayerCard::Cell>& FrmPlayerCard::cells() {
-    constexpr int c = ui::vbCenter;
     static const std::vector<Cell> all = [] {
         std::vector<Cell> v = {
-            {&C::lblName, &S::lblName, 315, kRow[1], 3720, Face::Narrow, ui::vbLeftJustify, Colours::NameRow},
-            {&C::lblInj, &S::lblInj, 4050, kRow[1], kCellWidth, Face::Narrow, c, Colours::NameRow},
-            {&C::lblPos, &S::lblPos, 4880, kRow[1], kCellWidth, Face::Narrow, c, Colours::NameRow},
-            {&C::lblTeam, &S::lblTeam, 315, kRow[2], 2220, Face::Narrow, ui::vbLeftJustify, Colours::TeamRow},
-            {&C::lblSO, &S::lblSO, 2550, kRow[2], kCellWidth, Face::Narrow, c, Colours::TeamRow},
-            {&C::lblShift, nullptr, 3300, kRow[2], 1455, Face::Narrow, ui::vbRightJustify, Colours::TeamRow},
-            {&C::lblShiftRate, &S::lblShft, 4760, kRow[2], kCellWidth, Face::Narrow, c, Colours::TeamRow},
-            {&C::lblFO, &S::lblFO, kMiddle, kRow[3], kCellWidth, Face::Narrow, c, Colours::Design},
-            {&C::lblLP, &S::lblLP, kRight, kRow[3], kCellWidth, Face::Plain, c, Colours::Design},
+            {&C::lblName, &S::lblName, {315, kRow[1], 3720, kCellHeight}, &kNarrowLeft, Colours::NameRow},
+            {&C::lblInj, &S::lblInj, At(4050, kRow[1]), &kNarrow, Colours::NameRow},
+            {&C::lblPos, &S::lblPos, At(4880, kRow[1]), &kNarrow, Colours::NameRow},
+            {&C::lblTeam, &S::lblTeam, {315, kRow[2], 2220, kCellHeight}, &kNarrowLeft, Colours::TeamRow},
+            {&C::lblSO, &S::lblSO, At(2550, kRow[2]), &kNarrow, Colours::TeamRow},
+            {&C::lblShift, nullptr, {3300, kRow[2], 1455, kCellHeight}, &kNarrowRight, Colours::TeamRow},
+            {&C::lblShiftRate, &S::lblShft, At(4760, kRow[2]), &kNarrow, Colours::TeamRow},
+            {&C::lblFO, &S::lblFO, At(kMiddle, kRow[3]), &kNarrow, Colours::Design},
+            {&C::lblLP, &S::lblLP, At(kRight, kRow[3]), &kPlain, Colours::Design},
         };
         // Shot columns 5 down to 0, one card row each.
         struct ShotRow {
@@ -50,35 +58,35 @@ const std::vector<FrmPlayerCard::Cell>& FrmPlayerCard::cells() {
         };
         for (int k = 0; k < 6; ++k) {
             const double top = kRow[4 + k];
-            v.push_back({shots[k].ast, shots[k].sAst, kAst, top, kCellWidth, Face::Plain, c, Colours::Design});
-            v.push_back({shots[k].even, shots[k].sEven, kEven, top, kCellWidth, Face::Plain, c, Colours::Design});
-            v.push_back({shots[k].pp, shots[k].sPP, kPP, top, kCellWidth, Face::Plain, c, Colours::Design});
-            v.push_back({shots[k].sh, shots[k].sSH, kSH, top, kCellWidth, Face::Plain, c, Colours::Design});
+            v.push_back({shots[k].ast, shots[k].sAst, At(kAst, top), &kPlain, Colours::Design});
+            v.push_back({shots[k].even, shots[k].sEven, At(kEven, top), &kPlain, Colours::Design});
+            v.push_back({shots[k].pp, shots[k].sPP, At(kPP, top), &kPlain, Colours::Design});
+            v.push_back({shots[k].sh, shots[k].sSH, At(kSH, top), &kPlain, Colours::Design});
         }
         const std::vector<Cell> rest = {
             // The block on the right, rows 5 to 14 (row 4 stays empty).
-            {&C::lblDefRate, &S::lblDef, kRight, kRow[5], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblTakeRate, &S::lblTake, kRight, kRow[6], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblHitRate, &S::lblHit, kRight, kRow[7], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblBlkRate, &S::lblBlk, kRight, kRow[8], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblBrkRate, &S::lblBrk, kRight, kRow[9], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblAstRate, &S::lblAst, kRight, kRow[10], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblPenRate, &S::lblPen, kRight, kRow[11], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblMajRate, &S::lblMaj, kRight, kRow[12], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblMinRate, &S::lblMin, kRight, kRow[13], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblMisRate, &S::lblMis, kRight, kRow[14], kCellWidth, Face::Plain, c, Colours::Design},
+            {&C::lblDefRate, &S::lblDef, At(kRight, kRow[5]), &kPlain, Colours::Design},
+            {&C::lblTakeRate, &S::lblTake, At(kRight, kRow[6]), &kPlain, Colours::Design},
+            {&C::lblHitRate, &S::lblHit, At(kRight, kRow[7]), &kPlain, Colours::Design},
+            {&C::lblBlkRate, &S::lblBlk, At(kRight, kRow[8]), &kPlain, Colours::Design},
+            {&C::lblBrkRate, &S::lblBrk, At(kRight, kRow[9]), &kPlain, Colours::Design},
+            {&C::lblAstRate, &S::lblAst, At(kRight, kRow[10]), &kPlain, Colours::Design},
+            {&C::lblPenRate, &S::lblPen, At(kRight, kRow[11]), &kPlain, Colours::Design},
+            {&C::lblMajRate, &S::lblMaj, At(kRight, kRow[12]), &kPlain, Colours::Design},
+            {&C::lblMinRate, &S::lblMin, At(kRight, kRow[13]), &kPlain, Colours::Design},
+            {&C::lblMisRate, &S::lblMis, At(kRight, kRow[14]), &kPlain, Colours::Design},
             // Give, pass and assist ranges by strength; icing in the short-handed column only.
-            {&C::lblEGive, &S::lblEvenG, kEven, kRow[10], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblPPGive, &S::lblPPG, kPP, kRow[10], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblSHGive, &S::lblSHG, kSH, kRow[10], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblEPass, &S::lblEvenP, kEven, kRow[11], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblPPPass, &S::lblPPP, kPP, kRow[11], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblSHPass, &S::lblSHP, kSH, kRow[11], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblEAst, &S::lblEvenA, kEven, kRow[12], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblPPAst, &S::lblPPA, kPP, kRow[12], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblSHAst, &S::lblSHA, kSH, kRow[12], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblIce, &S::lblIce, kSH, kRow[13], kCellWidth, Face::Plain, c, Colours::Design},
-            {&C::lblStats, &S::lblStats, kAst, kRow[14], kSH + kCellWidth - kAst, Face::NarrowItalic, ui::vbLeftJustify,
+            {&C::lblEGive, &S::lblEvenG, At(kEven, kRow[10]), &kPlain, Colours::Design},
+            {&C::lblPPGive, &S::lblPPG, At(kPP, kRow[10]), &kPlain, Colours::Design},
+            {&C::lblSHGive, &S::lblSHG, At(kSH, kRow[10]), &kPlain, Colours::Design},
+            {&C::lblEPass, &S::lblEvenP, At(kEven, kRow[11]), &kPlain, Colours::Design},
+            {&C::lblPPPass, &S::lblPPP, At(kPP, kRow[11]), &kPlain, Colours::Design},
+            {&C::lblSHPass, &S::lblSHP, At(kSH, kRow[11]), &kPlain, Colours::Design},
+            {&C::lblEAst, &S::lblEvenA, At(kEven, kRow[12]), &kPlain, Colours::Design},
+            {&C::lblPPAst, &S::lblPPA, At(kPP, kRow[12]), &kPlain, Colours::Design},
+            {&C::lblSHAst, &S::lblSHA, At(kSH, kRow[12]), &kPlain, Colours::Design},
+            {&C::lblIce, &S::lblIce, At(kSH, kRow[13]), &kPlain, Colours::Design},
+            {&C::lblStats, &S::lblStats, {kAst, kRow[14], kSH + kCellWidth - kAst, kCellHeight}, &kItalicLeft,
              Colours::Design},
         };
         v.insert(v.end(), rest.begin(), rest.end());
@@ -96,21 +104,13 @@ FrmPlayerCard::FrmPlayerCard(Program& a) : ui::Form(a), app(a) {
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbWhite});
-    Image1.Picture = app.path("pictures/skatercard.png");
-    Image1.Move(0, 0, kWidth, kHeight);
-    for (const Cell& cell : cells()) {
-        ui::Label& l = (this->*cell.card).add(0);
-        l.Font = ui::Font{cell.face == Face::Plain ? "Arial" : "Arial Narrow", 12, true, cell.face == Face::NarrowItalic};
-        l.Alignment = cell.align;
-        l.BackColor = ui::vbWhite;
-        l.ForeColor = ui::sys::WindowText;
-        l.Move(cell.left, cell.top, cell.width, kCellHeight);
-    }
-    lblAstRate(0).BackColor = kGrey;
-    lblBrkRate(0).BackColor = kGrey;
-    lblShift(0).Caption = "SHIFT ";
-    cmdClose.Caption = "Close";
-    cmdClose.Move(2340, kHeight + 120, 1215, 495);
+    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/skatercard.png")});
+    for (const Cell& cell : cells())
+        Design((this->*cell.card).add(0), *cell.look, {.at = cell.at, .back = ui::vbWhite, .fore = ui::sys::WindowText});
+    Design(lblAstRate(0), {.back = kGrey});
+    Design(lblBrkRate(0), {.back = kGrey});
+    Design(lblShift(0), {.caption = "SHIFT "});
+    Design(cmdClose, {.at = {2340, kHeight + 120, 1215, 495}, .caption = "Close"});
     cmdClose.Click = [this] { Unload(); };
 }
 

@@ -15,16 +15,14 @@ public:
 
     explicit FrmPlayerCard(Program& app);
 
-    // One value cell of the card, as data: where it stands, how it looks and which store
-    // array fills it (none for the fixed "SHIFT " text).
-    enum class Face { Plain, Narrow, NarrowItalic };
+    // One value cell of the card, as data: which store array fills it (none for the fixed
+    // "SHIFT " text), where it stands and how it looks, and whose colours it takes.
     enum class Colours { Design, NameRow, TeamRow };
     struct Cell {
         Cells FrmPlayerCard::*card;
         Cells RosterStore::*store;
-        double left, top, width;
-        Face face;
-        int align;
+        ui::Rect at;
+        const ui::ControlDesign* look;
         Colours colours;
     };
     static const std::vector<Cell>& cells();

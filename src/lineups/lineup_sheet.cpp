@@ -19,10 +19,74 @@ const ui::Font kNameFont{"Arial Narrow", 9.75};
 constexpr double kWidth = 11610, kHeight = 9900;
 constexpr double kRowTop = 280, kRowHeight = 270, kHeaderTop = 20, kHeaderHeight = 255;
 constexpr double kBoxWidth = 530;
-constexpr double kGoalieTops[kGoalies + 1] = {0, 7530, 7790, 8040};
+constexpr double kGoalieTop[kGoalies] = {7530, 7790, 8040};
 constexpr const char* kErrorTitle = "Error Message";
 
-double rowTop(int i) { return kRowTop + kRowHeight * (i - 1); }
+using Row = ui::Row<LineupSheet>;
+using BoxRow = ui::Row<LineupSheet, ui::TextBox>;
+
+// The looks of the sheet's cells: names in the narrow face, figures and boxes in the black.
+const ui::ControlDesign kName{.font = kNameFont, .align = ui::vbCenter, .fore = ui::sys::WindowText};
+const ui::ControlDesign kInjury{.font = kNameFont, .align = ui::vbCenter, .fore = ui::sys::WindowText, .visible = false};
+const ui::ControlDesign kFigure{.font = kBoxFont, .align = ui::vbLeftJustify, .fore = ui::sys::WindowText};
+const ui::ControlDesign kBox{.font = kBoxFont, .align = ui::vbCenter, .fore = ui::sys::WindowText};
+const ui::ControlDesign kHelp{.font = ui::Font{}, .align = ui::vbLeftJustify, .fore = ui::sys::WindowText};
+const ui::ControlDesign kListHead{.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .back = PPSlotRestColor,
+                                  .fore = ListLabelColor};
+
+// A skater row's cells, 1..24, one below the other.
+Row skaters(ui::Family<LineupSheet, ui::Label> cells, double left, double width, const ui::ControlDesign& look,
+            ui::Color rest) {
+    return {.cells = std::move(cells), .first = 1, .last = kRows, .at = {left, kRowTop, width, kRowHeight},
+            .step = {.y = kRowHeight}, .look = look, .rest = rest};
+}
+// A goalie row's cells, 1..3.
+std::vector<ui::Rect> goalieCells(double left, double width) {
+    std::vector<ui::Rect> r;
+    for (double top : kGoalieTop) r.push_back({left, top, width, kHeaderHeight});
+    return r;
+}
+
+const Row kSkaterName = skaters(&LineupSheet::lblSkater, 20, 1920, kName, NameRestColor);
+const Row kSkaterCells[] = {
+    kSkaterName,
+    skaters(&LineupSheet::lblPos, 1950, 825, kFigure, CellColor),
+    skaters(&LineupSheet::lblShft, 2775, 345, kFigure, CellColor),
+    skaters(&LineupSheet::lblPP, 10480, 510, kBox, PPSlotRestColor),
+    skaters(&LineupSheet::lblPK, 11010, 510, kBox, PPSlotRestColor),
+};
+// Games each skater misses through an injury entered before the game; element 0 is the
+// injury dialog's work cell.
+const Row kInjuries[] = {
+    {.cells = &LineupSheet::lblInjury, .first = 0, .last = 0, .at = {11010, kHeaderTop, 510, kRowHeight},
+     .captions = {""}, .look = kInjury, .rest = PPSlotRestColor},
+    {.cells = &LineupSheet::lblInjury, .first = 1, .last = kRows, .at = {11010, kRowTop, 510, kRowHeight},
+     .step = {.y = kRowHeight}, .captions = {"0"}, .look = kInjury, .rest = PPSlotRestColor},
+};
+const Row kGoalieName{.cells = &LineupSheet::lblGoalie, .first = 1, .last = kGoalies, .rects = goalieCells(20, 2490),
+                      .look = kName, .rest = NameRestColor};
+const Row kGoalieStart{.cells = &LineupSheet::lblStart, .first = 1, .last = kGoalies, .rects = goalieCells(2530, 585),
+                       .look = kBox, .rest = CellColor};
+const BoxRow kGoalieMark{.cells = &LineupSheet::txtG, .first = 1, .last = kGoalies, .rects = goalieCells(3130, kBoxWidth),
+                         .look = kBox, .rest = SlotFilledColor};
+// The goalies' injuries; element 0 is the dialog's work cell, on the first goalie's row.
+const Row kGoalieInjury{.cells = &LineupSheet::lblInjuryG,
+                        .first = 0,
+                        .last = kGoalies,
+                        .rects = {{3700, kGoalieTop[0], 300, kHeaderHeight}, {3700, kGoalieTop[0], 300, kHeaderHeight},
+                                  {3700, kGoalieTop[1], 300, kHeaderHeight}, {3700, kGoalieTop[2], 300, kHeaderHeight}},
+                        .look = kInjury,
+                        .rest = PPSlotRestColor};
+const Row kHelpLines{.cells = &LineupSheet::Label1,
+                     .first = 0,
+                     .last = 2,
+                     .at = {20, 9120, 4000, 240},
+                     .step = {.y = 240},
+                     .captions = {"Hold cursor over Player's name to display his card",
+                                  "Click Player's name for injuries of 1 game or more",
+                                  "Injured player's name will be highlighted Red"},
+                     .look = kHelp,
+                     .rest = CellColor};
 
 }  // namespace
 
@@ -66,6 +130,21 @@ ui::Color LineupSheet::restColor(Strength s) {
     return EvenSlotRestColor;
 }
 
+const std::vector<ui::Row<LineupSheet, ui::TextBox>>& LineupSheet::slotRows() {
+    static const std::vector<BoxRow> rows = [] {
+        std::vector<BoxRow> v;
+        for (const SlotColumn& c : slotColumns()) {
+            BoxRow r = {.cells = c.boxes, .first = 1, .last = kRows, .at = {c.left, kRowTop, kBoxWidth, kRowHeight},
+                        .step = {.y = kRowHeight}, .look = kBox, .rest = restColor(c.strength)};
+            // Only the even-strength boxes take typing until a row's player is placed.
+            r.look.locked = c.strength != Strength::Even;
+            v.push_back(std::move(r));
+        }
+        return v;
+    }();
+    return rows;
+}
+
 LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, const std::string& leaveCaption,
                          double leaveLeft, double leaveWidth)
     : ui::Form(a), app(a), side_(side) {
@@ -77,125 +156,59 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbWhite});
+    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/lineup.png")});
 
-    Image1.Picture = app.path("pictures/lineup.png");
-    Image1.Move(0, 0, kWidth, kHeight);
-
-    auto cell = [](ui::Label& l, const ui::Font& font, ui::Color back, int align, double left, double top, double width,
-                   double height) {
-        l.Font = font;
-        l.BackColor = back;
-        l.ForeColor = ui::sys::WindowText;
-        l.Alignment = align;
-        l.Move(left, top, width, height);
-    };
-
-    // The skater rows.
+    // The skater rows: each row's cells come into being left to right, row after row.
     for (int i = 1; i <= kRows; ++i) {
-        const double top = rowTop(i);
-        cell(lblSkater.add(i), kNameFont, NameRestColor, ui::vbCenter, 20, top, 1920, kRowHeight);
-        cell(lblPos.add(i), kBoxFont, CellColor, ui::vbLeftJustify, 1950, top, 825, kRowHeight);
-        cell(lblShft.add(i), kBoxFont, CellColor, ui::vbLeftJustify, 2775, top, 345, kRowHeight);
-        for (const SlotColumn& c : slotColumns()) {
-            ui::TextBox& b = (this->*c.boxes).add(i);
-            b.Font = kBoxFont;
-            b.Alignment = ui::vbCenter;
-            b.BackColor = restColor(c.strength);
-            b.ForeColor = ui::sys::WindowText;
-            b.Locked = c.strength != Strength::Even;
-            b.Move(c.left, top, kBoxWidth, kRowHeight);
-        }
-        cell(lblPP.add(i), kBoxFont, PPSlotRestColor, ui::vbCenter, 10480, top, 510, kRowHeight);
-        cell(lblPK.add(i), kBoxFont, PPSlotRestColor, ui::vbCenter, 11010, top, 510, kRowHeight);
+        for (Cells* c : {&lblSkater, &lblPos, &lblShft}) c->add(i);
+        for (const SlotColumn& c : slotColumns()) (this->*c.boxes).add(i);
+        lblPP.add(i);
+        lblPK.add(i);
     }
-    // Games each skater misses through an injury entered before the game; element 0 is the
-    // injury dialog's work cell.
-    for (int i = 0; i <= kRows; ++i) {
-        ui::Label& l = lblInjury.add(i);
-        cell(l, kNameFont, PPSlotRestColor, ui::vbCenter, 11010, i == 0 ? kHeaderTop : rowTop(i), 510, kRowHeight);
-        l.Caption = i == 0 ? "" : "0";
-        l.Visible = false;
-    }
+    for (const Row& r : kSkaterCells) r.design(*this);
+    for (const BoxRow& r : slotRows()) r.design(*this);
+    for (const Row& r : kInjuries) r.build(*this);
 
     // The position headers, each over its column; red until the column holds valid lines.
-    for (const SlotColumn& c : slotColumns()) {
-        ui::Label& h = (this->*c.header).add(c.headerIndex);
-        cell(h, kBoxFont, AlertColor, ui::vbCenter, c.left, kHeaderTop, kBoxWidth, kHeaderHeight);
-        h.ForeColor = ui::vbWhite;
-        h.Caption = c.position;
-    }
-    cell(lblTeam.add(0), kBoxFont, ColumnCompleteColor, ui::vbCenter, 20, kHeaderTop, 1920, kHeaderHeight);
-    cell(lblPosShft, kBoxFont, ColumnCompleteColor, ui::vbLeftJustify, 1950, kHeaderTop, 1170, kHeaderHeight);
-    lblPosShft.Caption = " POS    SHFT";
+    for (const SlotColumn& c : slotColumns())
+        Design((this->*c.header).add(c.headerIndex), kBox,
+               {.at = {c.left, kHeaderTop, kBoxWidth, kHeaderHeight}, .caption = c.position, .back = AlertColor,
+                .fore = ui::vbWhite});
+    Design(lblTeam.add(0), kBox, {.at = {20, kHeaderTop, 1920, kHeaderHeight}, .back = ColumnCompleteColor});
+    Design(lblPosShft, kFigure, {.at = {1950, kHeaderTop, 1170, kHeaderHeight}, .caption = " POS    SHFT",
+                                 .back = ColumnCompleteColor});
 
     // The goalie rows.
     for (int g = 1; g <= kGoalies; ++g) {
-        const double top = kGoalieTops[g];
-        cell(lblGoalie.add(g), kNameFont, NameRestColor, ui::vbCenter, 20, top, 2490, kHeaderHeight);
-        cell(lblStart.add(g), kBoxFont, CellColor, ui::vbCenter, 2530, top, 585, kHeaderHeight);
-        ui::TextBox& mark = txtG.add(g);
-        mark.Font = kBoxFont;
-        mark.Alignment = ui::vbCenter;
-        mark.BackColor = SlotFilledColor;
-        mark.ForeColor = ui::sys::WindowText;
-        mark.Move(3130, top, kBoxWidth, kHeaderHeight);
+        lblGoalie.add(g);
+        lblStart.add(g);
+        txtG.add(g);
     }
-    for (int g = 0; g <= kGoalies; ++g) {
-        ui::Label& l = lblInjuryG.add(g);
-        cell(l, kNameFont, PPSlotRestColor, ui::vbCenter, 3700, kGoalieTops[g == 0 ? 1 : g], 300, kHeaderHeight);
-        l.Visible = false;
-    }
-    Label2.Caption = "Select Goalie or click for random starter";
-    cell(Label2, ui::Font{}, CellColor, ui::vbLeftJustify, 20, 8340, 3640, 240);
-    cmdGoalie.Caption = "Random Starting Goalie";
-    cmdGoalie.Move(20, 8640, 2175, 375);
+    kGoalieName.design(*this);
+    kGoalieStart.design(*this);
+    kGoalieMark.design(*this);
+    kGoalieInjury.build(*this);
+    Design(Label2, kHelp, {.at = {20, 8340, 3640, 240}, .caption = "Select Goalie or click for random starter",
+                           .back = CellColor});
+    Design(cmdGoalie, {.at = {20, 8640, 2175, 375}, .caption = "Random Starting Goalie"});
 
     // Saved lines.
-    lbl26.Caption = "Select Data File";
-    lbl27.Caption = "Load Lines";
-    for (ui::Label* l : {&lbl26, &lbl27}) {
-        l->Font.Bold = true;
-        l->BackColor = PPSlotRestColor;
-        l->ForeColor = ListLabelColor;
-        l->Alignment = ui::vbCenter;
-    }
-    lbl26.Move(4080, 7350, 1935, 255);
-    lbl27.Move(6120, 7350, 1935, 255);
+    Design(lbl26, kListHead, {.at = {4080, 7350, 1935, 255}, .caption = "Select Data File"});
+    Design(lbl27, kListHead, {.at = {6120, 7350, 1935, 255}, .caption = "Load Lines"});
     filData.Pattern = "*.mdb";
-    filData.Move(4080, 7605, 1935, 1380);
-    lstTeams.Move(6120, 7605, 1935, 1380);
-    txtDataFile.Move(4080, 9000, 1935, 285);
-    txtDataFile.Visible = false;
+    Design(filData, {.at = {4080, 7605, 1935, 1380}});
+    Design(lstTeams, {.at = {6120, 7605, 1935, 1380}});
+    Design(txtDataFile, {.at = {4080, 9000, 1935, 285}, .visible = false});
+    Design(cmdClear, {.at = {8520, 7680, 1335, 435}, .caption = "Clear Lines", .enabled = false});
+    Design(cmdEdit, {.at = {8520, 8160, 1335, 435}, .caption = "Edit Lines", .enabled = false});
+    Design(cmdSave, {.at = {8520, 8640, 1335, 435}, .caption = "Save Lines", .enabled = false});
 
-    cmdClear.Caption = "Clear Lines";
-    cmdEdit.Caption = "Edit Lines";
-    cmdSave.Caption = "Save Lines";
-    double top = 7680;
-    for (ui::CommandButton* b : {&cmdClear, &cmdEdit, &cmdSave}) {
-        b->Enabled = false;
-        b->Move(8520, top, 1335, 435);
-        top += 480;
-    }
+    Design(cmdInjury, {.at = {9960, 7350, 1455, 435}, .caption = "View Injury Report"});
+    Design(cmdClose2, {.at = {10200, 7920, 1095, 435}, .caption = "Close", .visible = false});
+    Design(cmdClose, {.at = {leaveLeft, 8520, leaveWidth, 495}, .caption = leaveCaption});
+    Design(cmdUnload, {.at = {10200, 9120, 1095, 435}, .caption = "Unload", .visible = false});
 
-    cmdInjury.Caption = "View Injury Report";
-    cmdInjury.Move(9960, 7350, 1455, 435);
-    cmdClose2.Caption = "Close";
-    cmdClose2.Visible = false;
-    cmdClose2.Move(10200, 7920, 1095, 435);
-    cmdClose.Caption = leaveCaption;
-    cmdClose.Move(leaveLeft, 8520, leaveWidth, 495);
-    cmdUnload.Caption = "Unload";
-    cmdUnload.Visible = false;
-    cmdUnload.Move(10200, 9120, 1095, 435);
-
-    const char* help[] = {"Hold cursor over Player's name to display his card",
-                          "Click Player's name for injuries of 1 game or more",
-                          "Injured player's name will be highlighted Red"};
-    for (int k = 0; k < 3; ++k) {
-        ui::Label& l = Label1.add(k);
-        cell(l, ui::Font{}, CellColor, ui::vbLeftJustify, 20, 9120 + 240 * k, 4000, 240);
-        l.Caption = help[k];
-    }
+    kHelpLines.build(*this);
     Label1(2).ForeColor = ui::vbRed;
 
     // Every change of a box's text runs its column's validator, whoever makes it.
@@ -249,10 +262,10 @@ void LineupSheet::modeClear() {
     static const std::vector<std::vector<Col>> groups = {
         {LWEven, LWPP, LWSH}, {LDEven, LDPP, LDSH}, {CEven, CPP}, {RDEven, RDPP, RDSH}, {RWEven, RWPP, RWSH}};
     for (int i = 1; i <= kRows; ++i) {
-        lblSkater(i).BackColor = NameRestColor;
+        kSkaterName.toRest(*this, i, i);
         for (const std::vector<Col>& group : groups) {
             for (Col c : group) box(c, i).Text = "";
-            for (Col c : group) box(c, i).BackColor = restColor(slotColumns()[c].strength);
+            for (Col c : group) slotRows()[c].toRest(*this, i, i);
         }
     }
 }
@@ -330,7 +343,8 @@ void LineupSheet::cmdGoalie_Click() {
     if (present(3) && r > start(2)) chosen = 3;
     if (chosen == 0) return;
     txtG(chosen).Text = "1";
-    for (int g = 1; g <= kGoalies; ++g) lblGoalie(g).BackColor = g == chosen ? NamePlacedColor : NameRestColor;
+    kGoalieName.toRest(*this);
+    lblGoalie(chosen).BackColor = NamePlacedColor;
 }
 
 void LineupSheet::modeView(const std::string& teamName) {

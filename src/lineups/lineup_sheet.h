@@ -76,6 +76,8 @@ public:
     };
     static const std::vector<SlotColumn>& slotColumns();
     static ui::Color restColor(lineup::Strength s);
+    // The slot columns' boxes as rows of the sheet, in the order of slotColumns().
+    static const std::vector<ui::Row<LineupSheet, ui::TextBox>>& slotRows();
 
     Side side() const { return side_; }
 

@@ -39,33 +39,15 @@ FrmMain::FrmMain(Program& a) : ui::Form(a), app(a) {
               .height = 7260,
               .back = ui::vbWhite});
 
-    for (ui::Label* l : {&Label1, &Label2}) {
-        l->Font.Bold = true;
-        l->Alignment = ui::vbCenter;
-        l->BackColor = ui::vbWhite;
-        l->ForeColor = ui::vbBlack;
-    }
-    Label1.Caption = "VISIT THE OFFICIAL WEBSITE OF VELQUARD";
-    Label1.Move(0, 240, 11415, 255);
-    Label2.Caption = "VISIT THE VELQUARD FORUM";
-    Label2.Move(0, 6480, 11415, 255);
-
-    lblWeb.Caption = weblinks::kWebSite;
-    lblWeb.ForeColor = ui::vbRed;
-    lblWeb.Move(4080, 600, 3255, 255);
-    lblWeb2.Caption = weblinks::kForum;
-    lblWeb2.ForeColor = ui::vbBlue;
-    lblWeb2.Move(3360, 6720, 4695, 255);
-    for (ui::Label* l : {&lblWeb, &lblWeb2}) {
-        l->Alignment = ui::vbCenter;
-        l->BackColor = ui::vbWhite;
-        l->MousePointer = ui::vbCustom;
-    }
+    const ui::ControlDesign heading{.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .back = ui::vbWhite, .fore = ui::vbBlack};
+    const ui::ControlDesign link{.align = ui::vbCenter, .back = ui::vbWhite, .pointer = ui::vbCustom};
+    Design(Label1, heading, {.at = {0, 240, 11415, 255}, .caption = "VISIT THE OFFICIAL WEBSITE OF VELQUARD"});
+    Design(lblWeb, link, {.at = {4080, 600, 3255, 255}, .caption = weblinks::kWebSite, .fore = ui::vbRed});
+    Design(Image1, {.at = {3480, 1440, 4320, 4500}, .picture = app.path("pictures/logo.png")});
+    Design(Label2, heading, {.at = {0, 6480, 11415, 255}, .caption = "VISIT THE VELQUARD FORUM"});
+    Design(lblWeb2, link, {.at = {3360, 6720, 4695, 255}, .caption = weblinks::kForum, .fore = ui::vbBlue});
     lblWeb.Click = [this] { ShellOpen(app, weblinks::kWebSite, "Open", "", "", SW_SHOWNORMAL); };
     lblWeb2.Click = [this] { ShellOpen(app, weblinks::kForum, "Open", "", "", SW_SHOWNORMAL); };
-
-    Image1.Picture = app.path("pictures/logo.png");
-    Image1.Move(3480, 1440, 4320, 4500);
 
     // The caption marquee runs from creation while the window is loaded.
     Timer1.Interval = 200;

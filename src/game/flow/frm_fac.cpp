@@ -64,6 +64,45 @@ const char* const kTallyPeriods[] = {"1", "2", "3", "OT"};
 
 constexpr double kRowPitch = 330, kBoxHeight = 285;
 
+// A column of the read-out: its boxes one below the other from the top, each with its
+// caption to the left.
+template <size_t N>
+ui::Row<F, ui::TextBox> Boxes(const CardBox (&boxes)[N], double left, double width) {
+    std::vector<ui::TextBox F::*> members;
+    for (const CardBox& b : boxes) members.push_back(b.box);
+    return {.cells = members, .first = 1, .last = static_cast<int>(N), .at = {left, 120, width, kBoxHeight},
+            .step = {.y = kRowPitch}};
+}
+template <size_t N>
+ui::Row<F> Captions(const CardBox (&boxes)[N], int first, double left) {
+    std::vector<std::string> captions;
+    for (const CardBox& b : boxes) captions.push_back(b.label);
+    return {.cells = &F::lblBox, .first = first, .last = first + static_cast<int>(N) - 1, .at = {left, 160, 1100, kBoxHeight},
+            .step = {.y = kRowPitch}, .captions = captions};
+}
+
+const ui::Row<F, ui::TextBox> kFrontBoxes = Boxes(kFront, 1240, 3100);
+const ui::Row<F> kFrontCaptions = Captions(kFront, 1, 120);
+// The clock, under the front after a gap.
+constexpr double kClockTop = 120 + std::size(kFront) * kRowPitch + 120;
+const ui::Row<F> kClockCaptions{.cells = &F::lblBox, .first = 10, .last = 12, .at = {120, kClockTop + 40, 1100, kBoxHeight},
+                                .step = {.y = kRowPitch}, .captions = {"Timer", "Clock", "Period"}};
+const ui::Row<F, ui::TextBox> kBackBoxes = Boxes(kBack, 5680, 3800);
+const ui::Row<F> kBackCaptions = Captions(kBack, 13, 4560);
+
+// The tally: a row each for the away shots and goals and the home shots and goals, the
+// periods' heads above.
+constexpr double kTallyTop = 4920, kTallyLeft = 1900, kTallyPitch = 660;
+const ui::Row<F> kTallyHeads{.cells = &F::lblBox, .first = 26, .last = 30, .at = {kTallyLeft, kTallyTop - 260, 620, kBoxHeight},
+                             .step = {.x = kTallyPitch}, .captions = {"1", "2", "3", "OT", "Total"}};
+ui::Row<F, ui::TextBox> TallyColumn(ui::Array<ui::TextBox> F::*cells, int period) {
+    return {.cells = cells, .first = 1, .last = 2, .at = {kTallyLeft + period * kTallyPitch, 0, 620, kBoxHeight},
+            .step = {.y = kRowPitch}, .look = {.align = ui::vbRightJustify}};
+}
+ui::Row<F, ui::TextBox> TallyNames(ui::Array<ui::TextBox> F::*cells) {
+    return {.cells = cells, .first = 1, .last = 2, .at = {120, 0, 1700, kBoxHeight}, .step = {.y = kRowPitch}};
+}
+
 }  // namespace
 
 FrmFAC::FrmFAC(Program& a) : ui::Form(a), app(a) {
@@ -74,59 +113,34 @@ FrmFAC::FrmFAC(Program& a) : ui::Form(a), app(a) {
               .width = 9600,
               .height = 6480});
 
-    int label = 0;
-    auto caption = [&](const char* text, double left, double top, double width) {
-        ui::Label& l = lblBox.add(++label);
-        l.Move(left, top + 40, width, kBoxHeight);
-        l.Caption = text;
-    };
-    double top = 120;
-    for (const CardBox& b : kFront) {
-        caption(b.label, 120, top, 1100);
-        (this->*b.box).Move(1240, top, 3100, kBoxHeight);
-        top += kRowPitch;
-    }
-    top += 120;
-    const char* clockLabels[] = {"Timer", "Clock", "Period"};
-    ui::TextBox* clock[] = {&txtTimer, &txtClock, &txtPeriod};
-    for (int i = 0; i < 3; ++i) {
-        caption(clockLabels[i], 120, top, 1100);
-        clock[i]->Move(1240, top, 1200, kBoxHeight);
-        top += kRowPitch;
-    }
-    top = 120;
-    for (const CardBox& b : kBack) {
-        caption(b.label, 4560, top, 1100);
-        (this->*b.box).Move(5680, top, 3800, kBoxHeight);
-        top += kRowPitch;
-    }
-    for (const CardBox* b : {&kFront[0], &kBack[0]}) (this->*b->box).Alignment = ui::vbRightJustify;
+    // The read-out: the front and the clock on the left, the back on the right.
+    kFrontCaptions.build(*this);
+    kFrontBoxes.design(*this);
+    kClockCaptions.build(*this);
+    Design(txtTimer, {.at = {1240, kClockTop, 1200, kBoxHeight}, .text = std::to_string(PeriodSeconds)});
+    Design(txtClock, {.at = {1240, kClockTop + kRowPitch, 1200, kBoxHeight}, .text = "20:00"});
+    Design(txtPeriod, {.at = {1240, kClockTop + 2 * kRowPitch, 1200, kBoxHeight}, .text = "1"});
+    kBackCaptions.build(*this);
+    kBackBoxes.design(*this);
+    for (ui::TextBox* number : {&txtNum, &txtNum2}) Design(*number, {.align = ui::vbRightJustify});
 
-    txtTimer.Text = std::to_string(PeriodSeconds);
-    txtClock.Text = "20:00";
-    txtPeriod.Text = "1";
-
-    // The tally: a row each for the away shots and goals and the home shots and goals.
-    top = 4920;
-    const char* heads[] = {"1", "2", "3", "OT", "Total"};
-    for (int i = 0; i < 5; ++i) caption(heads[i], 1900 + i * 660, top - 300, 620);
-    ui::CommandButton* buttons[] = {&cmdAwayShot, &cmdAwayGoal, &cmdHomeShot, &cmdHomeGoal};
-    const char* buttonCaptions[] = {"Away Shot", "Away Goal", "Home Shot", "Home Goal"};
-    for (int row = 0; row < 4; ++row) {
-        const bool home = row >= 2;
-        const int element = row % 2 + 1;
-        ui::TextBox& name = (home ? txtHome : txtAway).add(element);
-        name.Move(120, top, 1700, kBoxHeight);
-        const Tally* boxes = home ? kHomeTally : kAwayTally;
-        for (int i = 0; i < 5; ++i) {
-            ui::TextBox& box = (this->*boxes[i]).add(element);
-            box.Move(1900 + i * 660, top, 620, kBoxHeight);
-            box.Alignment = ui::vbRightJustify;
+    kTallyHeads.build(*this);
+    // Each tally row's boxes come into being left to right, row after row.
+    for (bool home : {false, true})
+        for (int element = 1; element <= 2; ++element) {
+            (home ? txtHome : txtAway).add(element);
+            for (Tally t : home ? kHomeTally : kAwayTally) (this->*t).add(element);
         }
-        buttons[row]->Move(5280, top - 20, 1300, kBoxHeight + 40);
-        buttons[row]->Caption = buttonCaptions[row];
-        top += kRowPitch;
+    for (bool home : {false, true}) {
+        const ui::Grid team{.top = kTallyTop + (home ? 2 : 0) * kRowPitch};
+        TallyNames(home ? &F::txtHome : &F::txtAway).design(*this, team);
+        for (int period = 0; period < 5; ++period)
+            TallyColumn((home ? kHomeTally : kAwayTally)[period], period).design(*this, team);
     }
+    Design(cmdAwayShot, {.at = {5280, kTallyTop - 20, 1300, kBoxHeight + 40}, .caption = "Away Shot"});
+    Design(cmdAwayGoal, {.at = {5280, kTallyTop + kRowPitch - 20, 1300, kBoxHeight + 40}, .caption = "Away Goal"});
+    Design(cmdHomeShot, {.at = {5280, kTallyTop + 2 * kRowPitch - 20, 1300, kBoxHeight + 40}, .caption = "Home Shot"});
+    Design(cmdHomeGoal, {.at = {5280, kTallyTop + 3 * kRowPitch - 20, 1300, kBoxHeight + 40}, .caption = "Home Goal"});
     cmdAwayShot.Click = [this] { tally(1, false); };
     cmdAwayGoal.Click = [this] { tally(2, false); };
     cmdHomeShot.Click = [this] { tally(1, true); };
@@ -135,19 +149,11 @@ FrmFAC::FrmFAC(Program& a) : ui::Form(a), app(a) {
     txtAway.Change = [this](int) { txtAway(2).Text = txtAway(1).Text; };
     txtHome.Change = [this](int) { txtHome(2).Text = txtHome(1).Text; };
 
-    struct Op {
-        ui::CommandButton& button;
-        const char* caption;
-        double left, top, width;
-    };
-    for (const Op& op : {Op{cmdFlip2, "Flip FAC-No Timer Advance", 6780, 4640, 2700},
-                         Op{cmdFlip, "Flip FAC-Advance Timer", 6780, 5060, 2700},
-                         Op{cmdReset, "Next Period", 6780, 5480, 1320},
-                         Op{cmdNew, "New", 8160, 5480, 1320},
-                         Op{cmdClose, "Close", 8160, 5960, 1320}}) {
-        op.button.Move(op.left, op.top, op.width, 375);
-        op.button.Caption = op.caption;
-    }
+    Design(cmdFlip2, {.at = {6780, 4640, 2700, 375}, .caption = "Flip FAC-No Timer Advance"});
+    Design(cmdFlip, {.at = {6780, 5060, 2700, 375}, .caption = "Flip FAC-Advance Timer"});
+    Design(cmdReset, {.at = {6780, 5480, 1320, 375}, .caption = "Next Period"});
+    Design(cmdNew, {.at = {8160, 5480, 1320, 375}, .caption = "New"});
+    Design(cmdClose, {.at = {8160, 5960, 1320, 375}, .caption = "Close"});
     cmdFlip2.Click = [this] { cmdFlip2_Click(); };
     cmdFlip.Click = [this] { cmdFlip_Click(); };
     cmdReset.Click = [this] { cmdReset_Click(); };

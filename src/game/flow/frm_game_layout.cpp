@@ -1,8 +1,11 @@
 // The game screen's design: every family's elements, places, captions, colours and tool
 // tips, from tables. Coordinates are twips.
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
 
@@ -10,7 +13,7 @@ namespace {
 
 using G = FrmGame;
 using Cells = ui::Array<ui::Label>;
-using Pick = BoardPick;
+using boardlayout::Row;
 
 // The window and its two halves.
 constexpr double kWidth = 13980, kHeight = 9900;
@@ -30,185 +33,243 @@ constexpr double kGoalieColumn = 330;
 // The board's colour shows between neighbouring cells as a thin grid line.
 constexpr double kGap = 15;
 
-enum class Look {
-    Rating,      // a rating value: white, framed
-    GreyRating,  // a rating value that rests grey (BRK, AST)
-    Action,      // a clickable caption that rests white
-    GreyAction,  // a clickable caption that rests grey
-    Identity,    // name, INJ, POS, TEAM, SHIFT: coloured by the team's card later
-    Strength,    // "EVEN", "PP", "SH"
+// A card's cell by its row and column, from 1, and how many columns it spans.
+ui::Rect Cell(int row, int column, int span = 1) { return {column - 1.0, row - 1.0, static_cast<double>(span), 1}; }
+
+// Ratings are ranges such as "58-99": a narrow face fits them into the card's columns. A
+// figure is a rating or a player's particulars; a caption is bold and is clicked to resolve
+// a play, or names a row.
+ui::ControlDesign Figure(double size = 8) {
+    return {.font = ui::Font{.Name = "Arial Narrow", .Size = size}, .align = ui::vbCenter, .fore = ui::vbBlack};
+}
+ui::ControlDesign Caption(double size = 8) {
+    return {.font = ui::Font{.Name = "Arial Narrow", .Size = size, .Bold = true}, .align = ui::vbCenter, .fore = ui::vbBlack};
+}
+// The player's name: in the window's face, bold, from the left.
+const ui::ControlDesign kName{.font = ui::Font{.Bold = true}, .align = ui::vbLeftJustify, .fore = ui::vbBlack};
+ui::ControlDesign Hidden(ui::ControlDesign look) {
+    look.visible = false;
+    return look;
+}
+
+// A family of the skater card, positions 0..5.
+Row Skater(Row r) {
+    r.first = 0;
+    r.last = 5;
+    return r;
+}
+
+// The skater card of positions 0..5, the families plays light: rating values rest white
+// (BRK and AST grey), the shot columns' SH captions, BRK and PASS grey; "WIDE" is shown
+// green by the plays that offer it.
+const Row kSkaterCardLit[] = {
+    Skater({.cells = RK_PICK(lblFO), .at = Cell(3, 3), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblLPRate), .at = Cell(3, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAst5), .at = Cell(4, 1), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShot5), .at = Cell(4, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblSH5), .at = Cell(4, 3), .captions = {"SH5"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblAst4), .at = Cell(5, 1), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShot4), .at = Cell(5, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblSH4), .at = Cell(5, 3), .captions = {"SH4"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblDefRate), .at = Cell(5, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAst3), .at = Cell(6, 1), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShot3), .at = Cell(6, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblSH3), .at = Cell(6, 3), .captions = {"SH3"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblTakeRate), .at = Cell(6, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAst2), .at = Cell(7, 1), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShot2), .at = Cell(7, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblSH2), .at = Cell(7, 3), .captions = {"SH2"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblHitRate), .at = Cell(7, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAst1), .at = Cell(8, 1), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShot1), .at = Cell(8, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblSH1), .at = Cell(8, 3), .captions = {"SH1"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblBlkRate), .at = Cell(8, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAst0), .at = Cell(9, 1), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShot0), .at = Cell(9, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblSH0), .at = Cell(9, 3), .captions = {"SH0"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblBrk), .at = Cell(9, 4), .captions = {"BRK"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblBrkRate), .at = Cell(9, 5), .look = Figure(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblGiveRange), .at = Cell(10, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAstRate), .at = Cell(10, 5), .look = Figure(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblPassRange), .at = Cell(11, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblPass), .at = Cell(11, 3), .captions = {"PASS"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblPenRate), .at = Cell(11, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAstRange), .at = Cell(12, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblMajRate), .at = Cell(12, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblIceRate), .at = Cell(13, 2), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblMinRate), .at = Cell(13, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblWide), .at = Cell(14, 1), .captions = {"WIDE"}, .look = Hidden(Caption()), .rest = ClickNextColor}),
+    Skater({.cells = RK_PICK(lblMis), .at = Cell(14, 4), .captions = {"MIS"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblMisRate), .at = Cell(14, 5), .look = Figure(), .rest = RestColor}),
 };
 
-struct CardCell {
-    Pick cells;
-    int row, column, span;
-    const char* caption;
-    Look look;
+// The rest of the skater card: the player's particulars, the strength, and the captions
+// no rest state puts back.
+const Row kSkaterCard[] = {
+    Skater({.cells = RK_PICK(lblName), .at = Cell(1, 1, 3), .look = kName, .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblInj), .at = Cell(1, 4), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblPos), .at = Cell(1, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 3), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShift), .at = Cell(2, 4), .captions = {"SHIFT"}, .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblShiftRate), .at = Cell(2, 5), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblEven), .at = Cell(3, 2), .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblLP), .at = Cell(3, 4), .captions = {"LP"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblDef), .at = Cell(5, 4), .captions = {"DEF"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblTake), .at = Cell(6, 4), .captions = {"TAKE"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblHit), .at = Cell(7, 4), .captions = {"HIT"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblBlk), .at = Cell(8, 4), .captions = {"BLK"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblGive), .at = Cell(10, 3), .captions = {"GIVE"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblAstCredit), .at = Cell(10, 4), .captions = {"AST"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblPen), .at = Cell(11, 4), .captions = {"PEN"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblAst), .at = Cell(12, 3), .captions = {"AST"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblMaj), .at = Cell(12, 4), .captions = {"MAJ"}, .look = Caption(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblIce), .at = Cell(13, 3), .captions = {"ICE"}, .look = Caption(), .rest = GreyRestColor}),
+    Skater({.cells = RK_PICK(lblMin), .at = Cell(13, 4), .captions = {"MIN"}, .look = Caption(), .rest = RestColor}),
 };
 
-// The skater card of positions 0..5 (row, column 1-based; span in columns).
-const CardCell kSkaterCard[] = {
-    {RK_PICK(lblName), 1, 1, 3, "", Look::Identity},
-    {RK_PICK(lblInj), 1, 4, 1, "", Look::Identity},
-    {RK_PICK(lblPos), 1, 5, 1, "", Look::Identity},
-    {RK_PICK(lblTeam), 2, 1, 3, "", Look::Identity},
-    {RK_PICK(lblShift), 2, 4, 1, "SHIFT", Look::Identity},
-    {RK_PICK(lblShiftRate), 2, 5, 1, "", Look::Identity},
-    {RK_PICK(lblEven), 3, 2, 1, "", Look::Strength},
-    {RK_PICK(lblFO), 3, 3, 1, "", Look::Rating},
-    {RK_PICK(lblLP), 3, 4, 1, "LP", Look::Action},
-    {RK_PICK(lblLPRate), 3, 5, 1, "", Look::Rating},
-    {RK_PICK(lblAst5), 4, 1, 1, "", Look::Rating},
-    {RK_PICK(lblShot5), 4, 2, 1, "", Look::Rating},
-    {RK_PICK(lblSH5), 4, 3, 1, "SH5", Look::GreyAction},
-    {RK_PICK(lblAst4), 5, 1, 1, "", Look::Rating},
-    {RK_PICK(lblShot4), 5, 2, 1, "", Look::Rating},
-    {RK_PICK(lblSH4), 5, 3, 1, "SH4", Look::GreyAction},
-    {RK_PICK(lblDef), 5, 4, 1, "DEF", Look::Action},
-    {RK_PICK(lblDefRate), 5, 5, 1, "", Look::Rating},
-    {RK_PICK(lblAst3), 6, 1, 1, "", Look::Rating},
-    {RK_PICK(lblShot3), 6, 2, 1, "", Look::Rating},
-    {RK_PICK(lblSH3), 6, 3, 1, "SH3", Look::GreyAction},
-    {RK_PICK(lblTake), 6, 4, 1, "TAKE", Look::Action},
-    {RK_PICK(lblTakeRate), 6, 5, 1, "", Look::Rating},
-    {RK_PICK(lblAst2), 7, 1, 1, "", Look::Rating},
-    {RK_PICK(lblShot2), 7, 2, 1, "", Look::Rating},
-    {RK_PICK(lblSH2), 7, 3, 1, "SH2", Look::GreyAction},
-    {RK_PICK(lblHit), 7, 4, 1, "HIT", Look::Action},
-    {RK_PICK(lblHitRate), 7, 5, 1, "", Look::Rating},
-    {RK_PICK(lblAst1), 8, 1, 1, "", Look::Rating},
-    {RK_PICK(lblShot1), 8, 2, 1, "", Look::Rating},
-    {RK_PICK(lblSH1), 8, 3, 1, "SH1", Look::GreyAction},
-    {RK_PICK(lblBlk), 8, 4, 1, "BLK", Look::Action},
-    {RK_PICK(lblBlkRate), 8, 5, 1, "", Look::Rating},
-    {RK_PICK(lblAst0), 9, 1, 1, "", Look::Rating},
-    {RK_PICK(lblShot0), 9, 2, 1, "", Look::Rating},
-    {RK_PICK(lblSH0), 9, 3, 1, "SH0", Look::GreyAction},
-    {RK_PICK(lblBrk), 9, 4, 1, "BRK", Look::GreyAction},
-    {RK_PICK(lblBrkRate), 9, 5, 1, "", Look::GreyRating},
-    {RK_PICK(lblGiveRange), 10, 2, 1, "", Look::Rating},
-    {RK_PICK(lblGive), 10, 3, 1, "GIVE", Look::GreyAction},
-    {RK_PICK(lblAstCredit), 10, 4, 1, "AST", Look::Action},
-    {RK_PICK(lblAstRate), 10, 5, 1, "", Look::GreyRating},
-    {RK_PICK(lblPassRange), 11, 2, 1, "", Look::Rating},
-    {RK_PICK(lblPass), 11, 3, 1, "PASS", Look::GreyAction},
-    {RK_PICK(lblPen), 11, 4, 1, "PEN", Look::Action},
-    {RK_PICK(lblPenRate), 11, 5, 1, "", Look::Rating},
-    {RK_PICK(lblAstRange), 12, 2, 1, "", Look::Rating},
-    {RK_PICK(lblAst), 12, 3, 1, "AST", Look::GreyAction},
-    {RK_PICK(lblMaj), 12, 4, 1, "MAJ", Look::Action},
-    {RK_PICK(lblMajRate), 12, 5, 1, "", Look::Rating},
-    {RK_PICK(lblIceRate), 13, 2, 1, "", Look::Rating},
-    {RK_PICK(lblIce), 13, 3, 1, "ICE", Look::GreyAction},
-    {RK_PICK(lblMin), 13, 4, 1, "MIN", Look::Action},
-    {RK_PICK(lblMinRate), 13, 5, 1, "", Look::Rating},
-    {RK_PICK(lblWide), 14, 1, 1, "WIDE", Look::Action},
-    {RK_PICK(lblMis), 14, 4, 1, "MIS", Look::Action},
-    {RK_PICK(lblMisRate), 14, 5, 1, "", Look::Rating},
-};
+// The goalie's cell of a family he shares with the skaters.
+Row Goalie(Row r) {
+    r.first = r.last = 6;
+    return r;
+}
 
 // The goalie card's head: element 6 of the families it shares with the skaters, and his
 // PEN (element 1), on the card's rows 1 to 3.
-struct GoalieHeadCell {
-    Pick cells;
-    int element, row, column, span;
-    const char* caption;
-    Look look;
+const Row kGoalieHead[] = {
+    Goalie({.cells = RK_PICK(lblName), .at = Cell(1, 1, 5), .look = kName, .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblInj), .at = Cell(1, 6), .look = Figure(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblPos), .at = Cell(1, 7), .look = Figure(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 5), .look = Figure(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblAstCredit), .at = Cell(2, 6), .captions = {"AST"}, .look = Figure(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblAstRate), .at = Cell(2, 7), .look = Figure(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblMin), .at = Cell(3, 6), .captions = {"MIN"}, .look = Caption(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblMaj), .at = Cell(3, 7), .captions = {"MAJ"}, .look = Caption(7.5), .rest = RestColor}),
 };
-const GoalieHeadCell kGoalieHead[] = {
-    {RK_PICK(lblName), 6, 1, 1, 5, "", Look::Identity},
-    {RK_PICK(lblInj), 6, 1, 6, 1, "", Look::Identity},
-    {RK_PICK(lblPos), 6, 1, 7, 1, "", Look::Identity},
-    {RK_PICK(lblTeam), 6, 2, 1, 5, "", Look::Identity},
-    {RK_PICK(lblAstCredit), 6, 2, 6, 1, "AST", Look::Identity},
-    {RK_PICK(lblAstRate), 6, 2, 7, 1, "", Look::Identity},
-    {RK_PICK(lblGoaliePen), 1, 3, 4, 1, "", Look::Rating},
-    {RK_PICK(lblMin), 6, 3, 6, 1, "MIN", Look::Action},
-    {RK_PICK(lblMaj), 6, 3, 7, 1, "MAJ", Look::Action},
-};
+const Row kGoaliePen{.cells = RK_PICK(lblGoaliePen), .first = 1, .last = 1, .at = Cell(3, 4), .look = Figure(7.5),
+                     .rest = RestColor};
 
-// The goalie's result rows, top to bottom, from the card's row 5; each shows the shot
+// The goalie's result rows, top to bottom from the card's row 5; each shows the shot
 // columns 5, 4, 3, the row's caption, then 2, 1, 0.
-struct GoalieRow {
-    Pick results;
-    Pick caption;
-    const char* text;
-};
-const GoalieRow kGoalieRows[] = {
-    {RK_PICK(lblGoalRate), RK_PICK(lblGoal), "GOAL"}, {RK_PICK(lblRebRate), RK_PICK(lblReb), "REB"},
-    {RK_PICK(lblHeldRate), RK_PICK(lblHeld), "HELD"}, {RK_PICK(lblDLDRate), RK_PICK(lblDLD), "DLD"},
-    {RK_PICK(lblDRDRate), RK_PICK(lblDRD), "DRD"},    {RK_PICK(lblDLWRate), RK_PICK(lblDLW), "DLW"},
-    {RK_PICK(lblDRWRate), RK_PICK(lblDRW), "DRW"},    {RK_PICK(lblDCRate), RK_PICK(lblDC), "DC"},
-    {RK_PICK(lblOOPRate), RK_PICK(lblOOP), "OOP"},
-};
 constexpr int kGoalieFirstResultRow = 5;
-constexpr int kGoalieColumnOf[6] = {7, 6, 5, 3, 2, 1};  // by shot column 0..5
-
-// Ratings are ranges such as "58-99": a narrow face fits them into the card's columns.
-void Style(ui::Label& l, Look look, double size = 8) {
-    l.Alignment = ui::vbCenter;
-    l.ForeColor = ui::vbBlack;
-    l.Font.Name = "Arial Narrow";
-    l.Font.Size = size;
-    switch (look) {
-        case Look::Rating: l.BackColor = RestColor; break;
-        case Look::GreyRating: l.BackColor = GreyRestColor; break;
-        case Look::Action:
-            l.BackColor = RestColor;
-            l.Font.Bold = true;
-            break;
-        case Look::GreyAction:
-            l.BackColor = GreyRestColor;
-            l.Font.Bold = true;
-            break;
-        case Look::Identity: l.BackColor = RestColor; break;
-        case Look::Strength:
-            l.BackColor = GreyRestColor;
-            l.Font.Bold = true;
-            break;
-    }
+std::vector<ui::Rect> ShotColumns(int row) {
+    std::vector<ui::Rect> cells;
+    for (int column : {7, 6, 5, 3, 2, 1}) cells.push_back(Cell(row, column));  // by shot column 0..5
+    return cells;
 }
+Row Results(BoardPick cells, int k) {
+    return {.cells = cells, .first = 0, .last = 5, .rects = ShotColumns(kGoalieFirstResultRow + k), .look = Figure(7.5),
+            .rest = RestColor};
+}
+Row RowCaption(BoardPick cells, int k, const char* text) {
+    return {.cells = cells, .first = 1, .last = 1, .at = Cell(kGoalieFirstResultRow + k, 4), .captions = {text},
+            .look = Caption(7.5), .rest = GreyRestColor};
+}
+const Row kGoalieResults[] = {
+    Results(RK_PICK(lblGoalRate), 0), Results(RK_PICK(lblRebRate), 1), Results(RK_PICK(lblHeldRate), 2),
+    Results(RK_PICK(lblDLDRate), 3),  Results(RK_PICK(lblDRDRate), 4), Results(RK_PICK(lblDLWRate), 5),
+    Results(RK_PICK(lblDRWRate), 6),  Results(RK_PICK(lblDCRate), 7),  Results(RK_PICK(lblOOPRate), 8),
+};
+const Row kGoalieRowCaptions[] = {
+    RowCaption(RK_PICK(lblGoal), 0, "GOAL"), RowCaption(RK_PICK(lblReb), 1, "REB"), RowCaption(RK_PICK(lblHeld), 2, "HELD"),
+    RowCaption(RK_PICK(lblDLD), 3, "DLD"),   RowCaption(RK_PICK(lblDRD), 4, "DRD"), RowCaption(RK_PICK(lblDLW), 5, "DLW"),
+    RowCaption(RK_PICK(lblDRW), 6, "DRW"),   RowCaption(RK_PICK(lblDC), 7, "DC"),   RowCaption(RK_PICK(lblOOP), 8, "OOP"),
+};
 
-// The selectors of the middle band: captions and columns.
-struct Selector {
-    Pick cells;
-    bool forwards;  // the forwards' row; otherwise the defence row
-    double left, width;
-    const char* captions[4];
-};
-const Selector kSelectors[] = {
-    {RK_PICK(lblFor), true, 1260, 270, {"1", "2", "3", "4"}},
-    {RK_PICK(lblDefPair), false, 1260, 270, {"1", "2", "3"}},
-    {RK_PICK(lblPPFor), true, 2390, 340, {"PP1", "PP2"}},
-    {RK_PICK(lblPPDef), false, 2390, 340, {"PP1", "PP2"}},
-    {RK_PICK(lblPKFor), true, 3110, 340, {"PK1", "PK2"}},
-    {RK_PICK(lblPKDef), false, 3110, 340, {"PK1", "PK2"}},
-};
-// The forwards' row lies next to the team's cards: on top for the away team, at the
-// bottom for the home team.
+// The selectors of the middle band, each row placed at its side's top. The forwards' row
+// lies next to the team's cards: on top for the away team, at the bottom for the home team.
 constexpr double kForwardRowTop[2] = {3840, 5080}, kDefenceRowTop[2] = {4110, 4810};
+const ui::ControlDesign kSelector{.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .border = 1};
+const Row kForwardSelectors[] = {
+    {.cells = RK_PICK(lblFor), .first = 1, .last = 4, .at = {1260, 0, 250, 250}, .step = {.x = 270},
+     .captions = {"1", "2", "3", "4"}, .look = kSelector, .rest = SelectorRestColor},
+    {.cells = RK_PICK(lblPPFor), .first = 1, .last = 2, .at = {2390, 0, 320, 250}, .step = {.x = 340},
+     .captions = {"PP1", "PP2"}, .look = kSelector, .rest = SelectorRestColor},
+    {.cells = RK_PICK(lblPKFor), .first = 1, .last = 2, .at = {3110, 0, 320, 250}, .step = {.x = 340},
+     .captions = {"PK1", "PK2"}, .look = kSelector, .rest = SelectorRestColor},
+};
+const Row kDefenceSelectors[] = {
+    {.cells = RK_PICK(lblDefPair), .first = 1, .last = 3, .at = {1260, 0, 250, 250}, .step = {.x = 270},
+     .captions = {"1", "2", "3"}, .look = kSelector, .rest = SelectorRestColor},
+    {.cells = RK_PICK(lblPPDef), .first = 1, .last = 2, .at = {2390, 0, 320, 250}, .step = {.x = 340},
+     .captions = {"PP1", "PP2"}, .look = kSelector, .rest = SelectorRestColor},
+    {.cells = RK_PICK(lblPKDef), .first = 1, .last = 2, .at = {3110, 0, 320, 250}, .step = {.x = 340},
+     .captions = {"PK1", "PK2"}, .look = kSelector, .rest = SelectorRestColor},
+};
 
-// The penalty-box slots: the same three rows for both teams (their pickers move to them).
-constexpr double kBoxRowTop[3] = {3840, 4050, 4260};
+// The penalty-box slots: the same three rows for both teams (their pickers move to them),
+// each row at its side's left.
 constexpr double kBoxNameLeft[2] = {4690, 6060}, kBoxTimeLeft[2] = {5600, 6970};
-constexpr double kBoxNameWidth = 900, kBoxTimeWidth = 400, kBoxHeight = 200;
+constexpr double kBoxTop = 3840, kBoxPitch = 210, kBoxNameWidth = 900, kBoxTimeWidth = 400, kBoxHeight = 200;
+const ui::Font kBoxFont{.Name = "Arial Narrow", .Size = 7.5};
+const Row kBoxNames{.cells = RK_PICK(lblPenBox), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxNameWidth, kBoxHeight},
+                    .step = {.y = kBoxPitch}, .look = {.font = kBoxFont, .border = 1}, .rest = BoxSlotRestColor};
+const Row kBoxTimes{.cells = RK_PICK(lblPenTime), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxTimeWidth, kBoxHeight},
+                    .step = {.y = kBoxPitch}, .look = {.font = kBoxFont, .align = ui::vbCenter, .border = 1},
+                    .rest = BoxSlotRestColor};
 
-// The scoreboard, right of the instruction lines.
+// The scoreboard, right of the instruction lines, each row at its side's top: names, shots
+// and penalty minutes on yellow, goals white on dark. The heads over the columns.
 constexpr double kScoreTop[2] = {4030, 4350};
-struct ScoreColumn {
-    Pick cells;
-    double left, width;
-    const char* head;
-    const char* tip;
+constexpr ui::Rect kScoreName{11640, 0, 1140, 300}, kScoreG{12800, 0, 380, 300}, kScoreSOG{13200, 0, 370, 300},
+    kScorePIM{13590, 0, 360, 300};
+ui::ControlDesign Score(int align, const char* tip) {
+    return {.font = ui::Font{.Bold = true}, .align = align, .fore = ui::vbBlack, .border = 1, .tip = tip};
+}
+const Row kScoreboard[] = {
+    {.cells = RK_PICK(lblTeamName), .first = 1, .last = 1, .at = kScoreName,
+     .look = Score(ui::vbLeftJustify, "Click to View Lineup"), .rest = HeaderTextColor},
+    {.cells = RK_PICK(lblG), .first = 1, .last = 1, .at = kScoreG,
+     .look = {.font = ui::Font{.Size = 10, .Bold = true}, .align = ui::vbCenter, .fore = ui::vbWhite, .border = 1,
+              .tip = "Click to View Scoring Summary"},
+     .rest = ButtonTextColor},
+    {.cells = RK_PICK(lblSOG), .first = 1, .last = 1, .at = kScoreSOG, .look = Score(ui::vbCenter, "Click to View Game Stats"),
+     .rest = HeaderTextColor},
+    {.cells = RK_PICK(lblPIM), .first = 1, .last = 1, .at = kScorePIM,
+     .look = Score(ui::vbCenter, "Click to View Penalty Summary"), .rest = HeaderTextColor},
 };
-const ScoreColumn kScoreColumns[] = {
-    {RK_PICK(lblTeamName), 11640, 1140, "", "Click to View Lineup"},
-    {RK_PICK(lblG), 12800, 380, "G", "Click to View Scoring Summary"},
-    {RK_PICK(lblSOG), 13200, 370, "SOG", "Click to View Game Stats"},
-    {RK_PICK(lblPIM), 13590, 360, "PIM", "Click to View Penalty Summary"},
+ui::Rect ScoreHead(const ui::Rect& column) { return {column.left, 3850, column.width, 180}; }
+const ui::Row<FrmGame> kScoreHeads{.cells = &G::lblScoreHead,
+                                   .first = 1,
+                                   .last = 3,
+                                   .rects = {ScoreHead(kScoreG), ScoreHead(kScoreSOG), ScoreHead(kScorePIM)},
+                                   .captions = {"G", "SOG", "PIM"},
+                                   .look = {.font = ui::Font{.Size = 7, .Bold = true}, .align = ui::vbCenter, .backStyle = 0}};
+
+// Position headers over the cards of each team: element 1 the away row, 2 the home row.
+ui::Row<FrmGame> Header(ui::Array<ui::Label> FrmGame::*cells, int position, const char* caption) {
+    const double left = kCardLeft[position];
+    return {.cells = cells,
+            .first = 1,
+            .last = 2,
+            .rects = {{left, kHeaderTop[0], 5 * kColumn, 240}, {left, kHeaderTop[1], 5 * kColumn, 240}},
+            .captions = {caption},
+            .look = {.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .fore = HeaderTextColor,
+                     .tip = "Click for Delayed Penalty"},
+            .rest = ButtonTextColor};
+}
+const ui::Row<FrmGame> kHeaders[] = {
+    Header(&G::lblLW, 1, "LW"), Header(&G::lblLD, 2, "LD"), Header(&G::lblC, 3, "C"),
+    Header(&G::lblRD, 4, "RD"), Header(&G::lblRW, 5, "RW"),
 };
+
+// The instruction lines.
+const ui::Row<FrmGame> kInstructions{.cells = &G::lblCom, .first = 1, .last = 3, .at = {8390, 3840, 3220, 480},
+                                     .step = {.y = 500}, .look = {.font = ui::Font{.Size = 9, .Bold = true}, .border = 1},
+                                     .rest = RestColor};
+
+// Period and clock: white digits on the dark colour.
+const ui::ControlDesign kClockLook{.font = ui::Font{.Name = "Arial", .Size = 20, .Bold = true}, .align = ui::vbCenter,
+                                  .back = ButtonTextColor, .fore = ui::vbWhite, .border = 1};
+const ui::ControlDesign kButtonLook{.font = ui::Font{.Bold = true}};
+// The strategy options; the defaults carry their captions in red bold type.
+const ui::ControlDesign kOption{.back = BoardBackColor};
+const ui::ControlDesign kDefaultOption{.font = ui::Font{.Bold = true}, .back = BoardBackColor, .fore = ui::vbRed};
 
 }  // namespace
+
+std::span<const Row> boardlayout::SkaterCardLit() { return kSkaterCardLit; }
+std::span<const Row> boardlayout::GoalieResults() { return kGoalieResults; }
+const Row& boardlayout::GoaliePen() { return kGoaliePen; }
 
 void FrmGame::buildBoard() {
     SetFrame({.caption = "Rinkora",
@@ -251,256 +312,100 @@ void FrmGame::buildCards(Side s) {
     const int h = static_cast<int>(s);
 
     // Positions 1..5 on the board; position 0 inside the extra-skater frame.
-    t.fraExtraSkater.Move(11630, kExtraSkaterTop[h], 2330, 3580);
-    t.fraExtraSkater.BackColor = BoardBackColor;
-    t.fraExtraSkater.Visible = false;
+    Design(t.fraExtraSkater, {.at = {11630, kExtraSkaterTop[h], 2330, 3580}, .back = BoardBackColor, .visible = false});
     for (int p = 0; p <= 5; ++p) {
-        const bool extra = p == 0;
-        const double left = extra ? kFrameInsetX : kCardLeft[p];
-        const double top = extra ? kFrameInsetY : kCardTop[h];
-        const double row = extra ? kFrameRow : kRow;
-        for (const CardCell& c : kSkaterCard) {
-            ui::Label& l = c.cells(t)(p);
-            l.Move(left + (c.column - 1) * kColumn, top + (c.row - 1) * row, c.span * kColumn - kGap, row - kGap);
-            l.Caption = c.caption;
-            Style(l, c.look);
-            if (extra) l.Container = &t.fraExtraSkater;
-        }
-        ui::ComboBox& pick = t.cboName(p);
-        pick.Move(left, top, 3 * kColumn - kGap, row - kGap);
-        pick.Style = 2;
-        pick.Visible = false;
-        if (extra) pick.Container = &t.fraExtraSkater;
-        t.lblName(p).Font = ui::Font{.Bold = true};
-        t.lblName(p).Alignment = ui::vbLeftJustify;
-        // "WIDE" is shown green by the plays that offer it.
-        t.lblWide(p).BackColor = ClickNextColor;
-        t.lblWide(p).Visible = false;
+        const ui::Grid card = p == 0 ? ui::Grid{.left = kFrameInsetX, .top = kFrameInsetY, .column = kColumn,
+                                                .row = kFrameRow, .gap = kGap, .in = &t.fraExtraSkater}
+                                     : ui::Grid{.left = kCardLeft[p], .top = kCardTop[h], .column = kColumn, .row = kRow,
+                                                .gap = kGap};
+        for (const Row& r : kSkaterCardLit) r.design(t, p, card);
+        for (const Row& r : kSkaterCard) r.design(t, p, card);
+        Design(t.cboName(p), {.at = card.place(Cell(1, 1, 3)), .style = 2, .visible = false, .in = card.in});
     }
-    t.cmdEmptyNetGoal.Container = &t.fraExtraSkater;
-    t.cmdEmptyNetGoal.Move(kFrameInsetX, kFrameInsetY + 14 * kFrameRow + 20, 5 * kColumn, 240);
-    t.cmdEmptyNetGoal.Caption = "Empty Net Goal";
+    Design(t.cmdEmptyNetGoal, {.at = {kFrameInsetX, kFrameInsetY + 14 * kFrameRow + 20, 5 * kColumn, 240},
+                               .caption = "Empty Net Goal", .in = &t.fraExtraSkater});
 
     // The goalie card.
-    for (const GoalieHeadCell& c : kGoalieHead) {
-        ui::Label& l = c.cells(t)(c.element);
-        l.Move(kGoalieLeft + (c.column - 1) * kGoalieColumn, kCardTop[h] + (c.row - 1) * kRow, c.span * kGoalieColumn - kGap,
-               kRow - kGap);
-        l.Caption = c.caption;
-        Style(l, c.look, 7.5);
-    }
-    t.lblName(6).Font = ui::Font{.Bold = true};
-    t.lblName(6).Alignment = ui::vbLeftJustify;
-    t.cboName(6).Move(kGoalieLeft, kCardTop[h], 5 * kGoalieColumn - kGap, kRow - kGap);
-    t.cboName(6).Style = 2;
-    t.cboName(6).Visible = false;
-    for (size_t r = 0; r < std::size(kGoalieRows); ++r) {
-        const double top = kCardTop[h] + (kGoalieFirstResultRow - 1 + static_cast<double>(r)) * kRow;
-        for (int k = 0; k <= 5; ++k) {
-            ui::Label& l = kGoalieRows[r].results(t)(k);
-            l.Move(kGoalieLeft + (kGoalieColumnOf[k] - 1) * kGoalieColumn, top, kGoalieColumn - kGap, kRow - kGap);
-            Style(l, Look::Rating, 7.5);
-        }
-        ui::Label& caption = kGoalieRows[r].caption(t)(1);
-        caption.Move(kGoalieLeft + 3 * kGoalieColumn, top, kGoalieColumn - kGap, kRow - kGap);
-        caption.Caption = kGoalieRows[r].text;
-        Style(caption, Look::GreyAction, 7.5);
-    }
+    const ui::Grid goalie{.left = kGoalieLeft, .top = kCardTop[h], .column = kGoalieColumn, .row = kRow, .gap = kGap};
+    for (const Row& r : kGoalieHead) r.design(t, goalie);
+    kGoaliePen.design(t, goalie);
+    Design(t.cboName(6), {.at = goalie.place(Cell(1, 1, 5)), .style = 2, .visible = false});
+    for (const Row& r : kGoalieResults) r.design(t, goalie);
+    for (const Row& r : kGoalieRowCaptions) r.design(t, goalie);
 
     // The panels over a position left vacant while short-handed.
-    for (int k = 1; k <= 5; ++k) {
-        ui::Image& panel = t.ImgSH(k);
-        panel.Move(kPanelLeft[k], kCardTop[h] - 10, 2330, 3520);
-        panel.Picture = app.path("pictures/vacant.png");
-        panel.Stretch = true;
-        panel.Visible = false;
-    }
+    for (int k = 1; k <= 5; ++k)
+        Design(t.ImgSH(k), {.at = {kPanelLeft[k], kCardTop[h] - 10, 2330, 3520}, .visible = false,
+                            .picture = app.path("pictures/vacant.png"), .stretch = true});
 }
 
 void FrmGame::buildStrategy(Side s) {
     SideCells t = side(s);
-    const int h = static_cast<int>(s);
+    const double h = static_cast<int>(s);
     const std::string team = s == Side::Away ? "Away" : "Home";
     constexpr double kFrameWidth = 3440, kTop = 9170, kFrameHeight = 690;
 
-    t.fraFC.Move(20 + 2 * h * 3500, kTop, kFrameWidth, kFrameHeight);
-    t.fraFC.Caption = team + " Forecheckers";
-    t.fraPhy.Move(20 + (2 * h + 1) * 3500, kTop, kFrameWidth, kFrameHeight);
-    t.fraPhy.Caption = team + " Physical Play";
-    for (ui::Frame* f : {&t.fraFC, &t.fraPhy}) f->BackColor = BoardBackColor;
-
-    ui::OptionButton* fc[] = {&t.optFC0, &t.optFC1, &t.optFC2, &t.optFC3};
-    const char* tips[] = {"", "1 Forechecker", "2 Forecheckers", "3 Forecheckers"};
-    for (int i = 0; i < 4; ++i) {
-        fc[i]->Container = &t.fraFC;
-        fc[i]->Move(240 + i * 800, 300, 700, 270);
-        fc[i]->Caption = std::to_string(i);
-        fc[i]->ToolTipText = tips[i];
-    }
-    ui::OptionButton* phy[] = {&t.optLow, &t.optMed, &t.optHigh};
-    const char* levels[] = {"Low", "Med", "High"};
-    for (int i = 0; i < 3; ++i) {
-        phy[i]->Container = &t.fraPhy;
-        phy[i]->Move(240 + i * 1050, 300, 950, 270);
-        phy[i]->Caption = levels[i];
-    }
-    for (ui::OptionButton* o : {&t.optLow, &t.optMed, &t.optHigh, &t.optFC0, &t.optFC1, &t.optFC2, &t.optFC3}) o->BackColor = BoardBackColor;
-    // The defaults carry their captions in red bold type.
-    for (ui::OptionButton* o : {&t.optFC2, &t.optMed}) {
-        o->ForeColor = ui::vbRed;
-        o->Font.Bold = true;
-    }
+    Design(t.fraFC, {.at = {20 + 2 * h * 3500, kTop, kFrameWidth, kFrameHeight}, .caption = team + " Forecheckers",
+                     .back = BoardBackColor});
+    Design(t.fraPhy, {.at = {20 + (2 * h + 1) * 3500, kTop, kFrameWidth, kFrameHeight}, .caption = team + " Physical Play",
+                      .back = BoardBackColor});
+    Design(t.optFC0, kOption, {.at = {240, 300, 700, 270}, .caption = "0", .tip = "", .in = &t.fraFC});
+    Design(t.optFC1, kOption, {.at = {1040, 300, 700, 270}, .caption = "1", .tip = "1 Forechecker", .in = &t.fraFC});
+    Design(t.optFC2, kDefaultOption, {.at = {1840, 300, 700, 270}, .caption = "2", .tip = "2 Forecheckers", .in = &t.fraFC});
+    Design(t.optFC3, kOption, {.at = {2640, 300, 700, 270}, .caption = "3", .tip = "3 Forecheckers", .in = &t.fraFC});
+    Design(t.optLow, kOption, {.at = {240, 300, 950, 270}, .caption = "Low", .in = &t.fraPhy});
+    Design(t.optMed, kDefaultOption, {.at = {1290, 300, 950, 270}, .caption = "Med", .in = &t.fraPhy});
+    Design(t.optHigh, kOption, {.at = {2340, 300, 950, 270}, .caption = "High", .in = &t.fraPhy});
 }
 
 void FrmGame::buildMiddle() {
-    // Position headers over the cards of each team.
-    Cells* headers[] = {&lblLW, &lblLD, &lblC, &lblRD, &lblRW};
-    const char* names[] = {"LW", "LD", "C", "RD", "RW"};
-    for (int k = 1; k <= 5; ++k)
-        for (int row = 1; row <= 2; ++row) {
-            ui::Label& l = (*headers[k - 1])(row);
-            l.Move(kCardLeft[k], kHeaderTop[row - 1], 5 * kColumn, 240);
-            l.Caption = names[k - 1];
-            l.Alignment = ui::vbCenter;
-            l.Font.Bold = true;
-            l.BackColor = ButtonTextColor;
-            l.ForeColor = HeaderTextColor;
-            l.ToolTipText = "Click for Delayed Penalty";
-        }
+    for (const ui::Row<FrmGame>& r : kHeaders) r.design(*this);
 
     // The last play and its player, left of the middle band. The play's name takes one
     // line as wide as the gap between the two teams' defence selectors allows ("MISCONDUCT
     // PENALTY"); the player's name, below the selectors' column, wraps onto a second line.
-    lblAction(1).Move(20, 4375, 2300, 240);
-    lblAction(2).Move(20, 4630, 1220, 420);
-    for (int i = 1; i <= 2; ++i) {
-        ui::Label& l = lblAction(i);
-        l.BackColor = RestColor;
-        l.BorderStyle = 1;
-        l.Alignment = ui::vbCenter;
-        l.Font.Bold = i == 1;
-    }
+    const ui::ControlDesign action{.align = ui::vbCenter, .back = RestColor, .border = 1};
+    Design(lblAction(1), action, {.at = {20, 4375, 2300, 240}, .font = ui::Font{.Bold = true}});
+    Design(lblAction(2), action, {.at = {20, 4630, 1220, 420}, .font = ui::Font{}});
 
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
         const int h = static_cast<int>(s);
-        for (const Selector& sel : kSelectors) {
-            Cells& cells = sel.cells(t);
-            for (int i = cells.LBound(); i <= cells.UBound(); ++i) {
-                ui::Label& l = cells(i);
-                l.Move(sel.left + (i - 1) * sel.width, sel.forwards ? kForwardRowTop[h] : kDefenceRowTop[h], sel.width - 20, 250);
-                l.Caption = sel.captions[i - 1];
-                l.BackColor = SelectorRestColor;
-                l.BorderStyle = 1;
-                l.Alignment = ui::vbCenter;
-                l.Font.Bold = true;
-            }
-        }
+        for (const Row& r : kForwardSelectors) r.design(t, {.top = kForwardRowTop[h]});
+        for (const Row& r : kDefenceSelectors) r.design(t, {.top = kDefenceRowTop[h]});
         // Line 4 is shown by the load step.
-        t.lblFor(4).Visible = false;
+        Design(t.lblFor(4), {.visible = false});
 
-        ui::Label& al = t.lblAL(1);
-        ui::CommandButton& alButton = t.cmdAL;
-        const double labelTop = s == Side::Away ? 3840 : 5080;
-        const double buttonTop = s == Side::Away ? 4110 : 4780;
-        al.Move(3830, labelTop, 800, 250);
-        al.Caption = "Auto Line";
-        al.BackColor = AutoLineCaptionColor;
-        al.BorderStyle = 1;
-        al.Alignment = ui::vbCenter;
-        alButton.Move(3830, buttonTop, 800, 300);
-        alButton.Caption = "Auto Line";
-        alButton.Enabled = false;
+        const bool away = s == Side::Away;
+        Design(t.lblAL(1), {.at = {3830, away ? 3840.0 : 5080.0, 800, 250}, .caption = "Auto Line", .align = ui::vbCenter,
+                            .back = AutoLineCaptionColor, .border = 1});
+        Design(t.cmdAL, {.at = {3830, away ? 4110.0 : 4780.0, 800, 300}, .caption = "Auto Line", .enabled = false});
 
-        for (int k = 1; k <= 3; ++k) {
-            ui::Label& name = t.lblPenBox(k);
-            name.Move(kBoxNameLeft[h], kBoxRowTop[k - 1], kBoxNameWidth, kBoxHeight);
-            ui::Label& time = t.lblPenTime(k);
-            time.Move(kBoxTimeLeft[h], kBoxRowTop[k - 1], kBoxTimeWidth, kBoxHeight);
-            for (ui::Label* l : {&name, &time}) {
-                l->BackColor = BoxSlotRestColor;
-                l->BorderStyle = 1;
-                l->Font = ui::Font{.Name = "Arial Narrow", .Size = 7.5};
-            }
-            time.Alignment = ui::vbCenter;
-        }
-        for (ui::ComboBox* c : {&t.cboPen(0), &t.cboPenTimer(0)}) {
-            c->Style = 2;
-            c->Visible = false;
-        }
-        t.cboPen(0).Move(kBoxNameLeft[h], kBoxRowTop[0], kBoxNameWidth, kBoxHeight + 60);
-        t.cboPenTimer(0).Move(kBoxTimeLeft[h], kBoxRowTop[0], kBoxTimeWidth + 200, kBoxHeight + 60);
+        kBoxNames.design(t, {.left = kBoxNameLeft[h]});
+        kBoxTimes.design(t, {.left = kBoxTimeLeft[h]});
+        Design(t.cboPen(0), {.at = {kBoxNameLeft[h], kBoxTop, kBoxNameWidth, kBoxHeight + 60}, .style = 2, .visible = false});
+        Design(t.cboPenTimer(0),
+               {.at = {kBoxTimeLeft[h], kBoxTop, kBoxTimeWidth + 200, kBoxHeight + 60}, .style = 2, .visible = false});
 
-        // The scoreboard: names, shots and penalty minutes on yellow, goals white on dark.
-        for (const ScoreColumn& col : kScoreColumns) {
-            ui::Label& l = col.cells(t)(1);
-            l.Move(col.left, kScoreTop[h], col.width, 300);
-            l.ToolTipText = col.tip;
-            l.BorderStyle = 1;
-            l.Font.Bold = true;
-            l.Alignment = &col == &kScoreColumns[0] ? ui::vbLeftJustify : ui::vbCenter;
-            l.BackColor = HeaderTextColor;
-            l.ForeColor = ui::vbBlack;
-        }
-        t.lblG(1).BackColor = ButtonTextColor;
-        t.lblG(1).ForeColor = ui::vbWhite;
-        t.lblG(1).Font.Size = 10;
+        for (const Row& r : kScoreboard) r.design(t, {.top = kScoreTop[h]});
     }
-    for (int i = 1; i <= 3; ++i) {
-        const ScoreColumn& col = kScoreColumns[i];
-        ui::Label& head = lblScoreHead(i);
-        head.Move(col.left, 3850, col.width, 180);
-        head.Caption = col.head;
-        head.Alignment = ui::vbCenter;
-        head.BackStyle = 0;
-        head.Font.Size = 7;
-        head.Font.Bold = true;
-    }
+    kScoreHeads.design(*this);
 
-    struct Button {
-        ui::CommandButton& b;
-        const char* caption;
-        double top;
-    };
-    for (const Button& b : {Button{cmdFO, "FO", 3840}, Button{cmdLPTie, "LP TIE", 4350}, Button{cmdAstMaj, "AST / MAJ", 4860}}) {
-        b.b.Move(7430, b.top, 900, 480);
-        b.b.Caption = b.caption;
-        b.b.Font.Bold = true;
-    }
+    Design(cmdFO, kButtonLook, {.at = {7430, 3840, 900, 480}, .caption = "FO"});
+    Design(cmdLPTie, kButtonLook, {.at = {7430, 4350, 900, 480}, .caption = "LP TIE"});
+    Design(cmdAstMaj, kButtonLook, {.at = {7430, 4860, 900, 480}, .caption = "AST / MAJ"});
 
-    for (int i = 1; i <= 3; ++i) {
-        ui::Label& l = lblCom(i);
-        l.Move(8390, 3840 + (i - 1) * 500, 3220, 480);
-        l.BackColor = RestColor;
-        l.BorderStyle = 1;
-        l.Font.Bold = true;
-        l.Font.Size = 9;
-    }
-    imgLines.Move(8370, 3840, 3255, 1500);
-    imgLines.Picture = app.path("pictures/lines.png");
-    imgLines.Visible = false;
+    kInstructions.design(*this);
+    Design(imgLines, {.at = {8370, 3840, 3255, 1500}, .visible = false, .picture = app.path("pictures/lines.png")});
 
-    cmdNextPeriod.Move(kGoalieLeft, 3590, 7 * kGoalieColumn, 240);
-    cmdNextPeriod.Caption = "NEXT PERIOD";
-    cmdNextPeriod.Enabled = false;
-    cmdEndGame.Caption = "End Game";
-    cmdEndGame.Visible = false;
-    cmdClose.Caption = "Close";
-    cmdClose.Visible = false;
+    Design(cmdNextPeriod, {.at = {kGoalieLeft, 3590, 7 * kGoalieColumn, 240}, .caption = "NEXT PERIOD", .enabled = false});
+    Design(cmdEndGame, {.caption = "End Game", .visible = false});
+    Design(cmdClose, {.caption = "Close", .visible = false});
 
-    // The period and the clock under the team rows; white digits on the dark colour.
-    lblPeriod(0).Move(kGoalieLeft, 4720, 600, 560);
-    lblTime(0).Move(kGoalieLeft + 640, 4720, 7 * kGoalieColumn - 640, 560);
-    lblTime(0).ToolTipText = "Click to View Game Log";
-    for (ui::Label* l : {&lblPeriod(0), &lblTime(0)}) {
-        l->BackColor = ButtonTextColor;
-        l->ForeColor = ui::vbWhite;
-        l->Alignment = ui::vbCenter;
-        l->BorderStyle = 1;
-        l->Font.Name = "Arial";
-        l->Font.Size = 20;
-        l->Font.Bold = true;
-    }
+    // The period and the clock under the team rows.
+    Design(lblPeriod(0), kClockLook, {.at = {kGoalieLeft, 4720, 600, 560}});
+    Design(lblTime(0), kClockLook, {.at = {kGoalieLeft + 640, 4720, 7 * kGoalieColumn - 640, 560},
+                                    .tip = "Click to View Game Log"});
 }
 
 void FrmGame::buildMenus() {

@@ -7,71 +7,51 @@
 namespace {
 
 using S = FrmScoreSum;
+using Row = ui::Row<FrmScoreSum>;
 
-// The per-period families of each team, in the order the tables show them.
-struct Family {
-    S::Cells S::*away;
-    S::Cells S::*home;
-    int first, last;
-    int table;  // 0 goals, 1 shots
-};
-constexpr Family kFamilies[] = {
-    {&S::lblScorePerA, &S::lblScorePerH, 1, 6, 0},
-    {&S::lblSogPerA, &S::lblSogPerH, 1, 5, 1},
-};
-
-// Each table's title and column heads.
-struct Table {
-    const char* title;
-    std::vector<const char*> heads;
-};
-const Table kTables[2] = {
-    {"GOALS", {"1", "2", "3", "OT", "SO", "T"}},
-    {"SHOTS", {"1", "2", "3", "OT", "T"}},
-};
-
+// The tables lie below the visible area, under the HTML text: goals, then shots, each a
+// title row with the periods' heads, then a row for each team.
 constexpr double kRow = 255, kName = 2400, kCell = 480;
+constexpr double kTableTop[2] = {S::kHiddenTop + 1335, S::kHiddenTop + 1335 + 4 * kRow};
+const ui::ControlDesign kHead{.font = ui::Font{.Bold = true}, .align = ui::vbCenter};
+const ui::ControlDesign kFigure{.align = ui::vbCenter};
+
+const Row kTitles[] = {
+    {.cells = &S::Label1, .first = 0, .last = 0, .at = {120, kTableTop[0], kName, kRow}, .captions = {"GOALS"},
+     .look = {.font = ui::Font{.Bold = true}}, .rest = ui::vbWhite},
+    {.cells = &S::Label1, .first = 1, .last = 1, .at = {120, kTableTop[1], kName, kRow}, .captions = {"SHOTS"},
+     .look = {.font = ui::Font{.Bold = true}}, .rest = ui::vbWhite},
+};
+const Row kHeads[] = {
+    {.cells = &S::lblPeriodHead, .first = 0, .last = 5, .at = {120 + kName, kTableTop[0], kCell, kRow}, .step = {.x = kCell},
+     .captions = {"1", "2", "3", "OT", "SO", "T"}, .look = kHead, .rest = ui::vbWhite},
+    {.cells = &S::lblPeriodHead, .first = 6, .last = 10, .at = {120 + kName, kTableTop[1], kCell, kRow}, .step = {.x = kCell},
+     .captions = {"1", "2", "3", "OT", "T"}, .look = kHead, .rest = ui::vbWhite},
+};
+
+// One team's rows, placed at its row of the tables (1 away, 2 home): the names heading the
+// goals and the shots rows, goals in periods 1 to 3, overtime, the shootout and in all,
+// shots in periods 1 to 3, overtime and in all.
+Row TeamNames(S::Cells S::*cells) {
+    return {.cells = cells, .first = 0, .last = 1, .rects = {{120, kTableTop[0], kName, kRow}, {120, kTableTop[1], kName, kRow}},
+            .rest = ui::vbWhite};
+}
+Row Figures(S::Cells S::*cells, int table, int last) {
+    return {.cells = cells, .first = 1, .last = last, .at = {120 + kName, kTableTop[table], kCell, kRow}, .step = {.x = kCell},
+            .captions = {"0"}, .look = kFigure, .rest = ui::vbWhite};
+}
+const Row kAway[] = {TeamNames(&S::lblTeamA), Figures(&S::lblScorePerA, 0, 6), Figures(&S::lblSogPerA, 1, 5)};
+const Row kHome[] = {TeamNames(&S::lblTeamH), Figures(&S::lblScorePerH, 0, 6), Figures(&S::lblSogPerH, 1, 5)};
 
 }  // namespace
 
 FrmScoreSum::FrmScoreSum(Program& a) : SummaryWindow(a, "Scoring Summary", "SCORING SUMMARY"), app(a) {
-    // The tables lie below the visible area, under the HTML text: goals, then shots.
-    const double tableTop[2] = {kHiddenTop + 1335, kHiddenTop + 1335 + 4 * kRow};
-    int head = 0;
     for (int t = 0; t < 2; ++t) {
-        ui::Label& title = Label1.add(t);
-        title.Caption = kTables[t].title;
-        title.Font.Bold = true;
-        title.BackColor = ui::vbWhite;
-        title.Move(120, tableTop[t], kName, kRow);
-        for (size_t k = 0; k < kTables[t].heads.size(); ++k) {
-            ui::Label& h = lblPeriodHead.add(head++);
-            h.Caption = kTables[t].heads[k];
-            h.Font.Bold = true;
-            h.Alignment = ui::vbCenter;
-            h.BackColor = ui::vbWhite;
-            h.Move(120 + kName + kCell * k, tableTop[t], kCell, kRow);
-        }
+        kTitles[t].build(*this);
+        kHeads[t].build(*this);
     }
-    for (Side s : {Side::Away, Side::Home}) {
-        SideCells c = side(s);
-        const double row = s == Side::Away ? 1 : 2;
-        for (int t = 0; t < 2; ++t) {
-            ui::Label& name = c.lblTeam.add(t);
-            name.BackColor = ui::vbWhite;
-            name.Move(120, tableTop[t] + row * kRow, kName, kRow);
-        }
-        for (const Family& f : kFamilies) {
-            Cells& cells = this->*(s == Side::Away ? f.away : f.home);
-            for (int k = f.first; k <= f.last; ++k) {
-                ui::Label& l = cells.add(k);
-                l.Caption = "0";
-                l.Alignment = ui::vbCenter;
-                l.BackColor = ui::vbWhite;
-                l.Move(120 + kName + kCell * (k - 1), tableTop[f.table] + row * kRow, kCell, kRow);
-            }
-        }
-    }
+    for (const Row& r : kAway) r.build(*this, {.top = kRow});
+    for (const Row& r : kHome) r.build(*this, {.top = 2 * kRow});
 
     mnuView.Caption = "View Final Stats";
     mnuView.Visible = false;

@@ -8,56 +8,13 @@
 #include <string_view>
 
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
 #include "league/roster_store.h"
 #include "platform/runtime/basic.h"
 
 namespace {
-
-struct RestFamily {
-    BoardPick cells;
-    int first, last;
-    ui::Color back;
-};
-
-// What modeClear puts back, for both teams: positions 1..5 of the skater families, the
-// goalie's PEN, shot columns 0..5 of the goalie card. The extra skater (position 0) keeps
-// whatever a play gave him.
-const RestFamily kRest[] = {
-    {RK_PICK(lblFO), 1, 5, RestColor},         {RK_PICK(lblLPRate), 1, 5, RestColor},
-    {RK_PICK(lblShot0), 1, 5, RestColor},      {RK_PICK(lblShot1), 1, 5, RestColor},
-    {RK_PICK(lblShot2), 1, 5, RestColor},      {RK_PICK(lblShot3), 1, 5, RestColor},
-    {RK_PICK(lblShot4), 1, 5, RestColor},      {RK_PICK(lblShot5), 1, 5, RestColor},
-    {RK_PICK(lblGiveRange), 1, 5, RestColor},  {RK_PICK(lblPassRange), 1, 5, RestColor},
-    {RK_PICK(lblAstRange), 1, 5, RestColor},   {RK_PICK(lblIceRate), 1, 5, RestColor},
-    {RK_PICK(lblAst0), 1, 5, RestColor},       {RK_PICK(lblAst1), 1, 5, RestColor},
-    {RK_PICK(lblAst2), 1, 5, RestColor},       {RK_PICK(lblAst3), 1, 5, RestColor},
-    {RK_PICK(lblAst4), 1, 5, RestColor},       {RK_PICK(lblAst5), 1, 5, RestColor},
-    {RK_PICK(lblTakeRate), 1, 5, RestColor},   {RK_PICK(lblHitRate), 1, 5, RestColor},
-    {RK_PICK(lblDefRate), 1, 5, RestColor},    {RK_PICK(lblPenRate), 1, 5, RestColor},
-    {RK_PICK(lblMajRate), 1, 5, RestColor},    {RK_PICK(lblMinRate), 1, 5, RestColor},
-    {RK_PICK(lblMisRate), 1, 5, RestColor},    {RK_PICK(lblGoaliePen), 1, 1, RestColor},
-    {RK_PICK(lblBlkRate), 1, 5, RestColor},
-    {RK_PICK(lblGoalRate), 0, 5, RestColor},   {RK_PICK(lblRebRate), 0, 5, RestColor},
-    {RK_PICK(lblHeldRate), 0, 5, RestColor},   {RK_PICK(lblDLDRate), 0, 5, RestColor},
-    {RK_PICK(lblDRDRate), 0, 5, RestColor},    {RK_PICK(lblDLWRate), 0, 5, RestColor},
-    {RK_PICK(lblDRWRate), 0, 5, RestColor},    {RK_PICK(lblDCRate), 0, 5, RestColor},
-    {RK_PICK(lblOOPRate), 0, 5, RestColor},
-    {RK_PICK(lblBrkRate), 1, 5, GreyRestColor}, {RK_PICK(lblBrk), 1, 5, GreyRestColor},
-    {RK_PICK(lblSH0), 1, 5, GreyRestColor},    {RK_PICK(lblSH1), 1, 5, GreyRestColor},
-    {RK_PICK(lblSH2), 1, 5, GreyRestColor},    {RK_PICK(lblSH3), 1, 5, GreyRestColor},
-    {RK_PICK(lblSH4), 1, 5, GreyRestColor},    {RK_PICK(lblSH5), 1, 5, GreyRestColor},
-    {RK_PICK(lblPass), 1, 5, GreyRestColor},   {RK_PICK(lblAstRate), 1, 5, GreyRestColor},
-    {RK_PICK(lblMis), 1, 5, RestColor},
-};
-
-// The goalie card's rows, lit in the shot's column.
-const BoardPick kGoalieCard[] = {
-    RK_PICK(lblGoalRate), RK_PICK(lblRebRate), RK_PICK(lblHeldRate),
-    RK_PICK(lblDLDRate),  RK_PICK(lblDRDRate), RK_PICK(lblDLWRate),
-    RK_PICK(lblDRWRate),  RK_PICK(lblDCRate),  RK_PICK(lblOOPRate),
-};
 
 // A text that lights cells of the team the procedure serves when line 2 begins with it.
 struct LineTest {
@@ -149,13 +106,13 @@ ui::Color TeamColor(const ui::Label& colourCell) { return rt::ColorFromLiteral(c
 void FrmGame::modeClear() {
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
-        for (const RestFamily& f : kRest) {
-            ui::Array<ui::Label>& cells = f.cells(t);
-            for (int i = f.first; i <= f.last; ++i) cells(i).BackColor = f.back;
-        }
+        // The cards' lit families back at rest: the skaters on the board (the extra skater,
+        // position 0, keeps whatever a play gave him), the goalie's results and his PEN.
+        for (const boardlayout::Row& r : boardlayout::SkaterCardLit()) r.toRest(t, 1, 5);
+        for (const boardlayout::Row& r : boardlayout::GoalieResults()) r.toRest(t);
+        boardlayout::GoaliePen().toRest(t);
         for (int p = 1; p <= 5; ++p) {
             t.lblMis(p).Enabled = false;
-            t.lblWide(p).BackColor = ClickNextColor;
             t.lblWide(p).Visible = false;
         }
         // The cells the team's card colours: INJ as the name, the goalie's AST as the team.
@@ -204,7 +161,7 @@ void FrmGame::modePosCol(Side s) {
 void FrmGame::modeShot(Side shooter) {
     SideCells t = side(Other(shooter));
     const int column = app.state().ShotColumn;
-    for (BoardPick row : kGoalieCard) row(t)(column).BackColor = ClickNextColor;
+    for (const boardlayout::Row& row : boardlayout::GoalieResults()) row.cell(t, column).BackColor = ClickNextColor;
     const std::string line = lblCom(2).Caption;
     LightMatches(t, line, std::begin(kShotTests), std::end(kShotTests));
 }

@@ -72,6 +72,11 @@ struct ControlDesign {
 
 // Sets the given design values of a control of any kind.
 void Design(Control& c, const ControlDesign& d);
+// A look several controls share, then this control's own values.
+inline void Design(Control& c, const ControlDesign& look, const ControlDesign& d) {
+    Design(c, look);
+    Design(c, d);
+}
 
 // How far one cell of a row lies from the one before.
 struct Step {
@@ -110,7 +115,10 @@ public:
     }
     template <class O>
         requires std::is_base_of_v<O, Owner>
-    Family(std::initializer_list<T O::*> singles) {
+    Family(std::initializer_list<T O::*> singles) : Family(std::vector<T O::*>(singles)) {}
+    template <class O>
+        requires std::is_base_of_v<O, Owner>
+    Family(const std::vector<T O::*>& singles) {
         for (T O::*s : singles) singles_.push_back([s](Owner& o) -> T& { return o.*s; });
     }
 
