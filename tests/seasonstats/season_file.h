@@ -28,6 +28,12 @@ struct Result {
     std::string id, opp, wonLoss, score;
 };
 
+// Harbor City (1), in table order: a skater, a placeholder row holding figures of its own,
+// an injured skater, two more; two goalies, the second injured and without shots or
+// minutes. Northfield (2) follows with players of the same names.
+Team HarborCity();
+Team Northfield();
+
 // Writes a new league file. RESULTS is created when withResults, with the rows given.
 void MakeFile(const std::string& path, const std::vector<Team>& teams, bool withResults = false,
               const std::vector<Result>& results = {});

@@ -18,43 +18,9 @@ using Strings = std::vector<std::string>;
 
 constexpr ui::Color kWhite = 0xFFFFFF, kRed = 0xFF, kGreen = 0xC000;
 
-// Harbor City, in table order: a skater, a placeholder row holding figures of its own, an
-// injured skater, two more; two goalies, the second injured and without shots or minutes.
-// Northfield follows with players of the same names.
-Team Harbor() {
-    return {.id = "1",
-            .name = "Harbor City",
-            .stats = {{"WINS", "5"}, {"LOSSES", "3"}, {"TIES", "1"}, {"HOMEWINS", "3"}, {"HOMELOSSES", "1"},
-                      {"HOMETIES", "1"}, {"AWAYWINS", "2"}, {"AWAYLOSSES", "2"}, {"GF", "99"}, {"GA", "98"},
-                      {"FO WON", "1"}, {"FO LOST", "7"}, {"PP%", "0.29"}, {"PK%", "0.125"}},
-            .skaters = {{"Al Archer",
-                         {{"GAMES", "9"}, {"G", "4"}, {"PPG", "1"}, {"SHG", "0"}, {"AST", "3"}, {"SOG", "20"},
-                          {"GIVE", "2"}, {"TA/INT", "5"}, {"HIT", "7"}, {"BS/WS", "1"}, {"WDS", "3"}, {"PEN", "2"},
-                          {"PIM", "4"}, {"+/-", "3"}, {"PTS", "7"}}},
-                        {"0", {{"G", "50"}, {"PEN", "50"}}},
-                        {"Bo Archer",
-                         {{"GAMES", "8"}, {"G", "2"}, {"SHG", "1"}, {"AST", "1"}, {"SOG", "11"}, {"HIT", "2"},
-                          {"PEN", "1"}, {"PIM", "2"}, {"+/-", "-2"}, {"PTS", "3"}, {"GAMESINJ", "2"}}},
-                        {"Cy Archer", {{"GAMES", "9"}, {"AST", "4"}, {"PTS", "4"}}},
-                        {"Di Archer", {{"GAMES", "1"}, {"+/-", "0.5"}}}},
-            .goalies = {{"Gil Ambler",
-                         {{"GAMES", "5"}, {"GA", "5"}, {"SOG", "30"}, {"SVS", "27"}, {"MIN", "150"}, {"PEN", "1"},
-                          {"PIM", "2"}, {"AST", "1"}, {"EN", "1"}, {"WINS", "3"}, {"LOSSES", "1"}, {"TIES", "1"},
-                          {"SV%", "0.5"}, {"GAA", "9.99"}}},
-                        {"Van Ambler", {{"GAMES", "1"}, {"PIM", "2"}, {"GAMESINJ", "1"}}}}};
-}
-
-Team Northfield() {
-    return {.id = "2",
-            .name = "Northfield",
-            .stats = {{"WINS", "1"}, {"PP%", "0.5"}, {"PK%", "0.75"}},
-            .skaters = {{"Al Archer", {{"G", "30"}, {"+/-", "-9"}}}, {"Ed Hollis", {{"G", "1"}, {"GAMESINJ", "4"}}}},
-            .goalies = {{"Gil Ambler", {{"MIN", "60"}, {"GA", "3"}}}}};
-}
-
 class StatsView : public StatsViewTest {
 protected:
-    void SetUp() override { MakeFile(file("League.mdb"), {Harbor(), Northfield()}, true); }
+    void SetUp() override { MakeFile(file("League.mdb"), {HarborCity(), Northfield()}, true); }
 };
 
 TEST_F(StatsView, ATeamsSeasonShowsItsRecordItsPlayersWithoutGapsAndTheTotalsWithTheGoalies) {
@@ -183,7 +149,7 @@ TEST_F(StatsView, AnotherFileBlanksTheTeamButForItsTotalsAndItsPowerPlayAndItsCo
 }
 
 TEST_F(StatsView, OnlyATableNamedExactlyResultsEnablesResults) {
-    MakeFile(file("Lower.mdb"), {Harbor()}, false);
+    MakeFile(file("Lower.mdb"), {HarborCity()}, false);
     league_test::Sql(file("Lower.mdb"), "CREATE TABLE Results (NameID INTEGER PRIMARY KEY, ID TEXT, OPP TEXT, "
                                         "WONLOSS TEXT, SCORE TEXT)");
     FrmStatsView& v = open();
@@ -203,7 +169,7 @@ TEST_F(StatsView, OnlyATableNamedExactlyResultsEnablesResults) {
 // A file that cannot serve the viewer is named in a box; the window stays usable, with no
 // file open and no team of either file listed.
 TEST_F(StatsView, AFileThatCannotServeIsReportedAndTheWindowStaysUsable) {
-    MakeFile(file("Broken.mdb"), {Harbor()}, false);
+    MakeFile(file("Broken.mdb"), {HarborCity()}, false);
     league_test::Sql(file("Broken.mdb"), "DROP TABLE GOALIESTATS");
     MakeFile(file("Empty.mdb"), {}, false);
     files::WriteLines(file("Text.mdb"), {"not a league"});
@@ -233,7 +199,7 @@ TEST_F(StatsView, AFileThatCannotServeIsReportedAndTheWindowStaysUsable) {
 // team in the new one's name. Now the team has no key: nothing of another team shows, and
 // nothing can be cleared.
 TEST_F(StatsView, ATeamWithoutSeasonStatisticsShowsNoOtherTeamsPlayersAndCannotBeCleared) {
-    MakeFile(file("Gap.mdb"), {Harbor(), {.id = "3", .name = "Lakeview", .skaters = {{"Lou Lake"}}, .teamStats = false}},
+    MakeFile(file("Gap.mdb"), {HarborCity(), {.id = "3", .name = "Lakeview", .skaters = {{"Lou Lake"}}, .teamStats = false}},
              true, {{"1", "Lakeview", "W", "3-1"}});
     const postgame_test::Snapshot before = postgame_test::Take(file("Gap.mdb"));
     FrmStatsView& v = open();
