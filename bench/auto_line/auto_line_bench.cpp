@@ -20,8 +20,9 @@ std::string Name(Side side, int row) { return (side == Side::Away ? "A" : "H") +
 // 18 skaters: lines 1-4 at LW, C, RW in rows 1-12, pairs 1-3 at LD, RD in rows 13-18,
 // both units of every special-teams column; every one with a rating card in the store.
 void FillTeam(Program& app, Side side) {
-    LineupSheet& s = SheetOf(app, side);
-    RosterStore& store = app.frmGame().roster(side);
+    LineupSheet& s = app.lineup(side);
+    app.frmGame();
+    RosterStore& store = app.roster(side);
     for (int i = 1; i <= 18; ++i) {
         s.lblSkater(i).Caption = store.lblName(i).Caption = Name(side, i);
         s.lblShft(i).Caption = std::to_string(6 + i % 7);
@@ -41,7 +42,7 @@ void FillTeam(Program& app, Side side) {
     FrmGame::SideCells board = app.frmGame().side(side);
     const int first[] = {1, 13, 5, 16, 9};
     for (int p = 1; p <= 5; ++p) board.lblName(p).Caption = Name(side, first[p - 1]);
-    AutoLineSheet& sheet = side == Side::Away ? static_cast<AutoLineSheet&>(app.frmAutoLineA()) : app.frmAutoLineH();
+    AutoLineSheet& sheet = app.autoLines(side);
     sheet.lblNextFor(0).Caption = "2";
     sheet.lblNextDef(0).Caption = "3";
 }

@@ -21,7 +21,7 @@ namespace {
 void FillStores(Program& app) {
     FrmGame& game = app.frmGame();
     for (Side s : {Side::Away, Side::Home}) {
-        RosterStore& store = game.roster(s);
+        RosterStore& store = app.roster(s);
         const std::string team = s == Side::Away ? "A" : "H";
         store.lblCol1(1).Caption = "&HFF0000";
         store.lblCol2(1).Caption = "&HFFFF&";

@@ -13,7 +13,7 @@
 namespace {
 
 void FillLineup(Program& app, Side side) {
-    LineupSheet& s = SheetOf(app, side);
+    LineupSheet& s = app.lineup(side);
     for (int i = 1; i <= 18; ++i) {
         s.lblSkater(i).Caption = "Player " + std::to_string(i);
         s.lblShft(i).Caption = std::to_string(6 + i % 7);

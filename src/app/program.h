@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "app/side.h"
 #include "game/flow/deck.h"
 #include "platform/runtime/random.h"
 #include "platform/ui/app.h"
@@ -13,6 +14,9 @@
 #define RK_WINDOW(Class, accessor, header) class Class;
 #include "app/window_list.inc"
 #undef RK_WINDOW
+#define RK_TWIN(Base, bySide, away, home) class Base;
+#include "app/twin_list.inc"
+#undef RK_TWIN
 
 // The program's title: the caption of every message box that has none of its own.
 inline constexpr const char* kProgramTitle = "RKA";
@@ -39,8 +43,23 @@ public:
 #include "app/window_list.inc"
 #undef RK_WINDOW
 
+    // The away and home twins by side, one accessor each (see twin_list.inc).
+#define RK_TWIN(Base, bySide, away, home) Base& bySide(Side s);
+#include "app/twin_list.inc"
+#undef RK_TWIN
+    // The twin of a side if it is loaded, without loading it: app.peek<LineupSheet>(s).
+    template <class Twin>
+    Twin* peek(Side s) const;
+    using ui::App::peek;
+
 private:
     rt::Random random_;
     GameState state_;
     Deck deck_;
 };
+
+#define RK_TWIN(Base, bySide, away, home) \
+    template <>                           \
+    Base* Program::peek<Base>(Side s) const;
+#include "app/twin_list.inc"
+#undef RK_TWIN

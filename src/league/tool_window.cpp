@@ -114,10 +114,7 @@ void ToolWindow::listTeams(ui::ListBox& list, ui::ListBox* second) {
     }
 }
 
-RosterStore& ToolWindow::rosterStore(Side side) {
-    if (side == Side::Away) return app.frmAway();
-    return app.frmHome();
-}
+RosterStore& ToolWindow::rosterStore(Side side) { return app.roster(side); }
 
 bool ToolWindow::loadRoster(const std::string& name, Side side) {
     RosterData roster;

@@ -77,7 +77,7 @@ AutoLineSheet::AutoLineSheet(Program& a, Side side, const std::string& caption) 
 }
 
 void AutoLineSheet::Form_Load() {
-    LineupSheet& sheet = SheetOf(app, side_);
+    LineupSheet& sheet = app.lineup(side_);
     for (int i = 1; i <= lineup::kRows; ++i) {
         const std::string& shift = sheet.lblShft(i).Caption;
         lblShft8(i).Caption = shift.empty() ? "0" : rt::CStr(8 * rt::Val(shift));

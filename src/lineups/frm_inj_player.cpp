@@ -67,8 +67,8 @@ std::optional<int> FrmInjPlayer::GamesOf(const std::string& text) {
 
 LineupSheet* FrmInjPlayer::sheet() {
     const std::string& tag = Label1(2).Caption;
-    if (tag == "Away" || tag == "AwayG") return &SheetOf(app, Side::Away);
-    if (tag == "Home" || tag == "HomeH") return &SheetOf(app, Side::Home);
+    if (tag == "Away" || tag == "AwayG") return &app.lineup(Side::Away);
+    if (tag == "Home" || tag == "HomeH") return &app.lineup(Side::Home);
     return nullptr;
 }
 

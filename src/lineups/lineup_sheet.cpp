@@ -35,11 +35,6 @@ ui::Color lineup::TeamColour(const std::string& text, ui::Color fallback) {
 
 bool lineup::HoldsPlayer(const std::string& name) { return !rt::Trim(name).empty(); }
 
-LineupSheet& SheetOf(Program& app, Side side) {
-    if (side == Side::Away) return app.frmLineupA();
-    return app.frmLineupH();
-}
-
 const std::vector<LineupSheet::SlotColumn>& LineupSheet::slotColumns() {
     using S = LineupSheet;
     using enum Strength;
@@ -228,10 +223,7 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
     lblGoalie.Click = [this](int g) { lblGoalie_Click(g); };
 }
 
-RosterStore& LineupSheet::store() {
-    if (side_ == Side::Away) return app.frmAway();
-    return app.frmHome();
-}
+RosterStore& LineupSheet::store() { return app.roster(side_); }
 
 void LineupSheet::Form_Load() {
     filData.Path = app.programFolder();

@@ -53,10 +53,6 @@ enum class Strength { Even, PowerPlay, PenaltyKill };
 
 }  // namespace lineup
 
-class LineupSheet;
-// The lineup sheet of a side (frmLineupA, frmLineupH).
-LineupSheet& SheetOf(Program& app, Side side);
-
 class LineupSheet : public ui::Form {
 public:
     using Boxes = ui::Array<ui::TextBox>;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "league/roster_store.h"
+#include "league/tables.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/files/files.h"
 
@@ -20,10 +21,6 @@ namespace {
 constexpr const char* kTeamInfo = "TEAM INFO";
 constexpr const char* kLines = "LINES";
 constexpr const char* kErrorTitle = "Error";
-
-// The column of each slot box, in the order the boxes stand (lineup::Col).
-constexpr std::array<const char*, kColumns> kLineColumns = {"LW1", "LD1", "C1", "RD1", "RW1", "LW2", "LD2",
-                                                             "C2",  "RD2", "RW2", "LW3", "LD3", "RD3", "RW3"};
 
 using LineRow = std::array<std::string, kColumns>;
 
@@ -54,14 +51,14 @@ std::vector<LineRow> ReadTeamLines(data::Database& db, const std::string& key, c
     }
     if (!db.TableExists(kLines)) throw LinesProblem{"the data file has no table \"LINES\"."};
     data::Recordset rs = db.OpenTable(kLines);
-    if (!rs.HasColumn("ID")) throw LinesProblem{"the table \"LINES\" has no column \"ID\"."};
-    for (const char* c : kLineColumns)
-        if (!rs.HasColumn(c)) throw LinesProblem{"the table \"LINES\" has no column " + Quoted(c) + "."};
+    if (const std::string missing = tables::MissingColumn(tables::Lines(), rs); !missing.empty())
+        throw LinesProblem{"the table \"LINES\" has no column " + Quoted(missing) + "."};
     std::vector<LineRow> rows;
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (rs.Text("ID") != key) continue;
         LineRow row;
-        for (int c = 0; c < kColumns; ++c) row[c] = rs.Text(kLineColumns[c]);
+        for (const tables::Column& c : tables::Lines().columns)
+            if (c.box >= 0) row[c.box] = rs.Text(c.name);
         rows.push_back(std::move(row));
     }
     if (rows.size() != static_cast<size_t>(kRows))
@@ -222,9 +219,10 @@ void LineupSheet::edit() {
         for (; !rs.EOF_() && k <= kRows; rs.MoveNext()) {
             if (rs.Text("ID") != linesKey_) continue;
             rs.Edit();
-            for (int c = 0; c < kColumns; ++c) {
-                const std::string& text = box(static_cast<Col>(c), k).Text.get();
-                rs.Set(kLineColumns[c], text.empty() ? "0" : text);
+            for (const tables::Column& c : tables::Lines().columns) {
+                if (c.box < 0) continue;
+                const std::string& text = box(static_cast<Col>(c.box), k).Text.get();
+                rs.Set(c.name, text.empty() ? "0" : text);
             }
             rs.Update();
             ++k;

@@ -1,10 +1,8 @@
 #include "lineups/seeding.h"
 
 #include "game/flow/frm_stats.h"
-#include "league/frm_away.h"
-#include "league/frm_home.h"
-#include "lineups/frm_lineup_a.h"
-#include "lineups/frm_lineup_h.h"
+#include "league/roster_store.h"
+#include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
 
 using namespace lineup;
@@ -26,12 +24,8 @@ bool IsDefence(const std::string& pos) { return pos.starts_with("D") || pos.star
 // A fresh sheet for the team about to be seeded: one left loaded by an abandoned new game
 // would otherwise keep the earlier team's lines, red names and injuries.
 LineupSheet& FreshSheet(Program& app, Side side) {
-    if (side == Side::Away) {
-        if (FrmLineupA* old = app.peek<FrmLineupA>()) old->Unload();
-        return app.frmLineupA();
-    }
-    if (FrmLineupH* old = app.peek<FrmLineupH>()) old->Unload();
-    return app.frmLineupH();
+    if (LineupSheet* old = app.peek<LineupSheet>(side)) old->Unload();
+    return app.lineup(side);
 }
 
 }  // namespace
@@ -46,7 +40,7 @@ void SortByShift(std::vector<std::string>& items) {
 }
 
 void SeedLineupSheet(Program& app, Side side) {
-    RosterStore& store = side == Side::Away ? static_cast<RosterStore&>(app.frmAway()) : app.frmHome();
+    RosterStore& store = app.roster(side);
     // The sheet loads (its load takes the team colours from the store) before anything else.
     LineupSheet& sheet = FreshSheet(app, side);
     const std::string team = store.lblTeamName(1).Caption;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
@@ -24,9 +25,6 @@
 namespace {
 
 constexpr double kWidth = 6000, kHeight = 4500;
-
-// A cell read as the number its text begins with.
-double Num(const std::string& text) { return rt::Val(text); }
 
 // The value an entry is ranked by: its rating as a whole number of the original's 16-bit
 // kind.

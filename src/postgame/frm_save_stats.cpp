@@ -3,13 +3,13 @@
 #include <exception>
 
 #include "app/game_state.h"
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
-#include "league/frm_away.h"
-#include "league/frm_home.h"
-#include "lineups/frm_lineup_a.h"
-#include "lineups/frm_lineup_h.h"
+#include "league/roster_store.h"
+#include "league/tables.h"
+#include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
 #include "postgame/frm_game_over.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kErrorTitle = "Error";
 constexpr double kWidth = 5130, kHeight = 5400;
-
-double Num(const std::string& text) { return rt::Val(text); }
 
 }  // namespace
 
@@ -70,10 +68,7 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side)
 
 SaveStatsWindow::~SaveStatsWindow() = default;
 
-const std::string& SaveStatsWindow::teamId() {
-    if (side_ == Side::Away) return app.frmAway().lblID.Caption;
-    return app.frmHome().lblID.Caption;
-}
+const std::string& SaveStatsWindow::teamId() { return app.roster(side_).lblID.Caption; }
 
 // A new file is a new choice: no team of the file before it may be saved into this one.
 void SaveStatsWindow::fileChosen() {
@@ -113,54 +108,35 @@ void SaveStatsWindow::lstTeams_Click() {
 
 season::TeamGame SaveStatsWindow::teamGame() {
     const bool away = side_ == Side::Away;
-    FrmStats& box = app.frmStats();
-    FrmStats::SideCells own = box.side(side_), other = box.side(Other(side_));
     FrmScoreSum& scoring = app.frmScoreSum();
-    LineupSheet& sheet = away ? static_cast<LineupSheet&>(app.frmLineupA()) : app.frmLineupH();
+    LineupSheet& sheet = app.lineup(side_);
     const GameState& state = app.state();
+    // What the box score adds to each column of a season table, as the table's description
+    // says; its row r for a player.
+    auto counts = [&](const tables::Table& table, int r) {
+        season::Counts c;
+        for (const tables::Column& column : table.columns)
+            if (column.game) c.push_back({column.name, column.game(app, side_, r)});
+        return c;
+    };
+    FrmStats::SideCells own = app.frmStats().side(side_);
 
     season::TeamGame g;
     g.away = away;
     g.teamId = teamId();
-    g.opponentName = away ? app.frmHome().lblTeamName(1).Caption : app.frmAway().lblTeamName(1).Caption;
+    g.opponentName = app.roster(Other(side_)).lblTeamName(1).Caption;
     g.goalsText = (away ? scoring.lblScorePerA(6) : scoring.lblScorePerH(6)).Caption;
     g.opponentGoalsText = (away ? scoring.lblScorePerH(6) : scoring.lblScorePerA(6)).Caption;
-    g.faceoffsWon = Num(own.lblFOWon.Caption);
-    g.faceoffsLost = Num(own.lblFOLost.Caption);
-    g.powerPlayGoals = Num(own.lblPPG(0).Caption);
-    g.powerPlayGoalsAgainst = Num(other.lblPPG(0).Caption);
-    g.shortHandedGoals = Num(own.lblSHG(0).Caption);
-    g.powerPlayChances = Num(own.lblPP.Caption);
-    g.timesShortHanded = Num(own.lblSH.Caption);
+    g.counts = counts(tables::TeamStats(), 0);
     for (int r = 1; r <= FrmStats::kSkaterRows; ++r) {
-        season::Skater s;
-        s.name = own.lblName(r).Caption;
-        const std::string counts[season::kSkaterCounts] = {
-            own.txtGame(r).Text, own.lblG(r).Caption,     own.lblPPG(r).Caption,  own.lblSHG(r).Caption,
-            own.lblAst(r).Caption, own.lblSog(r).Caption, own.lblGive(r).Caption, own.lblTaInt(r).Caption,
-            own.lblHit(r).Caption, own.lblBsWs(r).Caption, own.lblWds(r).Caption, own.lblPen(r).Caption,
-            own.lblPim(r).Caption, own.txtPlusMinus(r).Text};
-        for (int k = 0; k < season::kSkaterCounts; ++k) s.add[k] = Num(counts[k]);
-        g.skaters.push_back(s);
+        g.skaters.push_back({own.lblName(r).Caption, counts(tables::SkaterStats(), r)});
         g.skaterInjuries.push_back({sheet.lblSkater(r).Caption, Num(sheet.lblInjury(r).Caption)});
     }
     for (int k = 1; k <= FrmStats::kGoalieRows; ++k) {
-        season::Goalie goalie;
-        goalie.name = own.lblNameG(k).Caption;
-        goalie.played = Num(own.txtGameG(k).Text);
-        goalie.goalsAgainst = Num(own.lblGa(k).Caption);
-        goalie.shotsAgainst = Num(own.lblSogG(k).Caption);
-        goalie.saves = Num(own.lblSvs(k).Caption);
-        goalie.penalties = Num(own.lblPenG(k).Caption);
-        goalie.penaltyMinutes = Num(own.lblPimG(k).Caption);
-        goalie.assists = Num(own.lblAstG(k).Caption);
-        goalie.emptyNet = Num(own.lblEN(k).Caption);
-        goalie.secondsInNet = Num(own.txtMinG(k).Text);
-        goalie.mark = own.lblWL(k).Caption;
-        g.goalies.push_back(goalie);
+        g.goalies.push_back({own.lblNameG(k).Caption, counts(tables::GoalieStats(), k), own.lblWL(k).Caption});
         g.goalieInjuries.push_back({sheet.lblGoalie(k).Caption, Num(sheet.lblInjuryG(k).Caption)});
     }
-    g.tieGoalie = away ? state.AwayTieGoalie : state.HomeTieGoalie;
+    g.tieGoalie = state.side(side_).TieGoalie;
     return g;
 }
 

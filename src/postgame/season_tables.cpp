@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
+#include <string_view>
 
 #include "platform/data/schema.h"
 #include "platform/runtime/basic.h"
@@ -10,18 +12,28 @@ namespace season {
 
 namespace {
 
-double Num(const std::string& text) { return rt::Val(text); }
+double Goals(const TeamGame& g) { return rt::Val(g.goalsText); }
+double OpponentGoals(const TeamGame& g) { return rt::Val(g.opponentGoalsText); }
 
-double Goals(const TeamGame& g) { return Num(g.goalsText); }
-double OpponentGoals(const TeamGame& g) { return Num(g.opponentGoalsText); }
+// A skater's points are his goals and assists together.
+constexpr const char* kPoints = "PTS";
+constexpr const char* kPointsOf[] = {"G", "AST"};
 
-// The column's stored value read as a number (a Null or an empty text as 0).
-double Old(data::Recordset& rs, const char* column) { return Num(rs.Text(column)); }
-void Put(data::Recordset& rs, const char* column, double value) { rs.Set(column, rt::CStr(value)); }
-double Add(data::Recordset& rs, const char* column, double value) {
-    const double now = Old(rs, column) + value;
-    Put(rs, column, now);
-    return now;
+// The value of a count, or of the new total, named by its column (ignoring case, as the
+// file names columns). The counts come from the box score's description of every column
+// the save reads, so one that is missing is a fault of the program, not of the file.
+template <class List>
+double ByColumn(const List& list, std::string_view column) {
+    for (const auto& c : list)
+        if (rt::EqualsNoCase(c.column, column)) return c.value;
+    throw std::logic_error("The game's figures hold nothing for the column \"" + std::string(column) + "\".");
+}
+
+// Adds each count to its column of the row being edited; the new totals.
+Counts AddCounts(data::Recordset& rs, const Counts& counts) {
+    Counts totals;
+    for (const Count& c : counts) totals.push_back({c.column, rs.Add(c.column, c.value)});
+    return totals;
 }
 
 // The first row of the team (and of the player, when one is named) from the table's first
@@ -40,12 +52,12 @@ bool Find(data::Recordset& rs, const std::string& id, const std::string* player 
 // The games still missed: one fewer for this game, then what the lineup sheet entered for
 // the player on his own rows.
 void CarryInjury(data::Recordset& rs, const std::vector<Injury>& injuries) {
-    double games = Old(rs, "GAMESINJ");
+    double games = rs.Number("GAMESINJ");
     if (games > 0) games -= 1;
     const std::string player = rs.Text("PLAYER");
     for (const Injury& i : injuries)
         if (i.name == player) games += i.games;
-    Put(rs, "GAMESINJ", games);
+    rs.SetNumber("GAMESINJ", games);
 }
 
 void WriteTeamRow(data::Recordset& rs, const TeamGame& g, SavedTotals& totals) {
@@ -54,58 +66,51 @@ void WriteTeamRow(data::Recordset& rs, const TeamGame& g, SavedTotals& totals) {
     const char* sideColumn = g.away ? (result == "W" ? "AWAYWINS" : result == "L" ? "AWAYLOSSES" : "AWAYTIES")
                                     : (result == "W" ? "HOMEWINS" : result == "L" ? "HOMELOSSES" : "HOMETIES");
     rs.Edit();
-    Add(rs, overall, 1);
-    Add(rs, sideColumn, 1);
+    rs.Add(overall, 1);
+    rs.Add(sideColumn, 1);
     rs.Update();
 
     rs.Edit();
-    Add(rs, "GF", Goals(g));
-    Add(rs, "GA", OpponentGoals(g));
-    const double won = Add(rs, "FO WON", g.faceoffsWon);
-    const double lost = Add(rs, "FO LOST", g.faceoffsLost);
+    rs.Add("GF", Goals(g));
+    rs.Add("GA", OpponentGoals(g));
+    const Counts t = AddCounts(rs, g.counts);
+    const double won = ByColumn(t, "FO WON"), lost = ByColumn(t, "FO LOST");
     totals.foWon = rt::CStr(won);
     totals.foLost = rt::CStr(lost);
     totals.foTotal = rt::CStr(won + lost);
     // Like the other fractions, FO% keeps its value while there is nothing to divide by.
-    if (won + lost > 0) Put(rs, "FO%", Fraction(won / (won + lost)));
-    const double ppg = Add(rs, "PPG", g.powerPlayGoals);
-    Add(rs, "SHG", g.shortHandedGoals);
-    const double chances = Add(rs, "PPCHANCE", g.powerPlayChances);
-    if (chances > 0) Put(rs, "PP%", Fraction(ppg / chances));
-    const double pkg = Add(rs, "PKG", g.powerPlayGoalsAgainst);
-    const double kills = Add(rs, "PKCHANCE", g.timesShortHanded);
-    if (kills > 0) Put(rs, "PK%", Fraction((kills - pkg) / kills));
+    if (won + lost > 0) rs.SetNumber("FO%", Fraction(won / (won + lost)));
+    const double chances = ByColumn(t, "PPCHANCE");
+    if (chances > 0) rs.SetNumber("PP%", Fraction(ByColumn(t, "PPG") / chances));
+    const double pkg = ByColumn(t, "PKG"), kills = ByColumn(t, "PKCHANCE");
+    if (kills > 0) rs.SetNumber("PK%", Fraction((kills - pkg) / kills));
     rs.Update();
 }
 
 void WriteSkater(data::Recordset& rs, const Skater& s, const std::vector<Injury>& injuries) {
     rs.Edit();
-    for (int k = 0; k < kSkaterCounts; ++k) Add(rs, kSkaterColumns[k], s.add[k]);
-    Add(rs, "PTS", s.add[1] + s.add[4]);
+    AddCounts(rs, s.counts);
+    double points = 0;
+    for (const char* c : kPointsOf) points += ByColumn(s.counts, c);
+    rs.Add(kPoints, points);
     CarryInjury(rs, injuries);
     rs.Update();
 }
 
 void WriteGoalie(data::Recordset& rs, const Goalie& g, const TeamGame& game, SavedTotals& totals) {
     rs.Edit();
-    Add(rs, "GAMES", g.played);
-    const double ga = Add(rs, "GA", g.goalsAgainst);
-    const double sog = Add(rs, "SOG", g.shotsAgainst);
-    const double svs = Add(rs, "SVS", g.saves);
-    Add(rs, "PEN", g.penalties);
-    Add(rs, "PIM", g.penaltyMinutes);
-    Add(rs, "AST", g.assists);
-    Add(rs, "EN", g.emptyNet);
-    const double minutes = Add(rs, "MIN", g.secondsInNet / 60);
+    const Counts t = AddCounts(rs, g.counts);
+    const double ga = ByColumn(t, "GA"), sog = ByColumn(t, "SOG"), svs = ByColumn(t, "SVS");
+    const double minutes = ByColumn(t, "MIN");
     totals.ga = rt::CStr(ga);
     totals.sog = rt::CStr(sog);
     totals.svs = rt::CStr(svs);
     totals.min = rt::CStr(minutes);
-    if (sog > 0) Put(rs, "SV%", Fraction(svs / sog));
+    if (sog > 0) rs.SetNumber("SV%", Fraction(svs / sog));
     if (minutes > 0) rs.Set("GAA", TwoDecimals(ga / minutes * 60));
-    if (g.mark == "W") Add(rs, "WINS", 1);
-    if (g.mark == "L") Add(rs, "LOSSES", 1);
-    if (Goals(game) == OpponentGoals(game) && g.name == game.tieGoalie) Add(rs, "TIES", 1);
+    if (g.mark == "W") rs.Add("WINS", 1);
+    if (g.mark == "L") rs.Add("LOSSES", 1);
+    if (Goals(game) == OpponentGoals(game) && g.name == game.tieGoalie) rs.Add("TIES", 1);
     CarryInjury(rs, game.goalieInjuries);
     rs.Update();
 }

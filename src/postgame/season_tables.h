@@ -13,21 +13,22 @@
 
 namespace season {
 
-// The season columns a skater's game adds to, in the order they are written; PTS (goals
-// plus assists) and GAMESINJ (the injury carry) follow them.
-inline constexpr const char* kSkaterColumns[] = {"GAMES", "G",   "PPG",   "SHG", "AST", "SOG", "GIVE",
-                                                 "TA/INT", "HIT", "BS/WS", "WDS", "PEN", "PIM", "+/-"};
-inline constexpr int kSkaterCounts = 14;
+// What a game adds to one season column: the column and the game's figure.
+struct Count {
+    std::string column;
+    double value = 0;
+};
+using Counts = std::vector<Count>;
 
 struct Skater {
-    std::string name;          // the row key; "" for a box-score row without a player
-    double add[kSkaterCounts] = {};  // the game's counts, by kSkaterColumns
+    std::string name;  // the row key; "" for a box-score row without a player
+    Counts counts;     // by SKATERSTATS column; PTS and GAMESINJ are the save's own
 };
 
 struct Goalie {
     std::string name;
-    double played = 0, goalsAgainst = 0, shotsAgainst = 0, saves = 0, penalties = 0, penaltyMinutes = 0, assists = 0,
-           emptyNet = 0, secondsInNet = 0;
+    Counts counts;     // by GOALIESTATS column, MIN in minutes; the fractions, WINS, LOSSES,
+                       // TIES and GAMESINJ are the save's own
     std::string mark;  // "W", "L" or ""
 };
 
@@ -43,9 +44,9 @@ struct TeamGame {
     std::string teamId;        // the team's key, as text
     std::string opponentName;  // the other team's "TEAM NAME"
     std::string goalsText, opponentGoalsText;  // the final totals as the scoring summary shows them
-    double faceoffsWon = 0, faceoffsLost = 0;
-    double powerPlayGoals = 0, powerPlayGoalsAgainst = 0, shortHandedGoals = 0;
-    double powerPlayChances = 0, timesShortHanded = 0;
+    // By TEAMSTATS column: faceoffs and special teams. GF and GA come from the totals
+    // above, the results and the fractions are the save's own.
+    Counts counts;
     std::vector<Skater> skaters;  // box-score rows 1..24
     std::vector<Goalie> goalies;  // box-score rows 1..3
     std::vector<Injury> skaterInjuries, goalieInjuries;  // lineup rows 1..24 and 1..3

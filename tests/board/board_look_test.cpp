@@ -123,7 +123,7 @@ TEST_F(BoardLook, TheMouseSubstitutesAtTheNameAndTheCardFollowsAtOnce) {
     EXPECT_EQ(game().lblNameAway(3).Caption, "H. Sato");
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(shown(game().lblNameAway(3)), "H. Sato");
-    EXPECT_EQ(shown(game().lblShot0Away(3)), game().roster(kAway).lblEven0(7).Caption);
+    EXPECT_EQ(shown(game().lblShot0Away(3)), app->roster(kAway).lblEven0(7).Caption);
 
     // Escape: the list goes and the position keeps its player.
     list = openList(game().lblNameHome(1), game().cboNameHome(1));
@@ -150,8 +150,8 @@ TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
         game().lblPenBoxH(1).Caption = "N. Cole";
         game().lblPenTimeH(1).Caption = "1:40";
     });
-    EXPECT_EQ(shown(game().lblShot0Away(1)), game().roster(kAway).lblPP0(1).Caption);
-    EXPECT_EQ(shown(game().lblIceH(1)), game().roster(kHome).lblIce(1).Caption);
+    EXPECT_EQ(shown(game().lblShot0Away(1)), app->roster(kAway).lblPP0(1).Caption);
+    EXPECT_EQ(shown(game().lblIceH(1)), app->roster(kHome).lblIce(1).Caption);
     save("board_pp_sh.png");
 
     // Late in the third period the away team pulls its goalie.
@@ -174,8 +174,8 @@ TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
     // away team the stronger.
     list = openList(game().lblNameAway(0), game().cboNameAway(0));
     choose(list, "H. Okafor");
-    EXPECT_EQ(shown(game().lblShot0Away(0)), game().roster(kAway).lblPP0(6).Caption);
-    EXPECT_EQ(shown(game().lblShot0Home(1)), game().roster(kHome).lblSH0(1).Caption);
+    EXPECT_EQ(shown(game().lblShot0Away(0)), app->roster(kAway).lblPP0(6).Caption);
+    EXPECT_EQ(shown(game().lblShot0Home(1)), app->roster(kHome).lblSH0(1).Caption);
     save("board_extra_skater.png");
 
     list = openList(game().lblNameAway(0), game().cboNameAway(0));

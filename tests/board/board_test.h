@@ -13,7 +13,6 @@
 #include "app/side.h"
 #include "game/board/board.h"
 #include "game/board/neighbours.h"
-#include "game/board/team_state.h"
 #include "game/flow/frm_game.h"
 #include "league/league_file.h"
 #include "support/program_fixture.h"
@@ -87,7 +86,6 @@ public:
     std::vector<std::pair<std::string, league_test::Row>> (&extraSkaters)[2] = league.extraSkaters;
 
     FrmGame& game() { return app().frmGame(); }
-    board::TeamState StateOf(Side s) { return board::StateOf(app().state(), s); }
     FrmGame::SideCells cells(Side s) { return game().side(s); }
     TestNeighbours& neighbours() { return *neighbours_; }
 

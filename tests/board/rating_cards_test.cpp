@@ -142,7 +142,7 @@ TEST_F(RatingCardsTest, ZeroRatingsShowAsTheirCellsWantThem) {
                           Want{t.lblGoalRate(1), ""}, Want{t.lblAstRate(6), "0"}, Want{t.lblGoaliePen(1), ""},
                           Want{t.lblInj(6), "0"}})
         EXPECT_EQ(w.cell.Caption, w.shows) << w.cell.displayName();
-    EXPECT_EQ(game().roster(kAway).lblDRW3(1).Caption, "0");  // the store keeps its "0"
+    EXPECT_EQ(app().roster(kAway).lblDRW3(1).Caption, "0");  // the store keeps its "0"
 }
 
 TEST_F(RatingCardsTest, ANameIsFoundExactlyAndTheLastOfSeveralSlotsWins) {

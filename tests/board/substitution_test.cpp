@@ -78,17 +78,17 @@ TEST_F(SubstitutionTest, APickDrawsItsOwnTeamsCardsByItsOwnUnitCells) {
     for (const Case& c : {Case{0, 0, "EVEN"}, Case{1, 0, "PP"}, Case{0, 2, "SH"}, Case{2, 1, "SH"}}) {
         SCOPED_TRACE(c.strength);
         for (Side s : {kAway, kHome}) {
-            StateOf(s).ppUnit = c.pp;
-            StateOf(s).pkUnit = c.pk;
+            app().state().side(s).PPUnit = c.pp;
+            app().state().side(s).PKUnit = c.pk;
             // The other team's cells say otherwise; its cards stay.
-            StateOf(Other(s)).ppUnit = 1;
-            StateOf(Other(s)).pkUnit = 0;
+            app().state().side(Other(s)).PPUnit = 1;
+            app().state().side(Other(s)).PKUnit = 0;
             cells(Other(s)).lblShot0(2).Caption = "kept";
             pick(s, 2, cells(s).lblName(2).Caption);
             EXPECT_EQ(shot0(s, 2), card(s, 2, c.strength));
             EXPECT_EQ(shot0(s, 5), card(s, 5, c.strength));
             EXPECT_EQ(shot0(Other(s), 2), "kept");
-            StateOf(Other(s)).ppUnit = 0;
+            app().state().side(Other(s)).PPUnit = 0;
         }
     }
 }
@@ -234,7 +234,7 @@ TEST_F(SubstitutionTest, WhileAGoalieIsOutBothTeamsCardsFollowTheBoardsCountOfSk
             for (int p = 1; p <= 6; ++p) cells(s).lblName(p).Caption = names[p];
             for (int k = 1; k <= 3; ++k) cells(s).lblPenBox(k).Caption = "";
             neighbours().waiting[I(s)] = {};
-            for (std::string* m : StateOf(s).misconduct) m->clear();
+            for (std::string* m : app().state().side(s).misconducts()) m->clear();
             for (int p = 0; p <= 5; ++p) {
                 cells(s).lblEven(p).Caption = "before";
                 cells(s).lblIce(p).Enabled = false;
@@ -373,7 +373,7 @@ TEST_F(SubstitutionTest, AGameStartsWithEveryGoalieInNetAndNothingLeftOfTheGameB
         EXPECT_EQ(c.lblGoalRate(0).Caption, StartingBoard(s)[6] + ".GOAL0");
         EXPECT_EQ(c.lblName(0).Caption, "");
         EXPECT_EQ(c.lblShot0(0).Caption, "");
-        for (std::string* m : StateOf(s).misconduct) EXPECT_EQ(*m, "");
+        for (std::string* m : app().state().side(s).misconducts()) EXPECT_EQ(*m, "");
         EXPECT_EQ(neighbours().waitingCleared[I(s)], 1);
         EXPECT_EQ(neighbours().waiting[I(s)], (std::array<std::string, 3>{}));
     }

@@ -33,7 +33,7 @@ void FillSampleBoard(Program& app) {
     FrmGame& g = app.frmGame();
     for (Side s : {Side::Away, Side::Home}) {
         const Team& team = kTeams[static_cast<int>(s)];
-        RosterStore& store = g.roster(s);
+        RosterStore& store = app.roster(s);
         store.lblTeamName(1).Caption = team.name;
         store.lblCol1(1).Caption = team.colours[0];
         store.lblCol2(1).Caption = team.colours[1];

@@ -98,7 +98,7 @@ TEST_F(GameStartTest, DropThePuckPutsBothTeamsOnTheBoardWritesTheHeadersAndPlays
     // The starters of each sheet at their positions: line 1 and pair 1 as typed, goalie 1.
     for (Side s : {Side::Away, Side::Home}) {
         SCOPED_TRACE(s == Side::Away ? "away" : "home");
-        LineupSheet& sheet = s == Side::Away ? static_cast<LineupSheet&>(app().frmLineupA()) : app().frmLineupH();
+        LineupSheet& sheet = app().lineup(s);
         FrmGame::SideCells t = g.side(s);
         const int rows[] = {0, 1, 13, 5, 16, 9};
         for (int p = 1; p <= 5; ++p) EXPECT_EQ(t.lblName(p).Caption, sheet.lblSkater(rows[p]).Caption) << p;

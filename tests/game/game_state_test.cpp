@@ -69,6 +69,24 @@ TEST_F(LoadStepTest, ALoadResetsExactlyItsEighteenVariablesAndLeavesTheRestAsThe
     }
 }
 
+TEST_F(LoadStepTest, FromOneGameToTheNextThePerGamePartStartsAfreshAndTheOptionsAndTheRestCarry) {
+    const GameState played = Played();
+    game();
+    app().state() = played;
+    game().Unload();
+    game();
+    const GameState& s = app().state();
+    EXPECT_TRUE(s.game() == GameValues{});
+    EXPECT_TRUE(s.options() == played.options());
+    // The end of a game takes its goalies of record and, with the penalty boxes, its
+    // misconduct cells; everything else carries into the next game.
+    CarriedValues carried = played.carried();
+    carried.WinningGoalie = carried.LosingGoalie = carried.AwayTieGoalie = carried.HomeTieGoalie = "";
+    carried.AwayMisconduct1 = carried.AwayMisconduct2 = carried.AwayMisconduct3 = "";
+    carried.HomeMisconduct1 = carried.HomeMisconduct2 = carried.HomeMisconduct3 = "";
+    EXPECT_TRUE(s.carried() == carried);
+}
+
 TEST_F(LoadStepTest, ALoadSetsUpTheScreenOfANewGame) {
     FrmGame& g = game();
     g.lblGAway(1).Caption = "3";

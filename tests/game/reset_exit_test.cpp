@@ -27,7 +27,7 @@ protected:
     FrmGame& midGame() {
         FrmGame& g = startGame();
         for (Side s : {Side::Away, Side::Home}) {
-            RosterStore& store = g.roster(s);
+            RosterStore& store = app().roster(s);
             // Roster slots 1..3 in slot order, slot 2 left empty as the store leaves it.
             store.lblName(1).Caption = s == Side::Away ? "Z. Abbott" : "Y. Brook";
             store.lblName(2).Caption = " ";
@@ -115,6 +115,7 @@ TEST_F(ResetTest, ResetTakesTheGameBackToTheFirstFaceoffWithTheSameTeams) {
     EXPECT_EQ(s.AwayPPUnit + s.HomePPUnit + s.AwayPKUnit + s.HomePKUnit, 0);
     EXPECT_EQ(s.AwayPPCounted + s.HomePPCounted + s.AwaySHCounted + s.HomeSHCounted, 0);
     EXPECT_EQ(s.ReportPrinted, 1);
+    EXPECT_TRUE(s.game() == GameValues{.ReportPrinted = 1});
     EXPECT_EQ(s.SoundOn, 1);
     // The misconduct cells go with the penalty boxes they belong to.
     EXPECT_EQ(s.AwayMisconduct1, "");

@@ -63,8 +63,8 @@ TEST_F(GoalTest, AShotAGoalTwoAssistsAndTheFaceoffWriteEveryRecordOfTheGoal) {
     // The highlight narrowed to the left wing; the goalie's cell in the team's colours.
     EXPECT_EQ(g.lblAstRateA(1).BackColor, ClickNextColor);
     for (int p = 2; p <= 5; ++p) EXPECT_EQ(g.lblAstRateA(p).BackColor, GreyRestColor) << p;
-    EXPECT_EQ(g.lblAstRateA(6).BackColor, rt::ColorFromLiteral(g.roster(Side::Away).lblCol3(1).Caption));
-    EXPECT_EQ(g.lblAstRateA(6).ForeColor, rt::ColorFromLiteral(g.roster(Side::Away).lblCol4(1).Caption));
+    EXPECT_EQ(g.lblAstRateA(6).BackColor, rt::ColorFromLiteral(app().roster(Side::Away).lblCol3(1).Caption));
+    EXPECT_EQ(g.lblAstRateA(6).ForeColor, rt::ColorFromLiteral(app().roster(Side::Away).lblCol4(1).Caption));
     EXPECT_FALSE(g.lblAstRateAway(3).Enabled);
     EXPECT_TRUE(g.lblAstRateAway(1).Enabled && g.lblAstRateAway(6).Enabled);
 

@@ -256,7 +256,7 @@ TEST_F(TeamSelectionTest, TheSameTeamCanPlayBothSidesAndDroppingOneStoreLeavesTh
     FrmLoadTeamsH& h = app().frmLoadTeamsH();
     ChooseFile(h, "Test.mdb");
     ChooseTeam(h, "Same");
-    for (RosterStore* s : {static_cast<RosterStore*>(&app().frmAway()), static_cast<RosterStore*>(&app().frmHome())}) {
+    for (RosterStore* s : {&app().roster(Side::Away), &app().roster(Side::Home)}) {
         SCOPED_TRACE(s->name());
         EXPECT_EQ(s->lblTeamName(1).Caption, "Same");
         EXPECT_EQ(s->lblName(18).Caption, "Same S18");

@@ -36,7 +36,7 @@ protected:
     Texts strengths(Side s) { return StrengthsOf(app(), s); }
 
     void drawn(Side s, const std::string& line, const std::string& pair) {
-        AutoLineSheet& sheet = s == Side::Away ? static_cast<AutoLineSheet&>(app().frmAutoLineA()) : app().frmAutoLineH();
+        AutoLineSheet& sheet = app().autoLines(s);
         sheet.lblNextFor(0).Caption = line;
         sheet.lblNextDef(0).Caption = pair;
     }
@@ -63,7 +63,7 @@ protected:
     // The card shown at a position: shot column 0.
     std::string card(Side s, int p) { return board(s).lblShot0(p).Caption; }
     std::string rating(Side s, const std::string& role, RosterStore::Cells RosterStore::*column) {
-        return (game().roster(s).*column)(RowOf(role)).Caption;
+        return (app().roster(s).*column)(RowOf(role)).Caption;
     }
 };
 
@@ -100,8 +100,8 @@ TEST_P(AutoLineTest, AtEqualStrengthTheDrawnLineAndPairGoOnAndPenalisedPlayersAr
     EXPECT_EQ(onIce(s), sel);
     EXPECT_EQ(card(s, 1), rating(s, "LW3", &RosterStore::lblEven0));
     EXPECT_EQ(card(s, 4), rating(s, "RD2", &RosterStore::lblEven0));
-    EXPECT_EQ(s == Side::Away ? st().AwayForLine : st().HomeForLine, 3);
-    EXPECT_EQ(s == Side::Away ? st().AwayDefPair : st().HomeDefPair, 2);
+    EXPECT_EQ(st().side(s).ForLine, 3);
+    EXPECT_EQ(st().side(s).DefPair, 2);
     EXPECT_EQ(units(), std::vector<int>(4, 0));
     EXPECT_EQ(st().LineOnIce, 1);
     EXPECT_FALSE(game().imgLines.Visible);
@@ -113,8 +113,8 @@ TEST_P(AutoLineTest, APenaltySpellCountsOnceAlternatesTheUnitsAndEndsWithTheDraw
     const bool away = s == Side::Away;
     auto sel = [away](const char* a) { std::string n = a; n.insert(n.find('('), away ? "A" : "H"); return n; };
     auto otherSel = [away](const char* a) { std::string n = a; n.insert(n.find('('), away ? "H" : "A"); return n; };
-    int16_t& ownPP = away ? st().AwayPPUnit : st().HomePPUnit;
-    int16_t& otherPK = away ? st().HomePKUnit : st().AwayPKUnit;
+    int16_t& ownPP = st().side(s).PPUnit;
+    int16_t& otherPK = st().side(o).PKUnit;
     // The other team takes a minor: this team has the man more.
     penalise(o, Name(o, "RW1"));
     const Texts otherBoard = names(o);
@@ -152,8 +152,8 @@ TEST_P(AutoLineTest, APenaltySpellCountsOnceAlternatesTheUnitsAndEndsWithTheDraw
     EXPECT_EQ(onIce(s), (Texts{sel("lblPPFor(2)"), sel("lblPPDef(2)")}));
     press(s);
     EXPECT_EQ(names(s), roles(s, {"LW2", "LD2", "C2", "RD2", "RW2"}));
-    EXPECT_EQ(away ? st().AwayForLine : st().HomeForLine, 1);
-    EXPECT_EQ(away ? st().AwayDefPair : st().HomeDefPair, 1);
+    EXPECT_EQ(st().side(s).ForLine, 1);
+    EXPECT_EQ(st().side(s).DefPair, 1);
     EXPECT_EQ(counts(), oneCounted);
 
     // A second minor in the same spell counts another opportunity and the alternation
@@ -278,7 +278,7 @@ TEST_F(LineChangeTest, TheToolTipNamesTheButtonsTeam) {
 // The units put on by the presses, both teams alike.
 TEST_P(AutoLineTest, APowerPlayUnitKeepsThePuckMarksThePenalisedAndRestoresCaptions) {
     const Side s = own();
-    LineupSheet& sheet = SheetOf(app(), s);
+    LineupSheet& sheet = app().lineup(s);
     // Two rows with unit 1 at LW: the lower one stands. " 1" and "01" name unit 1; nobody
     // of unit 1 at C, so the centre keeps his player.
     sheet.txtLWPP(4).Text = " 1";
@@ -288,7 +288,7 @@ TEST_P(AutoLineTest, APowerPlayUnitKeepsThePuckMarksThePenalisedAndRestoresCapti
     board(s).header(5).Caption = "DELAYED PENALTY";
     board(s).header(5).BackColor = AlertColor;
     app().frmPenBox().side(s).lblPenBox(1).Caption = Name(s, "LD2");
-    (s == Side::Away ? st().AwayPPUnit : st().HomePPUnit) = 1;
+    st().side(s).PPUnit = 1;
 
     lines::modeAutoPP(app(), s);
     const Texts once = names(s);
@@ -307,7 +307,7 @@ TEST_P(AutoLineTest, APenaltyKillUnitRestsTheHeadersAndLeavesTheCentreVacant) {
     const Side s = own();
     game().modePos(s);
     app().frmPenBox().side(s).lblPenBox(3).Caption = Name(s, "RD3");
-    (s == Side::Away ? st().AwayPKUnit : st().HomePKUnit) = 1;
+    st().side(s).PKUnit = 1;
     lines::modeAutoPK(app(), s);
     EXPECT_EQ(names(s), roles(s, {"LW4", "LD3", "", "RD3", "RW4"}));
     EXPECT_EQ(headers(s), (Headers{Rest("LW"), Rest("LD"), Red("C"), Red("RD"), Rest("RW")}));
@@ -315,8 +315,8 @@ TEST_P(AutoLineTest, APenaltyKillUnitRestsTheHeadersAndLeavesTheCentreVacant) {
     for (ui::Label* l : {&board(s).lblInj(3), &board(s).lblLP(3), &board(s).lblMis(3)}) EXPECT_FALSE(l->Visible);
 
     // The power-play unit that follows fills the centre and takes the marks away.
-    (s == Side::Away ? st().AwayPKUnit : st().HomePKUnit) = 0;
-    (s == Side::Away ? st().AwayPPUnit : st().HomePPUnit) = 2;
+    st().side(s).PKUnit = 0;
+    st().side(s).PPUnit = 2;
     app().frmPenBox().side(s).lblPenBox(3).Caption = "";
     lines::modeAutoPP(app(), s);
     EXPECT_EQ(names(s)[2], Name(s, "C3"));

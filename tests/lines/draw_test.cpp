@@ -37,8 +37,8 @@ struct Member {
 class DrawTest : public ProgramTest, public ::testing::WithParamInterface<Side> {
 protected:
     Side side() const { return GetParam(); }
-    LineupSheet& lineup() { return SheetOf(app(), side()); }
-    AutoLineSheet& sheet() { return lines::SheetFor(app(), side()); }
+    LineupSheet& lineup() { return app().lineup(side()); }
+    AutoLineSheet& sheet() { return app().autoLines(side()); }
     FrmGame::SideCells board() { return app().frmGame().side(side()); }
 
     void fill(const std::vector<Member>& members) {
@@ -54,8 +54,8 @@ protected:
     void onIce(int position, int row) { board().lblName(position).Caption = "Player " + std::to_string(row); }
     void codes(int16_t forLine, int16_t defPair, int16_t lineOnIce) {
         GameState& st = app().state();
-        (side() == Side::Away ? st.AwayForLine : st.HomeForLine) = forLine;
-        (side() == Side::Away ? st.AwayDefPair : st.HomeDefPair) = defPair;
+        st.side(side()).ForLine = forLine;
+        st.side(side()).DefPair = defPair;
         st.LineOnIce = lineOnIce;
     }
     void draw(int r1, int r2) {

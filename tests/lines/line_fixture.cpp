@@ -115,8 +115,8 @@ int RowOf(const std::string& role) {
 void FillTeams(Program& app) {
     FrmGame& g = app.frmGame();
     for (Side s : {Side::Away, Side::Home}) {
-        FillRoster(g.roster(s), s);
-        LineupSheet& sheet = SheetOf(app, s);
+        FillRoster(app.roster(s), s);
+        LineupSheet& sheet = app.lineup(s);
         for (int i = 1; i <= static_cast<int>(kRoles.size()); ++i) {
             const std::string& role = kRoles[i - 1];
             sheet.lblSkater(i).Caption = Name(s, role);

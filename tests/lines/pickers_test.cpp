@@ -40,15 +40,15 @@ protected:
     Texts strengths() { return StrengthsOf(app(), own()); }
     // Line codes and unit cells of a side: forward line, defence pair, PP unit, PK unit.
     std::vector<int> codes(Side s) {
-        if (s == Side::Away) return {st().AwayForLine, st().AwayDefPair, st().AwayPPUnit, st().AwayPKUnit};
-        return {st().HomeForLine, st().HomeDefPair, st().HomePPUnit, st().HomePKUnit};
+        const GameState::SideState t = st().side(s);
+        return {t.ForLine, t.DefPair, t.PPUnit, t.PKUnit};
     }
     void setUnits(Side s, int16_t pp, int16_t pk) {
-        (s == Side::Away ? st().AwayPPUnit : st().HomePPUnit) = pp;
-        (s == Side::Away ? st().AwayPKUnit : st().HomePKUnit) = pk;
+        st().side(s).PPUnit = pp;
+        st().side(s).PKUnit = pk;
     }
     std::string rating(const std::string& role, RosterStore::Cells RosterStore::*column) {
-        return (game().roster(own()).*column)(RowOf(role)).Caption;
+        return (app().roster(own()).*column)(RowOf(role)).Caption;
     }
     FrmStats& box() { return app().frmStats(); }
     Texts counts() { return {box().lblPPA.Caption, box().lblSHA.Caption, box().lblPPH.Caption, box().lblSHH.Caption}; }
@@ -63,7 +63,7 @@ TEST_P(PickerTest, AForwardLinePickPutsTheLineOnAtEvenStrengthWithRestingHeaders
     t().lblPKFor(1).userClick();
     setUnits(other(), 1, 0);
     game().modePos(own());
-    SheetOf(app(), own()).txtCEven(7).Text = "";  // line 3 has no centre
+    app().lineup(own()).txtCEven(7).Text = "";  // line 3 has no centre
     app().frmPenBox().side(own()).lblPenBox(1).Caption = name("RW3");
     game().imgLines.Visible = true;
 
@@ -87,7 +87,7 @@ TEST_P(PickerTest, AForwardLinePickPutsTheLineOnAtEvenStrengthWithRestingHeaders
 
 TEST_P(PickerTest, ADefencePairPickPlacesTheLastRowOfThePairAndOnlyItsGroup) {
     // Two rows with pair 2 at LD: the lower one stands.
-    SheetOf(app(), own()).txtLDEven(15).Text = " 2";
+    app().lineup(own()).txtLDEven(15).Text = " 2";
     t().lblPPFor(1).userClick();
     t().lblDefPair(2).userClick();
     EXPECT_EQ(names(own()), roles({"LW2", "LD3", "C2", "RD2", "RW2"}));
@@ -151,7 +151,7 @@ TEST_P(PickerTest, PenaltyKillPicksLeaveTheCentreVacantAndMarkThePlacedPositions
 
     // The forwards of unit 1 with their position texts; nobody of it at RW leaves the
     // player there.
-    SheetOf(app(), own()).txtRWSH(12).Text = "";
+    app().lineup(own()).txtRWSH(12).Text = "";
     t().lblPKFor(1).userClick();
     EXPECT_EQ(names(own()), roles({"LW4", "LD1", "", "RD1", "RW1"}));
     EXPECT_EQ(t().lblPos(1).Caption, "LW");

@@ -26,7 +26,7 @@ TEST(AutoLineSheetLook, EveryCellShowsInsideTheSheet) {
         AutoLineSheet* sheet = nullptr;
         app.dispatch([&] {
             lines::Draw(app, Side::Away);
-            sheet = &lines::SheetFor(app, Side::Away);
+            sheet = &app.autoLines(Side::Away);
             sheet->Show();
         });
         AutoLineSheet::Cells* all[] = {&sheet->lblShft8,   &sheet->lblFacFlip, &sheet->lblShftToi, &sheet->lblFor1,

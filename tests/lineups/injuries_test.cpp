@@ -29,7 +29,7 @@ using testing_support::ProgramTest;
 class InjuriesTest : public ProgramTest {
 protected:
     LineupSheet& named(Side side) {
-        LineupSheet& s = SheetOf(app(), side);
+        LineupSheet& s = app().lineup(side);
         for (int r = 1; r <= 20; ++r) s.lblSkater(r).Caption = "P" + std::to_string(r);
         for (int g = 1; g <= 2; ++g) s.lblGoalie(g).Caption = "G" + std::to_string(g);
         s.Show();

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SheetTest, AFreshSheetHasItsDesign) {
-    for (LineupSheet* s : {static_cast<LineupSheet*>(&app().frmLineupA()), static_cast<LineupSheet*>(&app().frmLineupH())}) {
+    for (LineupSheet* s : {&app().lineup(Side::Away), &app().lineup(Side::Home)}) {
         SCOPED_TRACE(s->name());
         EXPECT_EQ(s->Caption, s->side() == Side::Away ? "Lineups Away" : "Lineups Home");
         EXPECT_EQ(s->cmdClose.Caption, s->side() == Side::Away ? "Home Lineup" : "Drop the Puck!");

@@ -134,7 +134,7 @@ TEST_F(StartersTest, TheStartersGoOntoTheirSidesNameCellsByExactOnes) {
     for (Side side : {Side::Away, Side::Home}) {
         SCOPED_TRACE(side == Side::Away ? "away" : "home");
         app_ = std::make_unique<Program>(host);
-        LineupSheet& s = SheetOf(app(), side);
+        LineupSheet& s = app().lineup(side);
         for (int r = 1; r <= 24; ++r) s.lblSkater(r).Caption = "P" + std::to_string(r);
         for (int g = 1; g <= 3; ++g) s.lblGoalie(g).Caption = "G" + std::to_string(g);
         FrmGame::SideCells board = app().frmGame().side(side);

@@ -64,7 +64,7 @@ protected:
         WriteGameHeaders(app(), kAway, kHome);
         for (Side s : {Side::Away, Side::Home}) {
             FrmStats::SideCells box = app().frmStats().side(s);
-            LineupSheet& sheet = s == Side::Away ? static_cast<LineupSheet&>(app().frmLineupA()) : app().frmLineupH();
+            LineupSheet& sheet = app().lineup(s);
             for (int p = 1; p <= 5; ++p) {
                 box.lblName(p).Caption = g.side(s).lblName(p).Caption;
                 sheet.lblSkater(p).Caption = g.side(s).lblName(p).Caption;

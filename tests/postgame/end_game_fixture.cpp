@@ -44,7 +44,7 @@ void EndGameTest::seedGame(int awayGoals, int homeGoals) {
     WriteGameHeaders(app(), kAway, kHome);
     for (Side s : {Side::Away, Side::Home}) {
         const bool away = s == Side::Away;
-        LineupSheet& sheet = away ? static_cast<LineupSheet&>(app().frmLineupA()) : app().frmLineupH();
+        LineupSheet& sheet = app().lineup(s);
         FrmStats::SideCells c = box(s);
         for (int k = 0; k <= 2; ++k) c.lblTeam(k).Caption = away ? kAway : kHome;
         for (int r = 1; r <= FrmStats::kSkaterRows; ++r) {

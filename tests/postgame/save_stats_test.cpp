@@ -470,7 +470,7 @@ TEST_F(SaveStatsTest, AGameSavesIntoTheSampleLeague) {
     ASSERT_TRUE(teamName.count(kAwayId) && teamName.count(kHomeId));
     for (Side s : {Side::Away, Side::Home}) {
         const std::string id = s == Side::Away ? kAwayId : kHomeId;
-        (s == Side::Away ? app().frmAway().lblTeamName(1) : app().frmHome().lblTeamName(1)).Caption = teamName[id];
+        app().roster(s).lblTeamName(1).Caption = teamName[id];
         int r = 0, g = 0;
         for (const Row& row : before.at("SKATERSTATS"))
             if (row.at("ID") == id && row.at("PLAYER") != "0" && r < kNamedSkaters) box(s).lblName(++r).Caption = row.at("PLAYER");

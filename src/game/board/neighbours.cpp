@@ -5,8 +5,7 @@
 #include "game/flow/frm_stats.h"
 #include "game/flow/neighbours.h"
 #include "game/penalties/frm_pen_box.h"
-#include "lineups/frm_lineup_a.h"
-#include "lineups/frm_lineup_h.h"
+#include "lineups/lineup_sheet.h"
 
 namespace board {
 namespace {
@@ -72,10 +71,7 @@ public:
 private:
     // The sheets and the box score stay loaded through a game; outside one there is
     // nothing to read, and reading must not make the windows.
-    LineupSheet* sheet(Side s) {
-        if (s == Side::Away) return app.peek<FrmLineupA>();
-        return app.peek<FrmLineupH>();
-    }
+    LineupSheet* sheet(Side s) { return app.peek<LineupSheet>(s); }
     Program& app;
 };
 

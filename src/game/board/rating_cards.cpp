@@ -136,7 +136,7 @@ unsigned TeamColour(const std::string& literal) {
 void RatingCards(Program& app, Side s, Strength strength) {
     FrmGame& game = app.frmGame();
     FrmGame::SideCells t = game.side(s);
-    RosterStore& store = game.roster(s);
+    RosterStore& store = app.roster(s);
 
     for (int p = 1; p <= 5; ++p) DrawSkater(t, p, store, strength);
 

@@ -6,7 +6,6 @@
 #include "app/program.h"
 #include "game/board/board.h"
 #include "game/board/neighbours.h"
-#include "game/board/team_state.h"
 #include "game/flow/board_colors.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
@@ -19,10 +18,10 @@ using Cells = FrmGame::SideCells;
 
 // Cards by the team's own unit cells; with both set the short-handed cards are drawn last.
 void CardsByUnits(Program& app, Side s) {
-    TeamState st = StateOf(app.state(), s);
-    if (st.ppUnit == 0 && st.pkUnit == 0) RatingCards(app, s, Strength::Even);
-    if (st.ppUnit > 0) RatingCards(app, s, Strength::PowerPlay);
-    if (st.pkUnit > 0) RatingCards(app, s, Strength::ShortHanded);
+    GameState::SideState st = app.state().side(s);
+    if (st.PPUnit == 0 && st.PKUnit == 0) RatingCards(app, s, Strength::Even);
+    if (st.onPowerPlay()) RatingCards(app, s, Strength::PowerPlay);
+    if (st.shortHanded()) RatingCards(app, s, Strength::ShortHanded);
 }
 
 // The skaters of a team on the ice as the board counts them: each name at positions 1 to
@@ -97,12 +96,12 @@ constexpr int kSkaterPositions[] = {1, 2, 3, 4, 5};
 void Substitute(Program& app, Side s, int p) {
     FrmGame& game = app.frmGame();
     Cells t = game.side(s);
-    TeamState st = StateOf(app.state(), s);
+    GameState::SideState st = app.state().side(s);
     const std::string entry = t.cboName(p).Text;
 
     // The goalie to put back after an extra skater: never the marker of an empty net, or
     // the goalie who was pulled would be lost.
-    if (p == 6 && t.lblName(6).Caption != kPullTheGoalie) st.prevGoalie = t.lblName(6).Caption;
+    if (p == 6 && t.lblName(6).Caption != kPullTheGoalie) st.PrevGoalie = t.lblName(6).Caption;
     t.lblName(p).Caption = entry;
     t.cboName(p).Visible = false;
 
@@ -116,7 +115,7 @@ void Substitute(Program& app, Side s, int p) {
         if (t.lblName(q).Caption.empty()) t.header(q).BackColor = AlertColor;
 
     if (t.cboName(6).Text == kPullTheGoalie && !t.fraExtraSkater.Visible) {
-        st.pulledGoalie = st.prevGoalie;
+        st.PulledGoalie = st.PrevGoalie;
         t.cboName(6).Text = "";
         t.lblName(0).Caption = kSelectExtraSkater;
         game.MsgBox(kSelectExtraSkater, ui::vbInformation | ui::vbOKOnly, "Remove Goalie");
@@ -129,9 +128,9 @@ void Substitute(Program& app, Side s, int p) {
     if (t.lblName(0).Caption == kRemoveExtraSkater) {
         t.fraExtraSkater.Visible = false;
         // A goalie the user put in net meanwhile stays there.
-        if (t.lblName(6).Caption == kPullTheGoalie) t.lblName(6).Caption = st.prevGoalie;
+        if (t.lblName(6).Caption == kPullTheGoalie) t.lblName(6).Caption = st.PrevGoalie;
         // The net is no longer empty: no later goal may charge the goalie taken out then.
-        st.pulledGoalie.clear();
+        st.PulledGoalie.clear();
         ClearExtraSkater(app, s);
     }
 
@@ -162,22 +161,22 @@ void ClearExtraSkater(Program& app, Side s) {
     // may say otherwise than the mirror of this one's.
     for (Side side : {Side::Away, Side::Home}) {
         Cells c = game.side(side);
-        TeamState st = StateOf(app.state(), side);
+        GameState::SideState st = app.state().side(side);
         auto caption = [&](const char* text, bool mayIce) {
             for (int p = 0; p <= 5; ++p) {
                 c.lblEven(p).Caption = text;
                 c.lblIce(p).Enabled = mayIce;
             }
         };
-        if (st.ppUnit == 0 && st.pkUnit == 0) {
+        if (st.PPUnit == 0 && st.PKUnit == 0) {
             RatingCards(app, side, Strength::Even);
             caption("EVEN", false);
         }
-        if (st.ppUnit > 0) {
+        if (st.onPowerPlay()) {
             RatingCards(app, side, Strength::PowerPlay);
             caption("PP", false);
         }
-        if (st.pkUnit > 0) {
+        if (st.shortHanded()) {
             RatingCards(app, side, Strength::ShortHanded);
             caption("SH", true);
         }
@@ -191,8 +190,8 @@ void ResetBoard(Program& app) {
     GameState& gs = app.state();
     for (Side s : {Side::Away, Side::Home}) {
         Cells t = game.side(s);
-        TeamState st = StateOf(gs, s);
-        if (t.lblName(6).Caption == kPullTheGoalie && !st.prevGoalie.empty()) t.lblName(6).Caption = st.prevGoalie;
+        GameState::SideState st = gs.side(s);
+        if (t.lblName(6).Caption == kPullTheGoalie && !st.PrevGoalie.empty()) t.lblName(6).Caption = st.PrevGoalie;
         // With a goalie in net the extra skater leaves; a net nobody can be put back into
         // keeps its frame, from which the user removes the extra skater.
         if (t.fraExtraSkater.Visible && t.lblName(6).Caption != kPullTheGoalie) {
@@ -200,10 +199,10 @@ void ResetBoard(Program& app) {
             EmptyExtraSkaterRow(t);
         }
         // A pull of a game before, or one just undone, is no goalie of this game's record.
-        if (t.lblName(6).Caption != kPullTheGoalie) st.pulledGoalie.clear();
+        if (t.lblName(6).Caption != kPullTheGoalie) st.PulledGoalie.clear();
         t.cboName(0).Visible = false;
         t.cboName(0).DroppedDown = false;
-        for (std::string* m : st.misconduct) m->clear();
+        for (std::string* m : st.misconducts()) m->clear();
         NeighboursOf(game).clearWaitingSlots(s);
     }
     gs.LateClock = 0;

@@ -41,11 +41,6 @@ ui::Label& FrmGame::SideCells::header(int position) const {
     throw std::out_of_range("no position header " + std::to_string(position));
 }
 
-RosterStore& FrmGame::roster(Side s) {
-    if (s == Side::Away) return app.frmAway();
-    return app.frmHome();
-}
-
 void FrmGame::Form_Load() {
     // The game is left only through its own menu.
     RemoveCloseMenu(*this);
@@ -55,8 +50,7 @@ void FrmGame::Form_Load() {
     lblForH(4).Visible = true;
 
     // The module variables that belong to one game; all others carry over.
-    resetGameVariables();
-    app.state().ReportPrinted = 0;
+    app.state().game() = {};
 
     resetScoreboard();
     resetSelectors();
@@ -66,18 +60,6 @@ void FrmGame::Form_Load() {
 
 void FrmGame::resetStrategy() {
     for (ui::OptionButton* o : {&optFC2A, &optFC2H, &optMedA, &optMedH}) o->Value = true;
-}
-
-void FrmGame::resetGameVariables() {
-    GameState& s = app.state();
-    s.SummaryLineState = 2;
-    s.LineOnIce = 0;
-    s.AwayForLine = s.AwayDefPair = s.HomeForLine = s.HomeDefPair = 1;
-    s.EventTimeTaken = 0;
-    s.AwayPPUnit = s.HomePPUnit = s.AwayPKUnit = s.HomePKUnit = 0;
-    s.AwayPPCounted = s.HomePPCounted = s.AwaySHCounted = s.HomeSHCounted = 0;
-    s.EventRingIndex = 0;
-    s.PenaltyPending = 0;
 }
 
 void FrmGame::resetScoreboard() {

@@ -93,9 +93,6 @@ public:
     };
     SideCells side(Side s);
 
-    // The roster store that holds the team of a side (frmAway, frmHome).
-    RosterStore& roster(Side s);
-
     // Highlighting: the rest state, possession and shots.
     void modeClear();
     void modePosAway() { modePos(Side::Away); }
@@ -181,7 +178,6 @@ private:
     void showInjuryChart();
 
     // What the load step and Reset Game both set up (frm_game.cpp).
-    void resetGameVariables();
     void resetScoreboard();
     void resetStrategy();
     void resetSelectors();

@@ -89,8 +89,7 @@ void FrmGame::mnuView_Click() {
 }
 
 void FrmGame::showLineups(Side s) {
-    if (s == Side::Away) app.frmLineupA().modeView(lblTeamA(1).Caption);
-    else app.frmLineupH().modeView(lblTeamH(1).Caption);
+    app.lineup(s).modeView(side(s).lblTeamName(1).Caption);
 }
 
 void FrmGame::showSummary(ui::Form& window, const std::string& title) {

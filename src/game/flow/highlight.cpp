@@ -159,7 +159,7 @@ void FrmGame::modeClear() {
             t.lblWide(p).Visible = false;
         }
         // The cells the team's card colours: INJ as the name, the goalie's AST as the team.
-        RosterStore& r = roster(s);
+        RosterStore& r = app.roster(s);
         const ui::Color col1 = TeamColor(r.lblCol1(1)), col2 = TeamColor(r.lblCol2(1));
         const ui::Color col3 = TeamColor(r.lblCol3(1)), col4 = TeamColor(r.lblCol4(1));
         t.lblAstRate(6).BackColor = col3;

@@ -35,7 +35,8 @@ void FrmGame::mnuReset_Click() {
     lblAction(1).Caption = "";
     lblAction(2).Caption = "";
     resetStrategy();
-    resetGameVariables();
+    // The game's variables start again; whether its report was printed stays as it was.
+    app.state().game() = {.ReportPrinted = app.state().ReportPrinted};
     resetSelectors();
 
     // The game starts again at the first faceoff: no period to move on to, no game to end.
@@ -82,7 +83,7 @@ void FrmGame::mnuReset_Click() {
     // order of the roster slots.
     app.frmStats().cmdUnload.press();
     for (Side t : {Side::Away, Side::Home}) {
-        RosterStore& store = roster(t);
+        RosterStore& store = app.roster(t);
         FrmStats::SideCells box = app.frmStats().side(t);
         for (int k : {1, 0, 2}) box.lblTeam(k).Caption = store.lblTeamName(1).Caption;
         for (int r = 1; r <= FrmStats::kSkaterRows; ++r) box.lblName(r).Caption = SlotName(store.lblName(r).Caption);
@@ -96,10 +97,9 @@ void FrmGame::mnuReset_Click() {
 void FrmGame::returnPulledGoalies() {
     // A goalie pulled for an extra skater goes back in net, as "Remove Extra Skater" would
     // put him: the frame that offers the removal is hidden below.
-    GameState& s = app.state();
     for (Side t : {Side::Away, Side::Home}) {
         SideCells c = side(t);
-        const std::string& pulled = t == Side::Away ? s.AwayPulledGoalie : s.HomePulledGoalie;
+        const std::string& pulled = app.state().side(t).PulledGoalie;
         if (c.lblName(6).Caption != kPulledGoalie || pulled.empty()) continue;
         c.lblName(6).Caption = pulled;
         c.lblName(0).Caption = "";

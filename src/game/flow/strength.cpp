@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/penalties/frm_pen_box.h"
@@ -46,17 +47,15 @@ int BoardCount(Program& app, Side s) {
     return n;
 }
 
-void AddOne(ui::Label& counter) { counter.Caption = rt::CStr(rt::Val(counter.Caption) + 1); }
-
 // A percentage as the box score shows it: the whole number, a half to the even one.
 std::string Percent(double value) { return rt::CStr(rt::RoundHalfEven(value)) + "%"; }
 
 }  // namespace
 
 void MisconductAdjustment(const GameState& st, SkaterCount& c) {
-    for (const std::string* m : {&st.AwayMisconduct1, &st.AwayMisconduct2, &st.AwayMisconduct3})
+    for (const std::string* m : st.side(Side::Away).misconducts())
         if (!m->empty() && c.home - c.away == 1) c.away = c.home;
-    for (const std::string* m : {&st.HomeMisconduct1, &st.HomeMisconduct2, &st.HomeMisconduct3})
+    for (const std::string* m : st.side(Side::Home).misconducts())
         if (!m->empty() && c.away - c.home == 1) c.home = c.away;
 }
 
@@ -71,21 +70,17 @@ SkaterCount StrengthCount(Program& app, CountForm form) {
 void CountPowerPlay(Program& app, PowerPlayTrigger trigger) {
     GameState& st = app.state();
     if (trigger == PowerPlayTrigger::Pending && st.PenaltyPending != 1) return;
-    if (trigger == PowerPlayTrigger::Uncounted &&
-        (st.AwayPPCounted != 0 || st.HomePPCounted != 0 || st.AwaySHCounted != 0 || st.HomeSHCounted != 0))
-        return;
+    if (trigger == PowerPlayTrigger::Uncounted && st.anyCounted()) return;
     const SkaterCount c = StrengthCount(app, CountForm::Slots);
-    FrmStats& box = app.frmStats();
-    if (c.home < c.away) {
-        AddOne(box.lblPPA);
-        AddOne(box.lblSHH);
-        st.AwayPPCounted = 1, st.HomePPCounted = 0, st.AwaySHCounted = 0, st.HomeSHCounted = 1;
-    } else if (c.away < c.home) {
-        AddOne(box.lblPPH);
-        AddOne(box.lblSHA);
-        st.AwayPPCounted = 0, st.HomePPCounted = 1, st.AwaySHCounted = 1, st.HomeSHCounted = 0;
-    } else {
-        st.AwayPPCounted = st.HomePPCounted = st.AwaySHCounted = st.HomeSHCounted = 0;
+    st.clearCounted();
+    if (c.home != c.away) {
+        // The side with more skaters has a power play, the other is short-handed.
+        const Side strong = c.home < c.away ? Side::Away : Side::Home;
+        FrmStats& box = app.frmStats();
+        AddOne(box.side(strong).lblPP);
+        AddOne(box.side(Other(strong)).lblSH);
+        st.side(strong).PPCounted = 1;
+        st.side(Other(strong)).SHCounted = 1;
     }
     if (trigger == PowerPlayTrigger::Pending) st.PenaltyPending = 0;
 }

@@ -54,8 +54,8 @@ void CreditAssist(Program& app, Side s, int position) {
             if (!name.empty() && box.lblName(r).Caption == name) AddOne(box.lblAst(r));
         for (int r = 1; r <= FrmStats::kGoalieRows; ++r)
             if (!name.empty() && box.lblNameG(r).Caption == name) AddOne(box.lblAstG(r));
-        if (OnPowerPlay(app, s)) AddOne(box.lblPPAst(1));
-        if (ShortHanded(app, s)) AddOne(box.lblSHAst(1));
+        if (app.state().side(s).onPowerPlay()) AddOne(box.lblPPAst(1));
+        if (app.state().side(s).shortHanded()) AddOne(box.lblSHAst(1));
     };
     p.highlight = [&] {
         AssistHighlight(app, s);

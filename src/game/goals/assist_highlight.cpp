@@ -31,7 +31,7 @@ void AssistHighlight(Program& app, Side s) {
     const int named = NamedPosition(g.lblCom(2).Caption);
     if (named == 0) return;
     for (int p = 1; p <= 5; ++p) t.lblAstRate(p).BackColor = p == named ? ClickNextColor : GreyRestColor;
-    RosterStore& team = g.roster(s);
+    RosterStore& team = app.roster(s);
     t.lblAstRate(6).BackColor = rt::ColorFromLiteral(team.lblCol3(1).Caption);
     t.lblAstRate(6).ForeColor = rt::ColorFromLiteral(team.lblCol4(1).Caption);
 }

@@ -15,8 +15,7 @@ namespace goals {
 namespace {
 
 void ChargeEmptyNet(Program& app, Side conceding) {
-    const GameState& st = app.state();
-    const std::string& pulled = conceding == Side::Away ? st.AwayPulledGoalie : st.HomePulledGoalie;
+    const std::string& pulled = app.state().side(conceding).PulledGoalie;
     FrmStats::SideCells box = app.frmStats().side(conceding);
     for (int r = 1; r <= FrmStats::kGoalieRows; ++r)
         if (!pulled.empty() && box.lblNameG(r).Caption == pulled) AddOne(box.lblEN(r));

@@ -21,8 +21,8 @@ GoalLineText LineFor(Program& app, Side scoring) {
     if (app.state().PenaltyShot != 0) return {" (Penalty Shot)", " (Penalty Shot)<BR>", "-", "-", false, ""};
     // The unit cells should never put a team on the power play and short-handed at once;
     // if they do, the goal gets one line all the same.
-    if (OnPowerPlay(app, scoring)) return {" (PP)", " (PP)<BR>", "-", "-", true, ""};
-    if (ShortHanded(app, scoring)) return {" (SH)", " (SH)<BR>", "-", "-", true, ""};
+    if (app.state().side(scoring).onPowerPlay()) return {" (PP)", " (PP)<BR>", "-", "-", true, ""};
+    if (app.state().side(scoring).shortHanded()) return {" (SH)", " (SH)<BR>", "-", "-", true, ""};
     return {"", "<BR>", "-", "-", true, ""};
 }
 
@@ -69,8 +69,8 @@ void Goal(Program& app, Side scoring) {
         OpenGoalLine(app, scoring, scorer, LineFor(app, scoring));
         CountGoalInPeriod(app, scoring);
         FrmStats::SideCells box = app.frmStats().side(scoring);
-        if (OnPowerPlay(app, scoring)) AddOne(box.lblPPSog(1));
-        if (ShortHanded(app, scoring)) AddOne(box.lblSHSog(1));
+        if (app.state().side(scoring).onPowerPlay()) AddOne(box.lblPPSog(1));
+        if (app.state().side(scoring).shortHanded()) AddOne(box.lblSHSog(1));
 
         ChargeGoalie(app, conceding);
         CountPlusMinus(app, scoring, 1, true);

@@ -21,18 +21,6 @@ void AddTo(ui::TextBox& box, int by) { box.Text = rt::CStr(rt::Val(box.Text) + b
 
 }  // namespace
 
-void AddOne(ui::Label& count) { count.Caption = rt::CStr(rt::Val(count.Caption) + 1); }
-
-bool OnPowerPlay(Program& app, Side s) {
-    const GameState& st = app.state();
-    return (s == Side::Away ? st.AwayPPUnit : st.HomePPUnit) > 0;
-}
-
-bool ShortHanded(Program& app, Side s) {
-    const GameState& st = app.state();
-    return (s == Side::Away ? st.AwayPKUnit : st.HomePKUnit) > 0;
-}
-
 int PeriodCell(const std::string& period) {
     if (period == "1") return 1;
     if (period == "2") return 2;
@@ -65,8 +53,9 @@ void CountScorer(Program& app, Side scoring, const std::string& scorer, ScorerCo
             g.MsgBox("HAT TRICK for " + box.lblName(r).Caption + "!", ui::vbInformation | ui::vbOKOnly, team);
     }
     if (what.specialTeams) {
+        const GameState::SideState units = app.state().side(scoring);
         for (bool pp : {true, false}) {
-            if (!(pp ? OnPowerPlay(app, scoring) : ShortHanded(app, scoring))) continue;
+            if (!(pp ? units.onPowerPlay() : units.shortHanded())) continue;
             ui::Array<ui::Label>& goals = pp ? box.lblPPG : box.lblSHG;
             for (int r = 1; r <= FrmStats::kSkaterRows; ++r)
                 if (RowOf(box.lblName(r), scorer)) AddOne(goals(r));
@@ -86,9 +75,9 @@ void CountPlusMinus(Program& app, Side scoring, int firstMinus, bool extraPlus) 
     };
     const Side conceding = Other(scoring);
     FrmGame::SideCells plus = g.side(scoring), minus = g.side(conceding);
-    if (!OnPowerPlay(app, scoring))
+    if (!app.state().side(scoring).onPowerPlay())
         for (int p = 1; p <= 5; ++p) add(scoring, plus.lblName(p).Caption, +1);
-    if (!ShortHanded(app, conceding))
+    if (!app.state().side(conceding).shortHanded())
         for (int p = firstMinus; p <= 5; ++p) add(conceding, minus.lblName(p).Caption, -1);
     if (extraPlus && plus.fraExtraSkater.Visible) add(scoring, plus.lblName(0).Caption, +1);
 }

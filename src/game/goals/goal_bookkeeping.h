@@ -5,20 +5,11 @@
 #include <string>
 
 #include "app/side.h"
+#include "game/flow/cell_count.h"
 
 class Program;
-namespace ui {
-class Label;
-}
 
 namespace goals {
-
-// One more in a count cell (its text read leniently, written back as decimal text).
-void AddOne(ui::Label& count);
-
-// The team's special-teams state from its unit cells.
-bool OnPowerPlay(Program& app, Side s);
-bool ShortHanded(Program& app, Side s);
 
 // The scoring summary's cell of a period label: "1".."3", "OT" 4, any other 0 (none).
 int PeriodCell(const std::string& period);

@@ -10,8 +10,7 @@ namespace goals {
 std::string CreditedGoalie(Program& app, Side s) {
     const std::string& inNet = app.frmGame().side(s).lblName(6).Caption;
     if (inNet != board::kPullTheGoalie) return inNet;
-    const GameState& st = app.state();
-    return s == Side::Away ? st.AwayPulledGoalie : st.HomePulledGoalie;
+    return app.state().side(s).PulledGoalie;
 }
 
 void NameGoaliesOfRecord(Program& app) {
@@ -20,8 +19,7 @@ void NameGoaliesOfRecord(Program& app) {
     const double away = rt::Val(g.lblGAway(1).Caption), home = rt::Val(g.lblGHome(1).Caption);
     if (away == home) {
         st.WinningGoalie = st.LosingGoalie = "";
-        st.AwayTieGoalie = CreditedGoalie(app, Side::Away);
-        st.HomeTieGoalie = CreditedGoalie(app, Side::Home);
+        for (Side s : {Side::Away, Side::Home}) st.side(s).TieGoalie = CreditedGoalie(app, s);
         return;
     }
     const Side leader = away > home ? Side::Away : Side::Home;

@@ -21,15 +21,15 @@ void SettleUnits(Program& app) {
     const SkaterCount c = StrengthCount(app);
     if (c.away == c.home) {
         for (Side s : {Side::Away, Side::Home}) {
-            TeamCodes t = CodesOf(app, s);
-            t.ppUnit = t.pkUnit = 0;
+            GameState::SideState t = app.state().side(s);
+            t.PPUnit = t.PKUnit = 0;
         }
         return;
     }
     const Side shortHanded = c.away < c.home ? Side::Away : Side::Home;
-    TeamCodes weak = CodesOf(app, shortHanded), strong = CodesOf(app, Other(shortHanded));
-    if (weak.pkUnit == 0) weak.ppUnit = 0, weak.pkUnit = 2;
-    if (strong.ppUnit == 0) strong.ppUnit = 2, strong.pkUnit = 0;
+    GameState::SideState weak = app.state().side(shortHanded), strong = app.state().side(Other(shortHanded));
+    if (weak.PKUnit == 0) weak.PPUnit = 0, weak.PKUnit = 2;
+    if (strong.PPUnit == 0) strong.PPUnit = 2, strong.PKUnit = 0;
 }
 
 // The drawn line read from the sheet. A sheet with nothing drawn yet (after Reset Game it
@@ -44,21 +44,21 @@ int Drawn(const std::string& caption, int lines, int current) {
 void EvenStrengthLine(Program& app, Side side) {
     FrmGame& g = app.frmGame();
     FrmGame::SideCells t = g.side(side);
-    TeamCodes own = CodesOf(app, side);
-    AutoLineSheet& sheet = SheetFor(app, side);
+    GameState::SideState own = app.state().side(side);
+    AutoLineSheet& sheet = app.autoLines(side);
 
-    const int f = Drawn(sheet.lblNextFor(0).Caption, 4, own.forLine);
+    const int f = Drawn(sheet.lblNextFor(0).Caption, 4, own.ForLine);
     g.imgLines.Visible = false;
-    own.forLine = static_cast<int16_t>(f);
-    own.ppUnit = own.pkUnit = 0;
+    own.ForLine = static_cast<int16_t>(f);
+    own.PPUnit = own.PKUnit = 0;
     SetStrength(t, Strength::Even);
     g.modePosCol(side);
     Place(app, side, SlotsOf(Strength::Even, Group::Forwards), f, false);
     ShowRatings(app, side, Strength::Even);
     PutOnIce(t, Group::Forwards, t.lblFor(f));
 
-    const int d = Drawn(sheet.lblNextDef(0).Caption, 3, own.defPair);
-    own.defPair = static_cast<int16_t>(d);
+    const int d = Drawn(sheet.lblNextDef(0).Caption, 3, own.DefPair);
+    own.DefPair = static_cast<int16_t>(d);
     Place(app, side, SlotsOf(Strength::Even, Group::Defence), d, false);
     MarkPenalised(app, side, kAllPositions);
     ShowRatings(app, side, Strength::Even);
@@ -78,10 +78,10 @@ void NextUnit(Program& app, Side side, int16_t& cell, void (*putOn)(Program&, Si
 void AutoLine(Program& app, Side side) {
     CountBeforeChange(app);
     SettleUnits(app);
-    TeamCodes own = CodesOf(app, side);
-    if (own.ppUnit > 0) NextUnit(app, side, own.ppUnit, modeAutoPP);
-    if (own.pkUnit > 0) NextUnit(app, side, own.pkUnit, modeAutoPK);
-    if (own.ppUnit != 0 || own.pkUnit != 0) return;
+    GameState::SideState own = app.state().side(side);
+    if (own.onPowerPlay()) NextUnit(app, side, own.PPUnit, modeAutoPP);
+    if (own.shortHanded()) NextUnit(app, side, own.PKUnit, modeAutoPK);
+    if (own.PPUnit != 0 || own.PKUnit != 0) return;
     EvenStrengthLine(app, side);
 }
 
@@ -105,7 +105,7 @@ void AutoLineTip(Program& app, Side side) {
 void modeAutoPP(Program& app, Side side) {
     FrmGame& g = app.frmGame();
     FrmGame::SideCells t = g.side(side);
-    const int u = CodesOf(app, side).ppUnit;
+    const int u = app.state().side(side).PPUnit;
     SetStrength(t, Strength::PowerPlay);
     // The team with the puck keeps it; red marks go and come back below where they hold.
     g.modePosCol(side);
@@ -120,7 +120,7 @@ void modeAutoPP(Program& app, Side side) {
 
 void modeAutoPK(Program& app, Side side) {
     FrmGame::SideCells t = app.frmGame().side(side);
-    const int u = CodesOf(app, side).pkUnit;
+    const int u = app.state().side(side).PKUnit;
     SetStrength(t, Strength::ShortHanded);
     VacateCentre(t);
     Place(app, side, SlotsOf(Strength::ShortHanded, Group::Forwards), u, true);

@@ -95,34 +95,20 @@ void Band(Cells& row, const BandRow& b, const double* weights, double total, int
     if (total == 0) result.Caption = std::to_string(b.onIce ? b.onIce : 1);
 }
 
-struct Codes {
-    int16_t forLine, defPair;
-};
-
-Codes CodesOf(Program& app, Side side) {
-    const GameState& st = app.state();
-    return side == Side::Away ? Codes{st.AwayForLine, st.AwayDefPair} : Codes{st.HomeForLine, st.HomeDefPair};
-}
-
 // Under three forward lines a drawn 4 is replaced by the first line of 1..3 that is not
 // the one on the ice.
 void KeepOffLineFour(Program& app, Side side) {
-    AutoLineSheet& sheet = SheetFor(app, side);
+    AutoLineSheet& sheet = app.autoLines(side);
     if (sheet.lblNextFor(0).Caption != "4") return;
-    const int onIce = app.state().LineOnIce != 0 ? CodesOf(app, side).forLine : 0;
+    const int onIce = app.state().LineOnIce != 0 ? app.state().side(side).ForLine : 0;
     sheet.lblNextFor(0).Caption = onIce == 1 ? "2" : "1";
 }
 
 }  // namespace
 
-AutoLineSheet& SheetFor(Program& app, Side side) {
-    if (side == Side::Away) return app.frmAutoLineA();
-    return app.frmAutoLineH();
-}
-
 void Draw(Program& app, Side side) {
-    AutoLineSheet& s = SheetFor(app, side);
-    LineupSheet& lineup = SheetOf(app, side);
+    AutoLineSheet& s = app.autoLines(side);
+    LineupSheet& lineup = app.lineup(side);
     FrmGame::SideCells board = app.frmGame().side(side);
     constexpr int kRows = lineup::kRows;
 
@@ -177,9 +163,9 @@ void Draw(Program& app, Side side) {
     Put(s.lblRemToiD(6), allD);
     for (int k = 1; k <= 3; ++k) Put(s.lblRemToiD(6 - k), allD - d[k]);
 
-    const Codes codes = CodesOf(app, side);
-    Put(s.lblForLine(0), codes.forLine);
-    Put(s.lblDefLine(0), codes.defPair);
+    const GameState::SideState codes = app.state().side(side);
+    Put(s.lblForLine(0), codes.ForLine);
+    Put(s.lblDefLine(0), codes.DefPair);
 
     Put(s.lblRand(1), app.random().draw(100));
     Put(s.lblRand(2), app.random().draw(100));

@@ -7,12 +7,8 @@
 #include "app/side.h"
 
 class Program;
-class AutoLineSheet;
 
 namespace lines {
-
-// The side's work sheet (frmAutoLineA, frmAutoLineH), created and loaded when needed.
-AutoLineSheet& SheetFor(Program& app, Side side);
 
 // One draw for the side.
 void Draw(Program& app, Side side);

@@ -1,19 +1,17 @@
 // The automatic line draw's work sheets as the game flow needs them.
 #include "app/program.h"
 #include "game/flow/neighbours.h"
-#include "game/lines/auto_line_draw.h"
 #include "lineups/auto_line_sheet.h"
 
-std::string NextForwardLine(Program& app, Side side) { return lines::SheetFor(app, side).lblNextFor(0).Caption; }
+std::string NextForwardLine(Program& app, Side side) { return app.autoLines(side).lblNextFor(0).Caption; }
 
 void CloseAutoLineSheets(Program& app) {
-    if (FrmAutoLineA* a = app.peek<FrmAutoLineA>()) a->cmdClose.press();
-    if (FrmAutoLineH* h = app.peek<FrmAutoLineH>()) h->cmdClose.press();
+    for (Side s : {Side::Away, Side::Home})
+        if (AutoLineSheet* sheet = app.peek<AutoLineSheet>(s)) sheet->cmdClose.press();
 }
 
 // Made again from the lineup sheets by their load, and kept out of sight.
 void ReloadAutoLineSheets(Program& app) {
     CloseAutoLineSheets(app);
-    app.frmAutoLineA().Hide();
-    app.frmAutoLineH().Hide();
+    for (Side s : {Side::Away, Side::Home}) app.autoLines(s).Hide();
 }

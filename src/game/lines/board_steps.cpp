@@ -30,12 +30,6 @@ void CountBeforeChange(Program& app) {
     CountPowerPlay(app, PowerPlayTrigger::Uncounted);
 }
 
-TeamCodes CodesOf(Program& app, Side side) {
-    GameState& st = app.state();
-    if (side == Side::Away) return {st.AwayForLine, st.AwayDefPair, st.AwayPPUnit, st.AwayPKUnit};
-    return {st.HomeForLine, st.HomeDefPair, st.HomePPUnit, st.HomePKUnit};
-}
-
 void SetStrength(FrmGame::SideCells& t, Strength strength) {
     static constexpr const char* kCaption[] = {"EVEN", "PP", "SH"};
     const bool shortHanded = strength == Strength::ShortHanded;
@@ -72,7 +66,7 @@ std::span<const Slot> SlotsOf(Strength strength, Group group) {
 }
 
 void Place(Program& app, Side side, std::span<const Slot> slots, int n, bool positionText) {
-    LineupSheet& sheet = SheetOf(app, side);
+    LineupSheet& sheet = app.lineup(side);
     FrmGame::SideCells t = app.frmGame().side(side);
     for (const Slot& slot : slots) {
         LineupSheet::Boxes& column = sheet.*slot.column;

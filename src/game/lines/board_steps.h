@@ -1,8 +1,7 @@
 #pragma once
-// The steps every line change of this folder is made of: the power-play count, a team's
-// line codes and unit cells, the strength of its five positions, placing players from its
-// lineup sheet, the marks on its position headers and the colours of its selectors.
-#include <cstdint>
+// The steps every line change of this folder is made of: the power-play count, the
+// strength of a team's five positions, placing players from its lineup sheet, the marks on
+// its position headers and the colours of its selectors.
 #include <span>
 
 #include "app/side.h"
@@ -22,12 +21,6 @@ inline constexpr ui::Color OnIceColor = CurrentLineColor;
 // no longer pending), then a difference in strength that nothing counts yet. So one change
 // credits at most one opportunity.
 void CountBeforeChange(Program& app);
-
-// One team's line codes and special-teams unit cells.
-struct TeamCodes {
-    int16_t &forLine, &defPair, &ppUnit, &pkUnit;
-};
-TeamCodes CodesOf(Program& app, Side side);
 
 // The strength shown at positions 1 to 5: the caption, the "ICE" label (only short-handed
 // may ice the puck), the vacant marker hidden and the INJ, "LP" and "MIS" labels back. The

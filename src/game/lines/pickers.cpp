@@ -23,10 +23,10 @@ void PickLine(Program& app, Side side, Group group, int n) {
     CountBeforeChange(app);
     FrmGame& g = app.frmGame();
     FrmGame::SideCells t = g.side(side);
-    TeamCodes own = CodesOf(app, side);
+    GameState::SideState own = app.state().side(side);
     g.imgLines.Visible = false;
-    own.ppUnit = own.pkUnit = 0;
-    (group == Group::Forwards ? own.forLine : own.defPair) = static_cast<int16_t>(n);
+    own.PPUnit = own.PKUnit = 0;
+    (group == Group::Forwards ? own.ForLine : own.DefPair) = static_cast<int16_t>(n);
     SetStrength(t, Strength::Even);
     g.modePosCol(side);
     const std::span<const Slot> slots = SlotsOf(Strength::Even, group);
@@ -42,17 +42,17 @@ void PickUnit(Program& app, Side side, Unit unit, Group group, int n) {
     CountBeforeChange(app);
     FrmGame& g = app.frmGame();
     FrmGame::SideCells t = g.side(side);
-    TeamCodes own = CodesOf(app, side);
+    GameState::SideState own = app.state().side(side);
     const bool powerPlay = unit == Unit::PowerPlay;
     app.state().LineOnIce = 0;
     g.imgLines.Visible = false;
 
     // A pick by hand starts the team's alternation again at 1, whichever unit it picks:
     // the next "Auto Line" press puts unit 2 on.
-    own.ppUnit = powerPlay ? 1 : 0;
-    own.pkUnit = powerPlay ? 0 : 1;
-    if (group == Group::Forwards) own.forLine = static_cast<int16_t>(n + (powerPlay ? 4 : 6));
-    else own.defPair = static_cast<int16_t>(n + (powerPlay ? 3 : 5));
+    own.PPUnit = powerPlay ? 1 : 0;
+    own.PKUnit = powerPlay ? 0 : 1;
+    if (group == Group::Forwards) own.ForLine = static_cast<int16_t>(n + (powerPlay ? 4 : 6));
+    else own.DefPair = static_cast<int16_t>(n + (powerPlay ? 3 : 5));
 
     const Strength strength = powerPlay ? Strength::PowerPlay : Strength::ShortHanded;
     // The centre a penalty kill leaves empty; its caption and text stay.

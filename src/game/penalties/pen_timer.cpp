@@ -49,10 +49,7 @@ void CountDown(Program& app) {
     ClearMisconductsIfBoxEmpty(app, Side::Away);
     ClearMisconductsIfBoxEmpty(app, Side::Home);
     const SkaterCount c = StrengthCount(app, CountForm::Slots);
-    if (c.away == c.home) {
-        GameState& st = app.state();
-        st.AwayPPCounted = st.HomePPCounted = st.AwaySHCounted = st.HomeSHCounted = 0;
-    }
+    if (c.away == c.home) app.state().clearCounted();
 }
 
 }  // namespace penalties

@@ -29,11 +29,6 @@ bool BoardEmpty(Program& app, Side s) {
     return true;
 }
 
-LineupSheet& Sheet(Program& app, Side s) {
-    if (s == Side::Away) return app.frmLineupA();
-    return app.frmLineupH();
-}
-
 // The slot a pick list was opened for: the one whose row it lies on.
 int ListSlot(Program& app, Side s, const ui::ComboBox& list) {
     for (int k = 1; k <= kSlots; ++k)
@@ -136,9 +131,7 @@ void BoxRefill(Program& app, Side s) {
 }
 
 void ClearMisconducts(Program& app, Side s) {
-    GameState& st = app.state();
-    if (s == Side::Away) st.AwayMisconduct1 = st.AwayMisconduct2 = st.AwayMisconduct3 = "";
-    else st.HomeMisconduct1 = st.HomeMisconduct2 = st.HomeMisconduct3 = "";
+    for (std::string* m : app.state().side(s).misconducts()) m->clear();
 }
 
 void ClearMisconductsIfBoxEmpty(Program& app, Side s) {
@@ -151,7 +144,7 @@ void OpenNameList(Program& app, Side s, int k) {
     ui::ComboBox& list = app.frmGame().side(s).cboPen(0);
     ShowListAt(list, BoardSlot(app, s, k).name);
     list.AddItem("");
-    LineupSheet& sheet = Sheet(app, s);
+    LineupSheet& sheet = app.lineup(s);
     for (int r = 1; r <= lineup::kRows; ++r)
         if (!sheet.lblSkater(r).Caption.empty()) list.AddItem(sheet.lblSkater(r).Caption);
     list.DroppedDown = true;
@@ -167,10 +160,7 @@ void PickName(Program& app, Side s) {
     ClearMisconductsIfBoxEmpty(app, s);
     // Level on the ice: the spell just ended is counted no more; no new one is counted.
     const SkaterCount c = StrengthCount(app, CountForm::Board);
-    if (c.away == c.home) {
-        GameState& st = app.state();
-        st.AwayPPCounted = st.HomePPCounted = st.AwaySHCounted = st.HomeSHCounted = 0;
-    }
+    if (c.away == c.home) app.state().clearCounted();
 }
 
 void OpenTimeList(Program& app, Side s, int k) {

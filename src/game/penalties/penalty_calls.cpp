@@ -213,9 +213,7 @@ void Misconduct(Program& app, Side s, int position) {
     p.before = [&app, s, player] {
         GameState& st = app.state();
         st.MisconductName = player;
-        std::string* cells[3] = {&st.AwayMisconduct1, &st.AwayMisconduct2, &st.AwayMisconduct3};
-        if (s == Side::Home) cells[0] = &st.HomeMisconduct1, cells[1] = &st.HomeMisconduct2, cells[2] = &st.HomeMisconduct3;
-        for (std::string* cell : cells)
+        for (std::string* cell : st.side(s).misconducts())
             if (cell->empty()) {
                 *cell = player;
                 break;

@@ -1,14 +1,9 @@
 #include "game/possession/box_counts.h"
 
 #include "app/program.h"
-#include "platform/runtime/basic.h"
+#include "game/flow/cell_count.h"
 
 namespace possession {
-namespace {
-
-void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
-
-}  // namespace
 
 void CountPlay(Program& app, Side side, const std::string& player, const BoxColumn& column) {
     FrmStats::SideCells t = app.frmStats().side(side);
@@ -18,10 +13,9 @@ void CountPlay(Program& app, Side side, const std::string& player, const BoxColu
                 AddOne(column.rows(t)(r));
                 break;
             }
-    const GameState& st = app.state();
-    const bool away = side == Side::Away;
-    if ((away ? st.AwayPPUnit : st.HomePPUnit) > 0) AddOne(column.powerPlay(t)(1));
-    if ((away ? st.AwayPKUnit : st.HomePKUnit) > 0) AddOne(column.shortHanded(t)(1));
+    const GameState::SideState units = app.state().side(side);
+    if (units.onPowerPlay()) AddOne(column.powerPlay(t)(1));
+    if (units.shortHanded()) AddOne(column.shortHanded(t)(1));
 }
 
 }  // namespace possession

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
@@ -20,8 +21,6 @@ struct Target {
 constexpr Target kTargets[] = {
     {"PASS TO: LW", 1}, {"PASS TO: LD", 2}, {"PASS TO: C", 3}, {"PASS TO: RD", 4}, {"PASS TO: RW", 5},
 };
-
-void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
 
 std::string WinShare(const ui::Label& won, const ui::Label& lost) {
     const double w = rt::Val(won.Caption), l = rt::Val(lost.Caption);

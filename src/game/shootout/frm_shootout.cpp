@@ -185,7 +185,7 @@ void FrmShootout::Form_Load() {
     FrmGame& game = app.frmGame();
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
-        RosterStore& store = game.roster(s);
+        RosterStore& store = app.roster(s);
         t.lblTeam(0).Caption = game.side(s).lblTeamName(1).Caption;
 
         // Rated skaters first, then the others with "0", each group in roster order.

@@ -60,10 +60,7 @@ void FrmShootout::connectHandlers() {
 }
 
 int16_t& FrmShootout::shooterValue(Side s, int slot) {
-    GameState& g = app.state();
-    int16_t* away[] = {&g.AwayShooterSO1, &g.AwayShooterSO2, &g.AwayShooterSO3};
-    int16_t* home[] = {&g.HomeShooterSO1, &g.HomeShooterSO2, &g.HomeShooterSO3};
-    return *(s == Side::Away ? away : home)[slot - 1];
+    return *app.state().side(s).shooters()[slot - 1];
 }
 
 void FrmShootout::log(const std::string& line) { txtCom.Text += line + kLineEnd; }

@@ -21,8 +21,6 @@ int PeriodElement(const std::string& period) {
 
 }  // namespace
 
-void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(rt::Val(cell.Caption) + 1); }
-
 int RowOf(ui::Array<ui::Label>& names, int rows, const std::string& player) {
     if (player.empty()) return 0;
     for (int r = 1; r <= rows; ++r)
@@ -50,9 +48,8 @@ void SaveAccounting(Program& app, Side saving) {
     for (int k = 1; k <= 4; ++k) sum += rt::Val(perPeriod(k).Caption);
     perPeriod(5).Caption = rt::CStr(sum);
 
-    const bool away = shooting == Side::Away;
-    if ((away ? st.AwayPPUnit : st.HomePPUnit) > 0) AddOne(shooters.lblPPSog(1));
-    if ((away ? st.AwayPKUnit : st.HomePKUnit) > 0) AddOne(shooters.lblSHSog(1));
+    if (st.side(shooting).onPowerPlay()) AddOne(shooters.lblPPSog(1));
+    if (st.side(shooting).shortHanded()) AddOne(shooters.lblSHSog(1));
 
     if (int r = RowOf(goalies.lblNameG, FrmStats::kGoalieRows, g.side(saving).lblName(6).Caption)) {
         AddOne(goalies.lblSogG(r));

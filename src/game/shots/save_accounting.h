@@ -5,6 +5,7 @@
 
 #include "app/side.h"
 #include "game/flow/board_pick.h"
+#include "game/flow/cell_count.h"
 
 class Program;
 
@@ -26,8 +27,5 @@ bool AnswersShot(Program& app, Side saving, BoardPick row);
 // The box-score row (1..rows) that carries the player's name, the first one; 0 for no row
 // or a player without a name, so an empty row never takes a count.
 int RowOf(ui::Array<ui::Label>& names, int rows, const std::string& player);
-
-// One more in a count cell.
-void AddOne(ui::Label& cell);
 
 }  // namespace shots

@@ -29,10 +29,9 @@ void WideShot(Program& app, Side shooter, int position) {
     p.count = [&app, shooter, &name] {
         FrmStats::SideCells box = app.frmStats().side(shooter);
         if (int r = RowOf(box.lblName, FrmStats::kSkaterRows, name)) AddOne(box.lblWds(r));
-        const GameState& st = app.state();
-        const bool away = shooter == Side::Away;
-        if ((away ? st.AwayPPUnit : st.HomePPUnit) > 0) AddOne(box.lblPPWds(1));
-        if ((away ? st.AwayPKUnit : st.HomePKUnit) > 0) AddOne(box.lblSHWds(1));
+        const GameState::SideState units = app.state().side(shooter);
+        if (units.onPowerPlay()) AddOne(box.lblPPWds(1));
+        if (units.shortHanded()) AddOne(box.lblSHWds(1));
     };
     p.highlight = [&app, shooter] {
         FrmGame& g = app.frmGame();

@@ -523,6 +523,8 @@ std::string Recordset::Text(std::string_view column) {
     return m.ReadSlow(column).value_or(std::string());
 }
 
+double Recordset::Number(std::string_view column) { return rt::Val(Text(column)); }
+
 void Recordset::Edit() {
     Impl& m = *impl_;
     m.CheckUsable();
@@ -573,6 +575,14 @@ void Recordset::SetNull(std::string_view column) {
     const size_t i = m.WritableColumn(column);
     m.buffer[i] = std::nullopt;
     m.dirty[i] = 1;
+}
+
+void Recordset::SetNumber(std::string_view column, double value) { Set(column, rt::CStr(value)); }
+
+double Recordset::Add(std::string_view column, double n) {
+    const double sum = Number(column) + n;
+    SetNumber(column, sum);
+    return sum;
 }
 
 void Recordset::Update() {

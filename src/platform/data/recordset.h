@@ -69,6 +69,10 @@ public:
     std::optional<std::string> Value(std::string_view column);
     // Value(column), with Null read as "".
     std::string Text(std::string_view column);
+    // The number the column's text begins with, read leniently as the program reads every
+    // number (rt::Val): a Null, an empty or a non-numeric text reads 0. Throws as Value, and
+    // std::overflow_error for a number no double holds.
+    double Number(std::string_view column);
 
     // Starts changing the current row: re-reads it into the copy buffer. Throws
     // kNoCurrentRecord at the end, kRecordDeleted when the row no longer exists.
@@ -84,6 +88,12 @@ public:
     void Set(std::string_view column, const std::string& text);
     // Writes Null into the copy buffer's `column`.
     void SetNull(std::string_view column);
+    // Writes a number into the copy buffer's `column` as the program writes numbers back
+    // (rt::CStr: "3", "0.29", "-1"). Throws as Set.
+    void SetNumber(std::string_view column, double value);
+    // Adds `n` to the number the copy buffer's `column` holds (Number) and writes the sum
+    // back (SetNumber); returns the sum. Throws as Value and Set.
+    double Add(std::string_view column, double n);
     // Stores the copy buffer: the changed columns of the edited row in place, or the new
     // row at the end of the table. Outside a Database::Transaction it is its own
     // transaction, on disk when Update returns. After AddNew the current row is the one

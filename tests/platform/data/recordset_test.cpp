@@ -149,6 +149,36 @@ TEST(Recordset, ValuesReadInTheFormTheOriginalShowed) {
     EXPECT_EQ(rs.Text("GAMES"), "");
 }
 
+TEST(Recordset, NumbersAreReadLenientlyAndAddedBack) {
+    TempDir dir;
+    auto db = MakeLeague(dir.file("L.mdb"), 1);
+    auto rs = db.OpenTable("GOALIESTATS");
+    rs.Edit();
+    rs.SetNull("GA");
+    rs.Set("GAA", "2.50 a game");  // a text column: the number its text begins with
+    rs.Set("TEAM", "abc");
+    rs.Set("PLAYER", "  -3x");
+    rs.SetNumber("MIN", 58.5);
+    rs.Update();
+    const std::pair<const char*, double> reads[] = {{"GA", 0}, {"GAA", 2.5}, {"TEAM", 0}, {"PLAYER", -3}, {"MIN", 58.5}};
+    for (const auto& [column, number] : reads) EXPECT_EQ(rs.Number(column), number) << column;
+
+    rs.Edit();
+    EXPECT_EQ(rs.Add("GA", 3), 3);      // Null counts 0
+    EXPECT_EQ(rs.Add("MIN", 0.25), 58.75);
+    EXPECT_EQ(rs.Add("GA", -1), 2);     // from the copy buffer: what Add wrote
+    EXPECT_EQ(rs.Add("GAA", 1), 3.5);   // written back as plain decimal text
+    rs.Update();
+    EXPECT_EQ(rs.Text("GA") + " " + rs.Text("MIN") + " " + rs.Text("GAA"), "2 58.75 3.5");
+    try {
+        rs.Add("GA", 1);
+        FAIL() << "added outside Edit";
+    } catch (const data::Error& e) {
+        EXPECT_EQ(e.number, data::errc::kUpdateWithoutEdit);
+    }
+    EXPECT_EQ(rs.Text("GA"), "2");
+}
+
 TEST(Recordset, TheKeyKeepsTheFormItWasWrittenIn) {
     TempDir dir;
     const std::string f = dir.file("K.mdb");
