@@ -354,7 +354,7 @@ std::vector<Line> ReadPlayers(data::Database& db, const char* table, const std::
         for (const V::Column& c : columns)
             if (c.field[0]) l.values.push_back(rs.Text(c.field));
         l.extra = rs.Text(extra);
-        l.injured = Num(rs.Text("GAMESINJ")) > 0;
+        l.injured = rs.Number("GAMESINJ") > 0;
         lines.push_back(std::move(l));
     }
     return lines;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/runtime/basic.h"
+#include "league/tables.h"
 #include "postgame/report_files.h"
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_stats_view.h"
@@ -18,20 +18,10 @@ using V = FrmStatsView;
 constexpr const char* kErrorTitle = "Error";
 constexpr ui::Color kWhite = 0xFFFFFF;
 
-// The season columns a clear writes "0" into, in the order it writes them; keys, names and
-// divisions are never touched.
-const char* const kTeamFigures[] = {"WINS",    "LOSSES",  "TIES", "HOMEWINS", "HOMELOSSES", "HOMETIES", "AWAYWINS",
-                                    "AWAYLOSSES", "AWAYTIES", "GF", "GA",       "FO WON",     "FO LOST",  "FO%",
-                                    "PPG",     "SHG",     "PPCHANCE", "PP%",  "PKG",        "PKCHANCE", "PK%"};
-const char* const kSkaterFigures[] = {"GAMES", "G",   "PPG", "SHG", "AST", "SOG", "GIVE", "TA/INT",
-                                      "HIT",   "BS/WS", "WDS", "PEN", "PIM", "+/-", "PTS", "GAMESINJ"};
-const char* const kGoalieFigures[] = {"GAMES", "MIN", "GA", "SOG", "SVS", "SV%", "GAA", "PEN",
-                                      "PIM",   "AST", "EN", "WINS", "LOSSES", "TIES", "GAMESINJ"};
-
-template <size_t N>
-void Zero(data::Recordset& rs, const char* const (&columns)[N]) {
+// The row's season figures to "0", stored at once; keys, names and divisions stay.
+void Zero(data::Recordset& rs, const tables::Table& table) {
     rs.Edit();
-    for (const char* c : columns) rs.Set(c, "0");
+    tables::ClearFigures(table, rs);
     rs.Update();
 }
 
@@ -150,7 +140,7 @@ bool FrmStatsView::edit() {
         data::Recordset teams = db.OpenTable("TEAMSTATS");
         for (; !teams.EOF_(); teams.MoveNext())
             if (IsTeams(teams, id)) {
-                Zero(teams, kTeamFigures);
+                Zero(teams, tables::TeamStats());
                 teamCleared = true;
                 break;
             }
@@ -158,13 +148,13 @@ bool FrmStatsView::edit() {
         data::Recordset skaters = db.OpenTable("SKATERSTATS");
         for (int m = 1; m <= kSkaterRows; ++m)
             if (FindPlayer(skaters, id, lblName(m).Caption)) {
-                Zero(skaters, kSkaterFigures);
+                Zero(skaters, tables::SkaterStats());
                 skaterCleared[m] = true;
             }
         data::Recordset goalies = db.OpenTable("GOALIESTATS");
         for (int b = 1; b <= kGoalieRows; ++b)
             if (FindPlayer(goalies, id, lblNameG(b).Caption)) {
-                Zero(goalies, kGoalieFigures);
+                Zero(goalies, tables::GoalieStats());
                 goalieCleared[b] = true;
             }
         // The opponents' rows of the same games stay theirs.
@@ -220,11 +210,11 @@ bool FrmStatsView::EditAll() {
         data::Database::Transaction tx = db.BeginTransaction();
         // Every row, the placeholders too.
         data::Recordset teams = db.OpenTable("TEAMSTATS");
-        for (; !teams.EOF_(); teams.MoveNext()) Zero(teams, kTeamFigures);
+        for (; !teams.EOF_(); teams.MoveNext()) Zero(teams, tables::TeamStats());
         data::Recordset skaters = db.OpenTable("SKATERSTATS");
-        for (; !skaters.EOF_(); skaters.MoveNext()) Zero(skaters, kSkaterFigures);
+        for (; !skaters.EOF_(); skaters.MoveNext()) Zero(skaters, tables::SkaterStats());
         data::Recordset goalies = db.OpenTable("GOALIESTATS");
-        for (; !goalies.EOF_(); goalies.MoveNext()) Zero(goalies, kGoalieFigures);
+        for (; !goalies.EOF_(); goalies.MoveNext()) Zero(goalies, tables::GoalieStats());
         DeleteResults(db, [](data::Recordset&) { return true; });
         tx.Commit();
     } catch (const data::Error& e) {
