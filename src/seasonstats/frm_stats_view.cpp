@@ -18,7 +18,7 @@ constexpr double kChoiceWidth = 2760;
 constexpr double kTablesLeft = kMargin + kChoiceWidth + 120;
 constexpr double kRow = 240, kHeadRow = 255;
 constexpr double kNameWidth = 2280, kCellWidth = 570;
-constexpr double kRecordWidth = 600, kGroupGap = 120;
+constexpr double kRecordWidth = 640, kGroupGap = 120;
 constexpr double kTeamTop = 120, kTeamHeight = 420;
 constexpr double kGroupTop = 660, kRecordHeadTop = kGroupTop + kHeadRow, kRecordTop = kRecordHeadTop + kHeadRow;
 constexpr double kSkaterHeadTop = kRecordTop + 285 + 165;
@@ -95,7 +95,7 @@ struct Tables {
             x += kGroupGap;
         }
         for (ui::Label* l : {&v.lblW, &v.lblL, &v.lblT, &v.lblHomeW, &v.lblHomeL, &v.lblHomeT, &v.lblAwayW,
-                             &v.lblAwayL, &v.lblAwayT, &v.lblGa(0)})
+                             &v.lblAwayL, &v.lblAwayT, &v.lblGF, &v.lblGa(0)})
             l->Caption = "0";
     }
 
