@@ -340,6 +340,15 @@ struct Season {
     std::vector<Line> skaters, goalies;
 };
 
+// A player's line into row r of a table: the season columns' texts, and his name on red
+// while he is injured.
+void FillRow(V& v, const std::vector<V::Column>& columns, int r, const Line& l) {
+    size_t value = 0;
+    for (const V::Column& c : columns)
+        if (c.field[0]) (v.*c.cells)(r).Caption = l.values[value++];
+    (v.*columns.front().cells)(r).BackColor = l.injured ? kRed : kWhite;
+}
+
 // The team's players in table order: its rows but the placeholders, as many as the window
 // has rows for.
 std::vector<Line> ReadPlayers(data::Database& db, const char* table, const std::string& id,
@@ -416,12 +425,8 @@ void FrmStatsView::showTeam(const std::string& name) {
     // The skaters in table order, without gaps.
     for (size_t k = 0; k < s.skaters.size(); ++k) {
         const int r = static_cast<int>(k) + 1;
-        const Line& l = s.skaters[k];
-        size_t value = 0;
-        for (const Column& c : skaterColumns())
-            if (c.field[0]) (this->*c.cells)(r).Caption = l.values[value++];
-        lblName(r).BackColor = l.injured ? kRed : kWhite;
-        txtPlusMinus(r).Text = l.extra;
+        FillRow(*this, skaterColumns(), r, s.skaters[k]);
+        txtPlusMinus(r).Text = s.skaters[k].extra;
         lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
     }
     for (int r = 1; r <= kSkaterRows; ++r) {
@@ -443,13 +448,10 @@ void FrmStatsView::showTeam(const std::string& name) {
     // and its penalties with the goalies'.
     for (size_t k = 0; k < s.goalies.size(); ++k) {
         const int g = static_cast<int>(k) + 1;
-        const Line& l = s.goalies[k];
-        size_t value = 0;
-        for (const Column& c : goalieColumns())
-            if (c.field[0]) (this->*c.cells)(g).Caption = l.values[value++];
-        lblNameG(g).BackColor = l.injured ? kRed : kWhite;
-        txtMinG(g).Text = l.extra;
-        if (Num(lblSogG(g).Caption) > 0) lblSvPer(g).Caption = Percent(Whole(lblSvs(g).Caption), Whole(lblSogG(g).Caption));
+        FillRow(*this, goalieColumns(), g, s.goalies[k]);
+        txtMinG(g).Text = s.goalies[k].extra;
+        const int16_t shots = Whole(lblSogG(g).Caption);
+        if (Num(lblSogG(g).Caption) > 0 && shots > 0) lblSvPer(g).Caption = Percent(Whole(lblSvs(g).Caption), shots);
         const double minutes = Num(txtMinG(g).Text);
         if (minutes > 0) lblGAA(g).Caption = season::TwoDecimals(Num(lblGa(g).Caption) / minutes * 60);
     }

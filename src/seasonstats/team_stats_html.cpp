@@ -1,6 +1,6 @@
 #include "seasonstats/team_stats_html.h"
 
-#include "game/flow/summary_text.h"
+#include "postgame/html_cells.h"
 #include "platform/runtime/basic.h"
 #include "seasonstats/frm_stats_view.h"
 
@@ -8,20 +8,16 @@ namespace {
 
 using V = FrmStatsView;
 
-// The pieces the page's rows are made of; a line end is CR LF (kLineEnd).
-constexpr const char* kRowEnd = "</TR>\r\n<TR>\r\n";
-constexpr const char* kShade = "<tr BGCOLOR=#CCCCCC>";
+using html::HeaderCell;
+using html::kRowEnd;
+using html::kShade;
+using html::NameCell;
+using html::TotalsLabelCell;
+using html::ValueCell;
+
 constexpr const char* kPlayerTable = "<CENTER><TABLE CELLPADDING=2 CELLSPACING=2 WIDTH=80%></CENTER>";
 
-std::string NameCell(const std::string& v) { return "<TD>" + HtmlEscape(v) + "</TD>"; }
-std::string ValueCell(const std::string& v) { return "<TD><CENTER>" + HtmlEscape(v) + "</CENTER></TD>"; }
-// A few header cells have a blank after the equals sign, as the page always had.
-std::string HeaderCell(const char* word, bool blank = false) {
-    return std::string(blank ? "<TD BGCOLOR= #0099FF>" : "<TD BGCOLOR=#0099FF>") + "<B><CENTER>" + word +
-           "</CENTER></B></TD>";
-}
-std::string TotalsLabelCell(const std::string& v) { return "<TD BGCOLOR= #0099FF><B>" + HtmlEscape(v) + "</B></TD>"; }
-std::string TotalsCell(const std::string& v) { return "<TD BGCOLOR=#0099FF><B><CENTER>" + HtmlEscape(v) + "</CENTER></B></TD>"; }
+std::string TotalsCell(const std::string& v) { return html::TotalsCell(HtmlEscape(v)); }
 // Its colour from the plus-minus number, not from the text shown; the font is never closed.
 std::string PlusMinusCell(const std::string& number, const std::string& shown) {
     const double n = rt::Val(number);

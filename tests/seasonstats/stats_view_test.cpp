@@ -26,6 +26,8 @@ protected:
 TEST_F(StatsView, ATeamsSeasonShowsItsRecordItsPlayersWithoutGapsAndTheTotalsWithTheGoalies) {
     FrmStatsView& v = open();
     EXPECT_EQ(Commands(v), "mnuSaveHTML mnuCopyDB");
+    EXPECT_EQ(Record(v), "0|0|0|0|0|0|0|0|0|0|0|||||");
+    EXPECT_EQ(Skater(v, 1), "|0|0|0|0|0|0|0|0|0|0|0|0|0||0");
     chooseFile(v, "League.mdb");
     EXPECT_EQ(v.txtDataFile.Text.get(), "League.mdb");
     EXPECT_EQ(v.lstTeams.items(), (Strings{"Harbor City", "Northfield"}));
