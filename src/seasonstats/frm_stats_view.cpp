@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/runtime/basic.h"
+#include "platform/ui/design.h"
 #include "postgame/season_tables.h"
 
 namespace {
@@ -46,30 +47,27 @@ std::string Percent(int16_t part, int16_t whole) {
     return rt::CStr(rt::RoundHalfEven(100.0 * part / whole)) + "%";
 }
 
-void Cell(ui::Label& l, double x, double y, double w, double h, int align = ui::vbCenter) {
-    l.Alignment = align;
-    l.BackColor = kWhite;
-    l.ForeColor = ui::sys::WindowText;
-    l.Move(x, y, w, h);
-}
+// The looks the window's cells share: the headings on the report's header colour, the
+// figures centred on white, the players' names left on white, one line each.
+const ui::Font kHeadFont{.Size = 7, .Bold = true};
+const ui::Font kBold{.Bold = true};
+const ui::ControlDesign kHead{.font = kHeadFont, .align = ui::vbCenter, .back = kHeadBack, .fore = ui::vbWhite};
+const ui::ControlDesign kFigure{.align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
+const ui::ControlDesign kName{.align = ui::vbLeftJustify, .back = kWhite, .fore = ui::sys::WindowText};
+const ui::ControlDesign kTotal{.font = kBold, .align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
 
 // The columns and rows of the window's tables, as far as they are seen.
 struct Tables {
     explicit Tables(V& v) : v(v) {}
     V& v;
 
-    void head(const char* text, double x, double y, double w, double size = 7) {
+    void head(const char* text, double x, double y, double w, const ui::Font& font = kHeadFont) {
         ui::Label& h = v.lblHead.add(v.lblHead.Count());
-        h.Caption = text;
-        h.Font.Bold = true;
-        h.Font.Size = size;
-        h.Alignment = ui::vbCenter;
-        h.BackColor = kHeadBack;
-        h.ForeColor = ui::vbWhite;
-        h.Move(x, y, w, kHeadRow);
+        ui::Design(h, kHead);
+        ui::Design(h, {.at = {x, y, w, kHeadRow}, .caption = text, .font = font});
     }
 
-    // The record: five groups of cells under their headings.
+    // The record: five groups of cells under their headings, "0" in the counts.
     void record() {
         struct Group {
             const char* heading;
@@ -86,55 +84,60 @@ struct Tables {
         };
         double x = kTablesLeft;
         for (const Group& g : groups) {
-            head(g.heading, x, kGroupTop, kRecordWidth * g.cells.size(), 8.25);
+            head(g.heading, x, kGroupTop, kRecordWidth * g.cells.size(), kBold);
             for (const auto& [word, cell] : g.cells) {
                 head(word, x, kRecordHeadTop, kRecordWidth);
-                Cell(*cell, x, kRecordTop, kRecordWidth, 285);
+                ui::Design(*cell, kFigure);
+                const bool percent = cell == &v.lblFOWon || cell == &v.lblFOLost || cell == &v.lblFOPer ||
+                                     cell == &v.lblPPPer || cell == &v.lblPKPer;
+                ui::Design(*cell, {.at = {x, kRecordTop, kRecordWidth, 285}, .caption = percent ? "" : "0"});
                 x += kRecordWidth;
             }
             x += kGroupGap;
         }
-        for (ui::Label* l : {&v.lblW, &v.lblL, &v.lblT, &v.lblHomeW, &v.lblHomeL, &v.lblHomeT, &v.lblAwayW,
-                             &v.lblAwayL, &v.lblAwayT, &v.lblGF, &v.lblGa(0)})
-            l->Caption = "0";
     }
 
-    // A table of player rows: its headings, rows first..last of every column, the first
-    // column the players' names.
+    // A table of player rows under its headings: a column of cells per column of the
+    // table, the first one the players' names; "0" in the counts, nothing in the names and
+    // the cells worked out.
     void players(const std::vector<V::Column>& columns, double headTop, double top, int rows) {
         double x = kTablesLeft;
-        bool name = true;
         for (const V::Column& c : columns) {
+            const bool name = &c == &columns.front();
             const double w = name ? kNameWidth : kCellWidth;
             head(c.heading, x, headTop, w);
-            ui::Array<ui::Label>& cells = v.*c.cells;
-            for (int r = 1; r <= rows; ++r) {
-                ui::Label& l = cells.add(r);
-                Cell(l, x, top + (r - 1) * kRow, w, kRow, name ? ui::vbLeftJustify : ui::vbCenter);
-            }
+            const bool count = c.field[0] && !name;
+            const ui::Row<V> column{.cells = c.cells, .first = 1, .last = rows, .at = {x, top, w, kRow},
+                                    .step = {.y = kRow}, .captions = {count ? "0" : ""},
+                                    .look = name ? kName : kFigure};
+            column.build(v);
+            // Names come from the league file: one line, cut with an ellipsis.
+            if (name)
+                for (int r = 1; r <= rows; ++r) (v.*c.cells)(r).Ellipsis = true;
             x += w;
-            name = false;
         }
     }
 
     // The TOTALS row under the skaters: its caption in the name column, a sum under each
     // summed column.
     void totals() {
-        ui::Label& caption = v.Label1.add(6);
-        caption.Caption = "TOTALS :";
-        caption.Font.Bold = true;
-        Cell(caption, kTablesLeft, kTotalsTop, kNameWidth, kHeadRow, ui::vbRightJustify);
+        ui::Design(v.Label1.add(6), {.at = {kTablesLeft, kTotalsTop, kNameWidth, kHeadRow}, .caption = "TOTALS :",
+                                     .font = kBold, .align = ui::vbRightJustify, .back = kWhite,
+                                     .fore = ui::sys::WindowText});
         double x = kTablesLeft;
         for (const V::Column& c : V::skaterColumns()) {
             const double w = c.cells == &V::lblName ? kNameWidth : kCellWidth;
-            if (c.total) {
-                ui::Label& l = (v.*c.cells).add(0);
-                l.Caption = "0";
-                l.Font.Bold = true;
-                Cell(l, x, kTotalsTop, w, kHeadRow);
-            }
+            if (c.total)
+                ui::Row<V>{.cells = c.cells, .first = 0, .last = 0, .at = {x, kTotalsTop, w, kHeadRow}, .captions = {"0"},
+                           .look = kTotal}
+                    .build(v);
             x += w;
         }
+    }
+
+    // Hidden boxes beside the rows: what a row's shown cells are worked from.
+    void hidden(ui::Array<ui::TextBox>& boxes, int rows) {
+        for (int r = 1; r <= rows; ++r) ui::Design(boxes.add(r), {.text = "0", .visible = false});
     }
 };
 
@@ -187,55 +190,31 @@ FrmStatsView::FrmStatsView(Program& a) : ToolWindow(a, {.folder = DataFolder::Pr
               .width = kClientWidth,
               .height = kClientHeight});
 
-    Label26.Caption = "Select Data File";
-    Label26.Move(kMargin, kMargin, kChoiceWidth, kHeadRow);
+    const ui::ControlDesign caption{.font = kBold, .fore = 0xC00000};
+    ui::Design(Label26, caption);
+    ui::Design(Label26, {.at = {kMargin, kMargin, kChoiceWidth, kHeadRow}, .caption = "Select Data File"});
     useFileList(filData, &txtDataFile);
-    filData.Move(kMargin, kMargin + kHeadRow, kChoiceWidth, 2400);
-    Label27.Caption = "Choose Team";
-    Label27.Move(kMargin, 2895, kChoiceWidth, kHeadRow);
-    for (ui::Label* l : {&Label26, &Label27}) {
-        l->Font.Bold = true;
-        l->ForeColor = 0xC00000;
-    }
-    lstTeams.Move(kMargin, 2895 + kHeadRow, kChoiceWidth, kTotalsTop - 120 - 2895 - kHeadRow);
+    ui::Design(filData, {.at = {kMargin, kMargin + kHeadRow, kChoiceWidth, 2400}});
+    ui::Design(Label27, caption);
+    ui::Design(Label27, {.at = {kMargin, 2895, kChoiceWidth, kHeadRow}, .caption = "Choose Team"});
+    ui::Design(lstTeams, {.at = {kMargin, 2895 + kHeadRow, kChoiceWidth, kTotalsTop - 120 - 2895 - kHeadRow}});
     lstTeams.Click = [this] { lstTeams_Click(); };
-    ui::Label& legend = Label8.add(1);
-    legend.Caption = "INJURED PLAYER";
-    legend.Font.Bold = true;
-    legend.Alignment = ui::vbCenter;
-    legend.BackColor = kRed;
-    legend.ForeColor = ui::vbWhite;
-    legend.Move(kMargin, kTotalsTop, kChoiceWidth, kHeadRow);
-    for (ui::TextBox* t : {&txtDataFile, &txtID, &txtPic, &txtCom}) t->Visible = false;
-    txtCom.MultiLine = true;
+    ui::Design(Label8.add(1), {.at = {kMargin, kTotalsTop, kChoiceWidth, kHeadRow}, .caption = "INJURED PLAYER",
+                               .font = kBold, .align = ui::vbCenter, .back = kRed, .fore = ui::vbWhite});
+    for (ui::TextBox* t : {&txtDataFile, &txtID, &txtPic}) ui::Design(*t, {.visible = false});
+    ui::Design(txtCom, {.multiLine = true, .visible = false});
 
-    lblTeam.Font.Size = 14;
-    lblTeam.Font.Bold = true;
-    lblTeam.Alignment = ui::vbCenter;
-    lblTeam.Move(kTablesLeft, kTeamTop, kClientWidth - kTablesLeft - kMargin, kTeamHeight);
+    ui::Design(lblTeam, {.at = {kTablesLeft, kTeamTop, kClientWidth - kTablesLeft - kMargin, kTeamHeight},
+                         .font = ui::Font{.Size = 14, .Bold = true}, .align = ui::vbCenter});
+    lblTeam.Ellipsis = true;
 
     Tables tables(*this);
     tables.record();
     tables.players(skaterColumns(), kSkaterHeadTop, kSkaterTop, kSkaterRows);
     tables.totals();
     tables.players(goalieColumns(), kGoalieHeadTop, kGoalieTop, kGoalieRows);
-    // The design's figures: "0" in every count, blank names and worked-out cells.
-    for (const Column& c : skaterColumns())
-        if (c.cells != &V::lblName && c.cells != &V::lblPlusMinus)
-            for (int r = 1; r <= kSkaterRows; ++r) (this->*c.cells)(r).Caption = "0";
-    for (const Column& c : goalieColumns())
-        if (c.field[0] && c.cells != &V::lblNameG)
-            for (int g = 1; g <= kGoalieRows; ++g) (this->*c.cells)(g).Caption = "0";
-    for (int r = 1; r <= kSkaterRows; ++r) {
-        ui::TextBox& t = txtPlusMinus.add(r);
-        t.Text = "0";
-        t.Visible = false;
-    }
-    for (int g = 1; g <= kGoalieRows; ++g) {
-        ui::TextBox& t = txtMinG.add(g);
-        t.Text = "0";
-        t.Visible = false;
-    }
+    tables.hidden(txtPlusMinus, kSkaterRows);
+    tables.hidden(txtMinG, kGoalieRows);
 
     mnuFile.Caption = "File";
     mnuSaveHTML.Caption = "Save Stats to HTML";
