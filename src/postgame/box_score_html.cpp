@@ -3,25 +3,21 @@
 #include "app/program.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/summary_text.h"
+#include "postgame/html_cells.h"
 #include "postgame/report_files.h"
 
 namespace {
 
-// The pieces the page's rows are made of; a line end is CR LF (kLineEnd).
-constexpr const char* kRowEnd = "</TR>\r\n<TR>\r\n";
-constexpr const char* kShade = "<tr BGCOLOR=#CCCCCC>";
+using html::HeaderCell;
+using html::kRowEnd;
+using html::kShade;
+using html::NameCell;
+using html::TotalsCell;
+using html::TotalsLabelCell;
+using html::ValueCell;
+
 constexpr const char* kTeamTable = "<CENTER><TABLE CELLPADDING=2 CELLSPACING=2 WIDTH=80%></CENTER>";
 
-std::string NameCell(const std::string& v) { return "<TD>" + HtmlEscape(v) + "</TD>"; }
-std::string ValueCell(const std::string& v) { return "<TD><CENTER>" + HtmlEscape(v) + "</CENTER></TD>"; }
-// The first cell of a header row has a blank after the equals sign, as the page always had.
-std::string HeaderCell(const char* word, bool first = false) {
-    return std::string(first ? "<TD BGCOLOR= #0099FF>" : "<TD BGCOLOR=#0099FF>") + "<B><CENTER>" + word +
-           "</CENTER></B></TD>";
-}
-std::string TotalsLabelCell(const std::string& v) { return "<TD BGCOLOR= #0099FF><B>" + HtmlEscape(v) + "</B></TD>"; }
-// These two take their text as it goes into the page.
-std::string TotalsCell(const std::string& v) { return "<TD BGCOLOR=#0099FF><B><CENTER>" + v + "</CENTER></B></TD>"; }
 constexpr const char* kBlankBoldCell = "<TD><B></B></TD>";
 std::string SpecialCell(const std::string& v) { return "<TD><B><CENTER>" + v + "</CENTER></B></TD>"; }
 

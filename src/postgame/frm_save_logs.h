@@ -4,6 +4,8 @@
 // window beside the others; "Save" writes the text of that kind as it stands at that
 // moment into "GameLogs" or "HTML" in the program folder, confirms and closes. "Save" is
 // the only way out of the window: left open, it serves the next save command.
+#include <string>
+
 #include "app/program.h"
 #include "platform/ui/ui.h"
 
@@ -16,6 +18,10 @@ public:
     ui::CommandButton cmdSave{this, "cmdSave"};
 
     void cmdSave_Click();
+
+    // The report a league tool handed over with its save request (OpenReportWriter);
+    // kept until the next request, whatever becomes of the tool.
+    std::string preparedText;
 
 private:
     Program& app;

@@ -7,8 +7,6 @@
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
 #include "postgame/frm_save_logs.h"
-#include "seasonstats/frm_standings.h"
-#include "seasonstats/frm_stats_view.h"
 
 namespace {
 
@@ -23,8 +21,9 @@ const ReportInfo kReports[] = {
     {kHtmlFolder, ".html", "Statistics Report saved to ", [](Program& a) { return a.frmStats().txtCom.Text.get(); }},
     {kHtmlFolder, ".html", "Penalty Summary saved to ", [](Program& a) { return a.frmPenSum().txtCom2.Text.get(); }},
     {kHtmlFolder, ".html", "Scoring Summary saved to ", [](Program& a) { return a.frmScoreSum().txtCom2.Text.get(); }},
-    {kHtmlFolder, ".html", "Standings saved to ", [](Program& a) { return a.frmStandings().txtCom.Text.get(); }},
-    {kHtmlFolder, ".html", "Statistics saved to ", [](Program& a) { return a.frmStatsView().txtCom.Text.get(); }},
+    // Handed over with the request (OpenReportWriter): the tool may have closed since.
+    {kHtmlFolder, ".html", "Standings saved to ", [](Program& a) { return a.frmSaveLogs().preparedText; }},
+    {kHtmlFolder, ".html", "Statistics saved to ", [](Program& a) { return a.frmSaveLogs().preparedText; }},
 };
 
 }  // namespace
@@ -34,9 +33,11 @@ std::optional<ReportInfo> FindReport(int16_t kind) {
     return kReports[kind];
 }
 
-void OpenReportWriter(Program& app, Report kind, const std::string& defaultName) {
+void OpenReportWriter(Program& app, Report kind, const std::string& defaultName,
+                      const std::optional<std::string>& text) {
     app.state().ReportKind = static_cast<int16_t>(kind);
     FrmSaveLogs& writer = app.frmSaveLogs();
+    writer.preparedText = text.value_or("");
     writer.txtSave.Text = defaultName;
     writer.Show();
 }

@@ -35,7 +35,11 @@ std::optional<ReportInfo> FindReport(int16_t kind);
 
 // What every save command does last: ReportKind := kind, the writer's name box := the
 // default name (which loads the writer), the writer shown beside the other windows.
-void OpenReportWriter(Program& app, Report kind, const std::string& defaultName);
+// The league tools' reports (the standings, the team statistics) hand their text over
+// with the request: the writer keeps it, so "Save" writes the report as it was prepared
+// even after the tool that prepared it has closed.
+void OpenReportWriter(Program& app, Report kind, const std::string& defaultName,
+                      const std::optional<std::string>& text = std::nullopt);
 
 // The default name of a game's reports: the game screen's away name, "_", the home name,
 // "-" and the report's word ("Score", "Pen", "Summary", "Stats"), made fit for a file name.

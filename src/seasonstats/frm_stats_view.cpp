@@ -1,11 +1,446 @@
 #include "seasonstats/frm_stats_view.h"
 
+#include <optional>
+
+#include "platform/runtime/basic.h"
+#include "platform/ui/design.h"
+#include "postgame/season_tables.h"
+
+namespace {
+
+using V = FrmStatsView;
+
+constexpr const char* kErrorTitle = "Error";
+
+// Geometry in twips: the choice on the left, the team's name, record, skaters and goalies
+// on the right, from the top down.
+constexpr double kMargin = 120;
+constexpr double kChoiceWidth = 2760;
+constexpr double kTablesLeft = kMargin + kChoiceWidth + 120;
+constexpr double kRow = 240, kHeadRow = 255;
+constexpr double kNameWidth = 2280, kCellWidth = 570;
+constexpr double kRecordWidth = 640, kGroupGap = 120;
+constexpr double kTeamTop = 120, kTeamHeight = 420;
+constexpr double kGroupTop = 660, kRecordHeadTop = kGroupTop + kHeadRow, kRecordTop = kRecordHeadTop + kHeadRow;
+constexpr double kSkaterHeadTop = kRecordTop + 285 + 165;
+constexpr double kSkaterTop = kSkaterHeadTop + kHeadRow;
+constexpr double kTotalsTop = kSkaterTop + V::kSkaterRows * kRow + 30;
+constexpr double kGoalieHeadTop = kTotalsTop + kHeadRow + 120;
+constexpr double kGoalieTop = kGoalieHeadTop + kHeadRow;
+constexpr double kClientWidth = kTablesLeft + kNameWidth + 15 * kCellWidth + kMargin;
+constexpr double kClientHeight = kGoalieTop + V::kGoalieRows * kRow + kMargin;
+
+// The headings' colours, as the HTML report's header cells.
+constexpr ui::Color kHeadBack = ui::RGB(0x00, 0x99, 0xFF);
+constexpr ui::Color kWhite = 0xFFFFFF;
+constexpr ui::Color kRed = 0xFF;
+constexpr ui::Color kGreen = 0xC000;
+
+double Num(const std::string& text) { return rt::Val(text); }
+// A whole number of the 16-bit kind, halves to even.
+int16_t Whole(const std::string& text) { return rt::CInt(Num(text)); }
+
+// A percentage as the window shows it: a whole number, an exact half to the even one.
+// The share is taken as parts of a hundred first, so a half worked out by hand (1 of 8)
+// is a half here too.
+std::string Percent(int16_t part, int16_t whole) {
+    return rt::CStr(rt::RoundHalfEven(100.0 * part / whole)) + "%";
+}
+
+// The looks the window's cells share: the headings on the report's header colour, the
+// figures centred on white, the players' names left on white, one line each.
+const ui::Font kHeadFont{.Size = 7, .Bold = true};
+const ui::Font kBold{.Bold = true};
+const ui::ControlDesign kHead{.font = kHeadFont, .align = ui::vbCenter, .back = kHeadBack, .fore = ui::vbWhite};
+const ui::ControlDesign kFigure{.align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
+const ui::ControlDesign kName{.align = ui::vbLeftJustify, .back = kWhite, .fore = ui::sys::WindowText};
+const ui::ControlDesign kTotal{.font = kBold, .align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
+
+// The columns and rows of the window's tables, as far as they are seen.
+struct Tables {
+    explicit Tables(V& v) : v(v) {}
+    V& v;
+
+    void head(const char* text, double x, double y, double w, const ui::Font& font = kHeadFont) {
+        ui::Label& h = v.lblHead.add(v.lblHead.Count());
+        ui::Design(h, kHead);
+        ui::Design(h, {.at = {x, y, w, kHeadRow}, .caption = text, .font = font});
+    }
+
+    // The record: five groups of cells under their headings, "0" in the counts.
+    void record() {
+        struct Group {
+            const char* heading;
+            std::vector<std::pair<const char*, ui::Label*>> cells;
+        };
+        const Group groups[] = {
+            {"W / L OVERALL", {{"W", &v.lblW}, {"L", &v.lblL}, {"T", &v.lblT}}},
+            {"W / L HOME", {{"W", &v.lblHomeW}, {"L", &v.lblHomeL}, {"T", &v.lblHomeT}}},
+            {"W / L  ROAD", {{"W", &v.lblAwayW}, {"L", &v.lblAwayL}, {"T", &v.lblAwayT}}},
+            {"GOALS", {{"GF", &v.lblGF}, {"GA", &v.lblGa.add(0)}}},
+            {"PERCENTAGES",
+             {{"FO WON", &v.lblFOWon}, {"FO LOST", &v.lblFOLost}, {"FO%", &v.lblFOPer}, {"PP%", &v.lblPPPer},
+              {"PK%", &v.lblPKPer}}},
+        };
+        double x = kTablesLeft;
+        for (const Group& g : groups) {
+            head(g.heading, x, kGroupTop, kRecordWidth * g.cells.size(), kBold);
+            for (const auto& [word, cell] : g.cells) {
+                head(word, x, kRecordHeadTop, kRecordWidth);
+                ui::Design(*cell, kFigure);
+                const bool percent = cell == &v.lblFOWon || cell == &v.lblFOLost || cell == &v.lblFOPer ||
+                                     cell == &v.lblPPPer || cell == &v.lblPKPer;
+                ui::Design(*cell, {.at = {x, kRecordTop, kRecordWidth, 285}, .caption = percent ? "" : "0"});
+                x += kRecordWidth;
+            }
+            x += kGroupGap;
+        }
+    }
+
+    // A table of player rows under its headings: a column of cells per column of the
+    // table, the first one the players' names; "0" in the counts, nothing in the names and
+    // the cells worked out.
+    void players(const std::vector<V::Column>& columns, double headTop, double top, int rows) {
+        double x = kTablesLeft;
+        for (const V::Column& c : columns) {
+            const bool name = &c == &columns.front();
+            const double w = name ? kNameWidth : kCellWidth;
+            head(c.heading, x, headTop, w);
+            const bool count = c.field[0] && !name;
+            const ui::Row<V> column{.cells = c.cells, .first = 1, .last = rows, .at = {x, top, w, kRow},
+                                    .step = {.y = kRow}, .captions = {count ? "0" : ""},
+                                    .look = name ? kName : kFigure};
+            column.build(v);
+            // Names come from the league file: one line, cut with an ellipsis.
+            if (name)
+                for (int r = 1; r <= rows; ++r) (v.*c.cells)(r).Ellipsis = true;
+            x += w;
+        }
+    }
+
+    // The TOTALS row under the skaters: its caption in the name column, a sum under each
+    // summed column.
+    void totals() {
+        ui::Design(v.Label1.add(6), {.at = {kTablesLeft, kTotalsTop, kNameWidth, kHeadRow}, .caption = "TOTALS :",
+                                     .font = kBold, .align = ui::vbRightJustify, .back = kWhite,
+                                     .fore = ui::sys::WindowText});
+        double x = kTablesLeft;
+        for (const V::Column& c : V::skaterColumns()) {
+            const double w = c.cells == &V::lblName ? kNameWidth : kCellWidth;
+            if (c.total)
+                ui::Row<V>{.cells = c.cells, .first = 0, .last = 0, .at = {x, kTotalsTop, w, kHeadRow}, .captions = {"0"},
+                           .look = kTotal}
+                    .build(v);
+            x += w;
+        }
+    }
+
+    // Hidden boxes beside the rows: what a row's shown cells are worked from.
+    void hidden(ui::Array<ui::TextBox>& boxes, int rows) {
+        for (int r = 1; r <= rows; ++r) ui::Design(boxes.add(r), {.text = "0", .visible = false});
+    }
+};
+
+}  // namespace
+
+const std::vector<V::Column>& V::skaterColumns() {
+    static const std::vector<Column> columns = {
+        {"PLAYERS", &V::lblName, "PLAYER"}, {"GM", &V::lblGM, "GAMES"},
+        {"G", &V::lblG, "G", true},         {"PP", &V::lblPP, "PPG", true},
+        {"SH", &V::lblSH, "SHG", true},     {"AST", &V::lblAst, "AST", true},
+        {"SOG", &V::lblSog, "SOG", true},   {"GIVE", &V::lblGive, "GIVE", true},
+        {"TA/INT", &V::lblTaInt, "TA/INT", true}, {"HIT", &V::lblHit, "HIT", true},
+        {"BS/WS", &V::lblBsWs, "BS/WS", true},    {"WDS", &V::lblWds, "WDS", true},
+        {"PEN", &V::lblPen, "PEN", true},   {"PIM", &V::lblPim, "PIM", true},
+        // Shown from txtPlusMinus, which holds the column as read.
+        {"+/-", &V::lblPlusMinus, ""},      {"PTS", &V::lblPTS, "PTS"},
+    };
+    return columns;
+}
+
+const std::vector<V::Column>& V::goalieColumns() {
+    static const std::vector<Column> columns = {
+        {"GOALIES", &V::lblNameG, "PLAYER"}, {"GM", &V::lblGMG, "GAMES"}, {"GA", &V::lblGa, "GA"},
+        {"SOG", &V::lblSogG, "SOG"},         {"SVS", &V::lblSvs, "SVS"},
+        // Worked out from the saves, the shots, the goals and the minutes.
+        {"SV%", &V::lblSvPer, ""},           {"GAA", &V::lblGAA, ""},
+        {"PEN", &V::lblPenG, "PEN"},         {"PIM", &V::lblPimG, "PIM"}, {"AST", &V::lblAstG, "AST"},
+        {"EN", &V::lblEN, "EN"},             {"W", &V::lblWG, "WINS"},    {"L", &V::lblLG, "LOSSES"},
+        {"T", &V::lblTG, "TIES"},
+    };
+    return columns;
+}
+
+const std::vector<V::RecordCell>& V::recordCells() {
+    static const std::vector<RecordCell> cells = {
+        {&V::lblW, "WINS"},         {&V::lblL, "LOSSES"},         {&V::lblT, "TIES"},
+        {&V::lblHomeW, "HOMEWINS"}, {&V::lblHomeL, "HOMELOSSES"}, {&V::lblHomeT, "HOMETIES"},
+        {&V::lblAwayW, "AWAYWINS"}, {&V::lblAwayL, "AWAYLOSSES"}, {&V::lblAwayT, "AWAYTIES"},
+        {&V::lblFOWon, "FO WON"},   {&V::lblFOLost, "FO LOST"},
+    };
+    return cells;
+}
+
 FrmStatsView::FrmStatsView(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
-    Caption = "View Stats";
-    ControlBox = false;
+    SetFrame({.caption = "View Stats",
+              .border = ui::vbFixedSingle,
+              .controlBox = false,
+              .minButton = false,
+              .maxButton = false,
+              .width = kClientWidth,
+              .height = kClientHeight});
+
+    const ui::ControlDesign caption{.font = kBold, .fore = 0xC00000};
+    ui::Design(Label26, caption);
+    ui::Design(Label26, {.at = {kMargin, kMargin, kChoiceWidth, kHeadRow}, .caption = "Select Data File"});
+    useFileList(filData, &txtDataFile);
+    ui::Design(filData, {.at = {kMargin, kMargin + kHeadRow, kChoiceWidth, 2400}});
+    ui::Design(Label27, caption);
+    ui::Design(Label27, {.at = {kMargin, 2895, kChoiceWidth, kHeadRow}, .caption = "Choose Team"});
+    ui::Design(lstTeams, {.at = {kMargin, 2895 + kHeadRow, kChoiceWidth, kTotalsTop - 120 - 2895 - kHeadRow}});
+    lstTeams.Click = [this] { lstTeams_Click(); };
+    ui::Design(Label8.add(1), {.at = {kMargin, kTotalsTop, kChoiceWidth, kHeadRow}, .caption = "INJURED PLAYER",
+                               .font = kBold, .align = ui::vbCenter, .back = kRed, .fore = ui::vbWhite});
+    for (ui::TextBox* t : {&txtDataFile, &txtID, &txtPic}) ui::Design(*t, {.visible = false});
+    ui::Design(txtCom, {.multiLine = true, .visible = false});
+
+    ui::Design(lblTeam, {.at = {kTablesLeft, kTeamTop, kClientWidth - kTablesLeft - kMargin, kTeamHeight},
+                         .font = ui::Font{.Size = 14, .Bold = true}, .align = ui::vbCenter});
+    lblTeam.Ellipsis = true;
+
+    Tables tables(*this);
+    tables.record();
+    tables.players(skaterColumns(), kSkaterHeadTop, kSkaterTop, kSkaterRows);
+    tables.totals();
+    tables.players(goalieColumns(), kGoalieHeadTop, kGoalieTop, kGoalieRows);
+    tables.hidden(txtPlusMinus, kSkaterRows);
+    tables.hidden(txtMinG, kGoalieRows);
+
     mnuFile.Caption = "File";
+    mnuSaveHTML.Caption = "Save Stats to HTML";
+    mnuPrint.Caption = "Print Stats";
+    mnuPrint.Enabled = false;
+    mnuCopyDB.Caption = "Make Copy of Database";
+    mnuCopyDB.Visible = false;
     mnuExit.Caption = "Exit";
+    mnuView.Caption = "View";
+    mnuResults.Caption = "Results";
+    mnuResults.Enabled = false;
+    mnuOptions.Caption = "Options";
+    mnuClear.Caption = "Clear Team Statistics";
+    mnuClear.Enabled = false;
+    mnuClearAll.Caption = "Clear Database Statistics";
+    mnuClearAll.Enabled = false;
+    mnuSave.Caption = "Save Team Logo";
+    mnuSave.Visible = false;
+    mnuSave.Enabled = false;
+
+    mnuSaveHTML.Click = [this] { mnuSaveHTML_Click(); };
+    mnuPrint.Click = [this] { mnuPrint_Click(); };
+    mnuCopyDB.Click = [this] { mnuCopyDB_Click(); };
     mnuExit.Click = [this] { Unload(); };
-    txtCom.MultiLine = true;
-    txtCom.Visible = false;
+    mnuResults.Click = [this] { mnuResults_Click(); };
+    mnuClear.Click = [this] { mnuClear_Click(); };
+    mnuClearAll.Click = [this] { mnuClearAll_Click(); };
+    mnuSave.Click = [this] { mnuSave_Click(); };
+}
+
+// A new file is a new choice: no team of the file before it stays listed, shown or keyed,
+// and nothing that needs a team or a file can be chosen until the new file has opened.
+void FrmStatsView::fileChosen() {
+    mnuPrint.Enabled = false;
+    mnuResults.Enabled = false;
+    mnuClear.Enabled = false;
+    mnuSave.Enabled = false;
+    mnuClearAll.Enabled = false;
+    lstTeams.Clear();
+    txtID.Text = "";
+    modeClear();
+}
+
+void FrmStatsView::fileOpened() {
+    for (const char* table : {"TEAMSTATS", "SKATERSTATS", "GOALIESTATS"}) requireTable(table);
+    List();
+    mnuClearAll.Enabled = true;
+    mnuCopyDB.Enabled = true;
+}
+
+void FrmStatsView::List() { listTeams(lstTeams); }
+
+void FrmStatsView::modeClear() {
+    for (ui::Label* l : {&lblTeam, &lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL,
+                         &lblAwayT, &lblGF, &lblGa(0), &lblFOWon, &lblFOLost, &lblFOPer})
+        l->Caption = "";
+    for (const Column& c : skaterColumns())
+        for (int r = 1; r <= kSkaterRows; ++r) (this->*c.cells)(r).Caption = c.cells == &V::lblName ? "" : "0";
+    for (int r = 1; r <= kSkaterRows; ++r) {
+        txtPlusMinus(r).Text = "0";
+        lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
+    }
+    for (const Column& c : goalieColumns())
+        for (int g = 1; g <= kGoalieRows; ++g) (this->*c.cells)(g).Caption = c.field[0] && c.cells != &V::lblNameG ? "0" : "";
+}
+
+bool FrmStatsView::TableExists(const std::string& table) {
+    // Exactly that name: a table named in other letters is not the results table here.
+    for (const std::string& name : dataFile().TableNames())
+        if (name == table) {
+            mnuResults.Enabled = true;
+            return true;
+        }
+    return false;
+}
+
+void FrmStatsView::lstTeams_Click() {
+    if (lstTeams.ListIndex < 0 || !fileOpen()) return;
+    mnuPrint.Enabled = true;
+    mnuClear.Enabled = true;
+    mnuSave.Enabled = true;
+    TableExists("RESULTS");
+    modeClear();
+    showTeam(lstTeams.List(lstTeams.ListIndex));
+}
+
+namespace {
+
+// A player's season line as the file holds it: one text per column of the window's table
+// that shows a season column, in the table's order, and what the window works from.
+struct Line {
+    std::vector<std::string> values;
+    std::string extra;  // the skater's "+/-", the goalie's MIN
+    bool injured = false;
+};
+
+struct Season {
+    bool found = false;
+    std::string id;
+    std::vector<std::string> record;  // by recordCells()
+    std::string pp, pk;
+    std::vector<Line> skaters, goalies;
+};
+
+// A player's line into row r of a table: the season columns' texts, and his name on red
+// while he is injured.
+void FillRow(V& v, const std::vector<V::Column>& columns, int r, const Line& l) {
+    size_t value = 0;
+    for (const V::Column& c : columns)
+        if (c.field[0]) (v.*c.cells)(r).Caption = l.values[value++];
+    (v.*columns.front().cells)(r).BackColor = l.injured ? kRed : kWhite;
+}
+
+// The team's players in table order: its rows but the placeholders, as many as the window
+// has rows for.
+std::vector<Line> ReadPlayers(data::Database& db, const char* table, const std::string& id,
+                              const std::vector<V::Column>& columns, const char* extra, int rows) {
+    std::vector<Line> lines;
+    data::Recordset rs = db.OpenTable(table);
+    for (; !rs.EOF_() && static_cast<int>(lines.size()) < rows; rs.MoveNext()) {
+        if (rs.Text("ID") != id) continue;
+        const std::optional<std::string> player = rs.Value("PLAYER");
+        if (!player || *player == "0") continue;
+        Line l;
+        for (const V::Column& c : columns)
+            if (c.field[0]) l.values.push_back(rs.Text(c.field));
+        l.extra = rs.Text(extra);
+        l.injured = rs.Number("GAMESINJ") > 0;
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+// Everything the display shows of the team, read before a cell changes. The team is the
+// first TEAMSTATS row of its name; without one there is no key, and no player is the
+// team's.
+Season ReadSeason(data::Database& db, const std::string& name) {
+    Season s;
+    data::Recordset teams = db.OpenTable("TEAMSTATS");
+    for (; !teams.EOF_(); teams.MoveNext()) {
+        const std::optional<std::string> teamName = teams.Value("TEAMNAME");
+        if (!teamName || *teamName != name) continue;
+        s.found = true;
+        s.id = teams.Text("ID");
+        for (const V::RecordCell& c : V::recordCells()) s.record.push_back(teams.Text(c.field));
+        s.pp = teams.Text("PP%");
+        s.pk = teams.Text("PK%");
+        break;
+    }
+    if (s.id.empty()) return s;
+    s.skaters = ReadPlayers(db, "SKATERSTATS", s.id, V::skaterColumns(), "+/-", V::kSkaterRows);
+    s.goalies = ReadPlayers(db, "GOALIESTATS", s.id, V::goalieColumns(), "MIN", V::kGoalieRows);
+    return s;
+}
+
+}  // namespace
+
+void FrmStatsView::showTeam(const std::string& name) {
+    lblTeam.Caption = name;
+    // The key of the team shown, and of no other: a name without season statistics has none.
+    txtID.Text = "";
+    Season s;
+    try {
+        s = ReadSeason(dataFile(), name);
+    } catch (const data::Error& e) {
+        MsgBox("The season statistics of " + name + " could not be read from \"" + txtDataFile.Text.get() +
+                   "\": " + e.description,
+               ui::vbExclamation, kErrorTitle);
+        return;
+    }
+    if (!s.found || s.id.empty()) {
+        MsgBox("\"" + txtDataFile.Text.get() + "\" holds no season statistics (TEAMSTATS) for " + name + ".",
+               ui::vbExclamation, kErrorTitle);
+        return;
+    }
+    txtID.Text = s.id;
+
+    // The record and its percentages.
+    for (size_t k = 0; k < recordCells().size(); ++k) (this->*recordCells()[k].cell).Caption = s.record[k];
+    const int16_t won = Whole(lblFOWon.Caption), faceoffs = won + Whole(lblFOLost.Caption);
+    lblFOPer.Caption = faceoffs > 0 ? Percent(won, faceoffs) : "0%";
+    // The fractions as parts of a hundred, in their shortest form (0.29 is 29%, 0.125 is
+    // 12.5%).
+    lblPPPer.Caption = rt::CStr(Num(s.pp) * 100) + "%";
+    lblPKPer.Caption = rt::CStr(Num(s.pk) * 100) + "%";
+
+    // The skaters in table order, without gaps.
+    for (size_t k = 0; k < s.skaters.size(); ++k) {
+        const int r = static_cast<int>(k) + 1;
+        FillRow(*this, skaterColumns(), r, s.skaters[k]);
+        txtPlusMinus(r).Text = s.skaters[k].extra;
+        lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
+    }
+    for (int r = 1; r <= kSkaterRows; ++r) {
+        const std::string& pm = txtPlusMinus(r).Text;
+        lblPlusMinus(r).Caption = Num(pm) > 0 ? "+" + pm : pm;
+        const std::string& shown = lblPlusMinus(r).Caption;
+        if (shown.starts_with("+")) lblPlusMinus(r).ForeColor = kGreen;
+        else if (shown.starts_with("-")) lblPlusMinus(r).ForeColor = kRed;
+    }
+    for (const Column& c : skaterColumns()) {
+        if (!c.total) continue;
+        int16_t sum = 0;
+        for (int r = 1; r <= kSkaterRows; ++r) sum = rt::CInt(sum + Num((this->*c.cells)(r).Caption));
+        (this->*c.cells)(0).Caption = std::to_string(sum);
+    }
+    lblGF.Caption = lblG(0).Caption;
+
+    // The goalies, their percentages (only on a goalie's own row), the team's goals against
+    // and its penalties with the goalies'.
+    for (size_t k = 0; k < s.goalies.size(); ++k) {
+        const int g = static_cast<int>(k) + 1;
+        FillRow(*this, goalieColumns(), g, s.goalies[k]);
+        txtMinG(g).Text = s.goalies[k].extra;
+        const int16_t shots = Whole(lblSogG(g).Caption);
+        if (Num(lblSogG(g).Caption) > 0 && shots > 0) lblSvPer(g).Caption = Percent(Whole(lblSvs(g).Caption), shots);
+        const double minutes = Num(txtMinG(g).Text);
+        if (minutes > 0) lblGAA(g).Caption = season::TwoDecimals(Num(lblGa(g).Caption) / minutes * 60);
+    }
+    int16_t against = 0, pen = Whole(lblPen(0).Caption), pim = Whole(lblPim(0).Caption);
+    for (int g = 1; g <= kGoalieRows; ++g) {
+        against = rt::CInt(against + Num(lblGa(g).Caption));
+        pen = rt::CInt(pen + Num(lblPenG(g).Caption));
+        pim = rt::CInt(pim + Num(lblPimG(g).Caption));
+    }
+    lblGa(0).Caption = std::to_string(against);
+    lblPen(0).Caption = std::to_string(pen);
+    lblPim(0).Caption = std::to_string(pim);
 }

@@ -139,6 +139,20 @@ TEST(BrowserCheck, EveryHtmlReportParsesWithItsTablesAndShowsEveryNameAsText) {
     const std::string& stars = pages.at("box_score_stars.html");
     EXPECT_NE(stars.find("<center>" + AsDomText("1. " + report_test::kRocket + " - Lakers") + "</center>"), std::string::npos);
     EXPECT_NE(stars.find("<td><center>W</center></td>"), std::string::npos);
+
+    // The statistics viewer's team report: the record, the skaters and the goalies.
+    const std::string& team = pages.at("team_stats.html");
+    EXPECT_NE(team.find(heading), std::string::npos);
+    EXPECT_NE(team.find("Rinkora-Team Statistics"), std::string::npos);
+    EXPECT_NE(team.find("<center>Comets &amp; Co</center>"), std::string::npos) << team;
+    EXPECT_EQ(Count(team, "<table"), 3u);
+    EXPECT_EQ(Count(team, "<table border=\"2\""), 1u);
+    for (const char* name : {"Al Archer", "Jerry <Boom> Ray", "Cy Archer", "Di Archer", "Gil Ambler", "Walt <wall>"})
+        EXPECT_NE(team.find("<td>" + AsDomText(name) + "</td>"), std::string::npos) << name;
+    EXPECT_NE(team.find("<font color=\"#FF0000\">-2</font>"), std::string::npos) << team;
+    EXPECT_NE(team.find("<td bgcolor=\"#0099FF\"><b><center>TA/INT</center></b></td>"), std::string::npos);
+    EXPECT_NE(team.find("<b>TOTALS :</b>"), std::string::npos);
+    noMarkupFromNames(team);
 }
 
 }  // namespace

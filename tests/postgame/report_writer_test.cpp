@@ -207,21 +207,22 @@ TEST_F(ReportWriterTest, AKindNoCommandSetsIsReportedAndWritesNothing) {
     EXPECT_TRUE(FindReport(7));
 }
 
-// The kinds the season windows prepare: their own text box, the HTML folder.
+// The kinds the season windows prepare: the text handed over with the request, the HTML
+// folder.
 TEST_F(ReportWriterTest, TheStandingsAndTheTeamStatisticsGoToTheHtmlFolder) {
-    app().frmStandings().txtCom.Text = "<B>standings</B>";
-    app().frmStatsView().txtCom.Text = "<B>team</B>";
-    OpenReportWriter(app(), Report::StandingsHtml, "STANDINGS-Sample Le");
+    OpenReportWriter(app(), Report::StandingsHtml, "STANDINGS-Sample Le", "<B>standings</B>");
     EXPECT_EQ(app().state().ReportKind, 6);
     host.expectMsgBox("Standings saved to " + html() + "/");
     writer().cmdSave.userClick();
     EXPECT_EQ(bytes(html() + "/STANDINGS-Sample Le.html"), "<B>standings</B>\r\n");
-    OpenReportWriter(app(), Report::TeamStatsHtml, "STATISTICS-Lakers");
+    OpenReportWriter(app(), Report::TeamStatsHtml, "STATISTICS-Lakers", "<B>team</B>");
     EXPECT_EQ(app().state().ReportKind, 7);
     host.expectMsgBox("Statistics saved to " + html() + "/");
     writer().cmdSave.userClick();
     EXPECT_EQ(bytes(html() + "/STATISTICS-Lakers.html"), "<B>team</B>\r\n");
-    EXPECT_FALSE(app().frmStandings().txtCom.Visible);
+    // Neither window was needed for the save.
+    EXPECT_FALSE(app().isLoaded<FrmStandings>());
+    EXPECT_FALSE(app().isLoaded<FrmStatsView>());
 }
 
 TEST_F(ReportWriterTest, ThePenaltySummaryAsTextAndAsHtmlUnderOneNameMakesTwoFiles) {

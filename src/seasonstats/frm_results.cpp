@@ -1,0 +1,29 @@
+#include "seasonstats/frm_results.h"
+
+#include <vector>
+
+FrmResults::FrmResults(Program& a) : ui::Form(a) {
+    SetFrame({.caption = "Team Results", .border = ui::vbFixedSingle, .maxButton = false, .width = 4680, .height = 3360});
+    lstGames.Move(120, 120, 4440, 3120);
+}
+
+bool ListTeamResults(Program& app, data::Database& db, const std::string& id, const std::string& team) {
+    // Read whole before the window changes: a file that fails half way leaves it as it was.
+    data::Recordset rs = db.OpenTable("RESULTS");
+    if (rs.RecordCount() == 0) {
+        app.MsgBox("No Records Found", ui::vbOKOnly, "Error");
+        return false;
+    }
+    std::vector<std::string> lines;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const std::optional<std::string> key = rs.Value("ID");
+        if (id.empty() || !key || *key != id) continue;
+        lines.push_back(rs.Text("OPP") + " --- " + rs.Text("WONLOSS") + " --- " + rs.Text("SCORE"));
+    }
+    FrmResults& w = app.frmResults();
+    w.lstGames.Clear();
+    for (const std::string& l : lines) w.lstGames.AddItem(l);
+    w.Caption = "Team Results : " + team;
+    w.Show();
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// "Team Results": one line per saved game of one team, in the order of the file's RESULTS
+// rows. The statistics viewer and the standings both fill it; it shows whichever filled
+// it last and stays open, beside them, until the user closes it.
+#include <string>
+
+#include "app/program.h"
+#include "platform/data/database.h"
+#include "platform/ui/ui.h"
+
+class FrmResults : public ui::Form {
+public:
+    explicit FrmResults(Program& app);
+
+    ui::ListBox lstGames{this, "lstGames"};
+};
+
+// Fills the results window with the games of the team keyed `id` in the open file and
+// shows it, captioned "Team Results : " and `team`: a line "OPP --- WONLOSS --- SCORE" for
+// every RESULTS row of that key, in table order (a Null column adds nothing to its line;
+// a Null key is no team's). A table without rows says "No Records Found" and leaves the
+// window as it was; false then. An empty `id` names no team: the list is empty.
+bool ListTeamResults(Program& app, data::Database& db, const std::string& id, const std::string& team);

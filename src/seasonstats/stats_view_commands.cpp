@@ -1,0 +1,245 @@
+// The statistics viewer's menu commands: the HTML report, the print, the results list, the
+// copy window, the team logo, and the two clears of the season statistics.
+#include <filesystem>
+#include <optional>
+
+#include "league/tables.h"
+#include "postgame/report_files.h"
+#include "seasonstats/frm_results.h"
+#include "seasonstats/frm_stats_view.h"
+#include "seasonstats/team_stats_html.h"
+#include "shell/printer_orientation.h"
+#include "teamtools/frm_save_db.h"
+
+namespace {
+
+using V = FrmStatsView;
+
+constexpr const char* kErrorTitle = "Error";
+constexpr ui::Color kWhite = 0xFFFFFF;
+
+// The row's season figures to "0", stored at once; keys, names and divisions stay.
+void Zero(data::Recordset& rs, const tables::Table& table) {
+    rs.Edit();
+    tables::ClearFigures(table, rs);
+    rs.Update();
+}
+
+// Whether the current row is the team's: its key as text, a Null key no team's.
+bool IsTeams(data::Recordset& rs, const std::string& id) {
+    const std::optional<std::string> key = rs.Value("ID");
+    return !id.empty() && key && *key == id;
+}
+
+// The team's first row of the player, from the table's first row on; an empty name is no
+// player's.
+bool FindPlayer(data::Recordset& rs, const std::string& id, const std::string& player) {
+    if (player.empty()) return false;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        if (!IsTeams(rs, id)) continue;
+        const std::optional<std::string> name = rs.Value("PLAYER");
+        if (name && *name == player) return true;
+    }
+    return false;
+}
+
+// Deletes the RESULTS rows the test keeps (every row when it keeps all); a file to which no
+// game was ever saved has no table and nothing to delete.
+template <class Keep>
+void DeleteResults(data::Database& db, Keep matches) {
+    if (!db.TableExists("RESULTS")) return;
+    data::Recordset rs = db.OpenTable("RESULTS");
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        if (matches(rs)) rs.Delete();
+}
+
+}  // namespace
+
+void FrmStatsView::mnuSaveHTML_Click() {
+    txtCom.Text = TeamStatsHtml(*this);
+    OpenReportWriter(app, Report::TeamStatsHtml, "STATISTICS-" + lstTeams.Text(), txtCom.Text);
+}
+
+void FrmStatsView::mnuPrint_Click() {
+    SetPrinterPortrait(*this);
+    // The statistics alone: the choice of file and team stays off the page.
+    ui::Control* const choice[] = {&Label26, &filData, &Label27, &lstTeams};
+    for (ui::Control* c : choice) c->Visible = false;
+    app.printer().PrintForm(*this);
+    for (ui::Control* c : choice) c->Visible = true;
+}
+
+void FrmStatsView::mnuResults_Click() {
+    if (!fileOpen()) return;
+    try {
+        ListTeamResults(app, dataFile(), txtID.Text, lblTeam.Caption);
+    } catch (const data::Error& e) {
+        MsgBox("The results could not be read from \"" + txtDataFile.Text.get() + "\": " + e.description,
+               ui::vbExclamation, kErrorTitle);
+    }
+}
+
+void FrmStatsView::mnuCopyDB_Click() { app.frmSaveDB().Show(); }
+
+void FrmStatsView::mnuSave_Click() {
+    ui::FileDialogRequest request;
+    request.filter = "(*.bmp;*.jpg;*.gif)| *.bmp;*.jpg;*.gif|(*.All files)|*.*";
+    request.initialDir = app.programFolder();
+    const std::optional<std::string> chosen = app.host().openFileDialog(request);
+    if (!chosen || chosen->empty()) return;
+    txtPic.Text = std::filesystem::path(*chosen).filename().string();
+    if (!fileOpen()) return;
+    // The file stays open: the viewer's other commands go on working on it.
+    try {
+        data::Recordset rs = dataFile().OpenTable("TEAM INFO");
+        for (; !rs.EOF_(); rs.MoveNext())
+            if (IsTeams(rs, txtID.Text)) {
+                rs.Edit();
+                rs.Set("IMAGE", txtPic.Text);
+                rs.Update();
+                break;
+            }
+    } catch (const data::Error& e) {
+        MsgBox("The logo could not be stored in \"" + txtDataFile.Text.get() + "\": " + e.description,
+               ui::vbExclamation, kErrorTitle);
+    }
+}
+
+void FrmStatsView::mnuClear_Click() {
+    if (!fileOpen()) return;
+    // Only the team shown: without season statistics of its own there is nothing of it to
+    // clear, and no other team's may be cleared in its name.
+    if (txtID.Text.empty()) {
+        MsgBox("\"" + txtDataFile.Text.get() + "\" holds no season statistics (TEAMSTATS) for " + lblTeam.Caption +
+                   ": nothing was cleared.",
+               ui::vbExclamation, kErrorTitle);
+        return;
+    }
+    if (MsgBox("Are you sure you want to clear the statistics for " + lblTeam.Caption + "?", ui::vbYesNo) != ui::vbYes)
+        return;
+    if (edit()) MsgBox("Stats Reset Complete", ui::vbInformation, lblTeam.Caption);
+}
+
+void FrmStatsView::mnuClearAll_Click() {
+    if (!fileOpen()) return;
+    if (MsgBox("Are you sure you want to clear the entire statistic from the " + txtDataFile.Text.get() +
+                   " database?",
+               ui::vbYesNo) != ui::vbYes)
+        return;
+    if (EditAll()) MsgBox("Stats Reset Complete", ui::vbInformation, txtDataFile.Text);
+}
+
+bool FrmStatsView::edit() {
+    const std::string id = txtID.Text;
+    bool teamCleared = false;
+    bool skaterCleared[kSkaterRows + 1] = {}, goalieCleared[kGoalieRows + 1] = {};
+    // The file first, all of it or nothing; the cells follow what was stored.
+    try {
+        data::Database& db = dataFile();
+        data::Database::Transaction tx = db.BeginTransaction();
+        data::Recordset teams = db.OpenTable("TEAMSTATS");
+        for (; !teams.EOF_(); teams.MoveNext())
+            if (IsTeams(teams, id)) {
+                Zero(teams, tables::TeamStats());
+                teamCleared = true;
+                break;
+            }
+        // The players shown, each his first row; the placeholders, never shown, stay.
+        data::Recordset skaters = db.OpenTable("SKATERSTATS");
+        for (int m = 1; m <= kSkaterRows; ++m)
+            if (FindPlayer(skaters, id, lblName(m).Caption)) {
+                Zero(skaters, tables::SkaterStats());
+                skaterCleared[m] = true;
+            }
+        data::Recordset goalies = db.OpenTable("GOALIESTATS");
+        for (int b = 1; b <= kGoalieRows; ++b)
+            if (FindPlayer(goalies, id, lblNameG(b).Caption)) {
+                Zero(goalies, tables::GoalieStats());
+                goalieCleared[b] = true;
+            }
+        // The opponents' rows of the same games stay theirs.
+        DeleteResults(db, [&](data::Recordset& rs) { return IsTeams(rs, id); });
+        tx.Commit();
+    } catch (const data::Error& e) {
+        MsgBox("The statistics of " + lblTeam.Caption + " could not be cleared in \"" + txtDataFile.Text.get() +
+                   "\": " + e.description + "\r\nNothing was changed in that file.",
+               ui::vbExclamation, kErrorTitle);
+        return false;
+    }
+
+    if (teamCleared) {
+        for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT,
+                             &lblGF, &lblGa(0), &lblFOWon, &lblFOLost})
+            l->Caption = "0";
+        for (ui::Label* l : {&lblFOPer, &lblPPPer, &lblPKPer}) l->Caption = "";
+    }
+    for (int m = 1; m <= kSkaterRows; ++m) {
+        if (skaterCleared[m]) {
+            lblName(m).BackColor = kWhite;
+            for (const Column& c : skaterColumns())
+                if (c.cells != &V::lblName) (this->*c.cells)(m).Caption = "0";
+            lblPlusMinus(m).ForeColor = ui::sys::ButtonText;
+            txtPlusMinus(m).Text = "0";
+        }
+    }
+    // An empty slot shows nothing, but for its points and its hidden plus-minus.
+    for (int m = 1; m <= kSkaterRows; ++m)
+        if (lblName(m).Caption.empty())
+            for (const Column& c : skaterColumns())
+                if (c.cells != &V::lblPTS) (this->*c.cells)(m).Caption = "";
+    for (const Column& c : skaterColumns())
+        if (c.total) (this->*c.cells)(0).Caption = "0";
+    for (int b = 1; b <= kGoalieRows; ++b) {
+        if (goalieCleared[b]) {
+            lblNameG(b).BackColor = kWhite;
+            for (const Column& c : goalieColumns())
+                if (c.cells != &V::lblNameG) (this->*c.cells)(b).Caption = c.field[0] ? "0" : "";
+            txtMinG(b).Text = "0";
+        }
+    }
+    for (int b = 1; b <= kGoalieRows; ++b)
+        if (lblNameG(b).Caption.empty())
+            for (const Column& c : goalieColumns())
+                if (c.field[0]) (this->*c.cells)(b).Caption = "";
+    return true;
+}
+
+bool FrmStatsView::EditAll() {
+    try {
+        data::Database& db = dataFile();
+        data::Database::Transaction tx = db.BeginTransaction();
+        // Every row, the placeholders too.
+        data::Recordset teams = db.OpenTable("TEAMSTATS");
+        for (; !teams.EOF_(); teams.MoveNext()) Zero(teams, tables::TeamStats());
+        data::Recordset skaters = db.OpenTable("SKATERSTATS");
+        for (; !skaters.EOF_(); skaters.MoveNext()) Zero(skaters, tables::SkaterStats());
+        data::Recordset goalies = db.OpenTable("GOALIESTATS");
+        for (; !goalies.EOF_(); goalies.MoveNext()) Zero(goalies, tables::GoalieStats());
+        DeleteResults(db, [](data::Recordset&) { return true; });
+        tx.Commit();
+    } catch (const data::Error& e) {
+        MsgBox("The statistics could not be cleared in \"" + txtDataFile.Text.get() + "\": " + e.description +
+                   "\r\nNothing was changed in that file.",
+               ui::vbExclamation, kErrorTitle);
+        return false;
+    }
+
+    for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT, &lblGF,
+                         &lblGa(0), &lblFOWon, &lblFOLost})
+        l->Caption = "0";
+    for (ui::Label* l : {&lblFOPer, &lblPPPer, &lblPKPer}) l->Caption = "";
+    for (int m = 1; m <= kSkaterRows; ++m) {
+        lblName(m).BackColor = kWhite;
+        for (const Column& c : skaterColumns()) (this->*c.cells)(m).Caption = c.cells == &V::lblName || c.cells == &V::lblPlusMinus ? "" : "0";
+        lblPlusMinus(m).ForeColor = ui::sys::ButtonText;
+        txtPlusMinus(m).Text = "0";
+    }
+    for (const Column& c : skaterColumns())
+        if (c.total) (this->*c.cells)(0).Caption = "0";
+    for (int b = 1; b <= kGoalieRows; ++b) {
+        lblNameG(b).BackColor = kWhite;
+        for (const Column& c : goalieColumns()) (this->*c.cells)(b).Caption = "";
+        txtMinG(b).Text = "";
+    }
+    return true;
+}

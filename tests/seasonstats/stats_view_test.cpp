@@ -1,0 +1,227 @@
+// The statistics viewer on small league files: a team's season as the window shows it
+// (rows without gaps, injuries, plus-minus, totals, the percentages worked out), the
+// commands as the choices allow them, a file that cannot serve, and a team without season
+// statistics of its own.
+#include <gtest/gtest.h>
+
+#include "league/league_file.h"
+#include "platform/files/files.h"
+#include "postgame/league_file.h"
+#include "season_file.h"
+#include "seasonstats/frm_results.h"
+#include "stats_view_fixture.h"
+
+namespace {
+
+using namespace season_test;
+using Strings = std::vector<std::string>;
+
+constexpr ui::Color kWhite = 0xFFFFFF, kRed = 0xFF, kGreen = 0xC000;
+
+class StatsView : public StatsViewTest {
+protected:
+    void SetUp() override { MakeFile(file("League.mdb"), {HarborCity(), Northfield()}, true); }
+};
+
+TEST_F(StatsView, ATeamsSeasonShowsItsRecordItsPlayersWithoutGapsAndTheTotalsWithTheGoalies) {
+    FrmStatsView& v = open();
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuCopyDB");
+    EXPECT_EQ(Record(v), "0|0|0|0|0|0|0|0|0|0|0|||||");
+    EXPECT_EQ(Skater(v, 1), "|0|0|0|0|0|0|0|0|0|0|0|0|0||0");
+    chooseFile(v, "League.mdb");
+    EXPECT_EQ(v.txtDataFile.Text.get(), "League.mdb");
+    EXPECT_EQ(v.lstTeams.items(), (Strings{"Harbor City", "Northfield"}));
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuClearAll mnuCopyDB");
+    chooseTeam(v, "Harbor City");
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuResults mnuClear mnuClearAll mnuCopyDB mnuSave");
+    EXPECT_EQ(v.lblTeam.Caption, "Harbor City");
+    EXPECT_EQ(v.txtID.Text.get(), "1");
+
+    // GF and GA are the players' sums, not the team row's; 1 faceoff won of 8 is 12.5%,
+    // which goes to the even 12.
+    EXPECT_EQ(Record(v), "5|3|1|3|1|1|2|2|0|6|5|1|7|12%|29%|12.5%");
+    EXPECT_EQ(Skater(v, 1), "Al Archer|9|4|1|0|3|20|2|5|7|1|3|2|4|+3|7");
+    EXPECT_EQ(Skater(v, 2), "Bo Archer|8|2|0|1|1|11|0|0|2|0|0|1|2|-2|3");
+    EXPECT_EQ(Skater(v, 3), "Cy Archer|9|0|0|0|4|0|0|0|0|0|0|0|0|0|4");
+    EXPECT_EQ(Skater(v, 4), "Di Archer|1|0|0|0|0|0|0|0|0|0|0|0|0|+0.5|0");
+    for (int r = 5; r <= 24; ++r) EXPECT_EQ(Skater(v, r), "|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0") << r;
+    EXPECT_EQ(v.lblName(1).BackColor, kWhite);
+    EXPECT_EQ(v.lblName(2).BackColor, kRed);
+    EXPECT_EQ(v.lblPlusMinus(1).ForeColor, kGreen);
+    EXPECT_EQ(v.lblPlusMinus(2).ForeColor, kRed);
+    EXPECT_EQ(v.lblPlusMinus(3).ForeColor, ui::sys::ButtonText);
+    EXPECT_EQ(v.lblPlusMinus(4).ForeColor, kGreen);  // 0.5 is above 0
+    EXPECT_EQ(v.txtPlusMinus(2).Text.get(), "-2");
+    // The placeholder's figures count nowhere; PEN and PIM add the goalies' 1 and 2 + 2.
+    EXPECT_EQ(Totals(v), "6|1|1|8|31|2|5|9|1|3|4|10");
+    EXPECT_EQ(v.lblGF.Caption, v.lblG(0).Caption);
+
+    // 27 saves of 30 shots are 90%; 5 goals in 150 minutes 2.00 an hour. The stored
+    // fractions and averages are not read.
+    EXPECT_EQ(Goalie(v, 1), "Gil Ambler|5|5|30|27|90%|2.00|1|2|1|1|3|1|1");
+    EXPECT_EQ(Goalie(v, 2), "Van Ambler|1|0|0|0|||0|2|0|0|0|0|0");
+    EXPECT_EQ(Goalie(v, 3), "|0|0|0|0|||0|0|0|0|0|0|0");
+    EXPECT_EQ(v.lblNameG(1).BackColor, kWhite);
+    EXPECT_EQ(v.lblNameG(2).BackColor, kRed);
+
+    // The other team: its own rows only, though its players share names with these.
+    chooseTeam(v, "Northfield");
+    EXPECT_EQ(v.txtID.Text.get(), "2");
+    EXPECT_EQ(Skater(v, 1), "Al Archer|0|30|0|0|0|0|0|0|0|0|0|0|0|-9|0");
+    EXPECT_EQ(v.lblName(2).Caption, "Ed Hollis");
+    EXPECT_EQ(v.lblName(2).BackColor, kRed);
+    // A row left empty keeps the colour it had, as the window always did.
+    EXPECT_EQ(v.lblName(3).Caption, "");
+    EXPECT_EQ(v.lblName(4).BackColor, kWhite);
+    EXPECT_EQ(Goalie(v, 1), "Gil Ambler|0|3|0|0||3.00|0|0|0|0|0|0|0");
+    // A row without a goalie shows no average, whatever minutes the team before left.
+    EXPECT_EQ(Goalie(v, 2), "|0|0|0|0|||0|0|0|0|0|0|0");
+    EXPECT_EQ(v.lblNameG(2).BackColor, kRed);
+    EXPECT_EQ(Record(v), "1|0|0|0|0|0|0|0|0|31|3|0|0|0%|50%|75%");
+}
+
+// The percentages as the window works them out, case by case, from the team's row.
+TEST_F(StatsView, PercentagesAreWholeNumbersWithHalvesToEvenAndTheFractionsShowAsPartsOfAHundred) {
+    FrmStatsView& v = open();
+    chooseFile(v, "League.mdb");
+    struct Faceoffs {
+        const char *won, *lost, *shown;
+    };
+    for (const Faceoffs& f : {Faceoffs{"0", "0", "0%"}, {"1", "7", "12%"}, {"3", "5", "38%"}, {"5", "3", "62%"},
+                              {"31", "27", "53%"}, {"1", "1", "50%"}, {"7", "0", "100%"}}) {
+        league_test::Sql(file("League.mdb"), std::string("UPDATE TEAMSTATS SET \"FO WON\" = ") + f.won +
+                                                 ", \"FO LOST\" = " + f.lost + " WHERE ID = 1");
+        chooseTeam(v, "Harbor City");
+        EXPECT_EQ(v.lblFOPer.Caption, f.shown) << f.won << " of " << f.won << "+" << f.lost;
+    }
+    struct Fraction {
+        const char *stored, *shown;
+    };
+    // 0.29, 0.57 and 0.07 are not exact in binary: times a hundred they are not whole.
+    for (const Fraction& f : {Fraction{"0", "0%"}, {"0.25", "25%"}, {"0.29", "29%"}, {"0.57", "57%"}, {"0.07", "7%"},
+                              {"0.125", "12.5%"}, {"0.67", "67%"}, {"1", "100%"}}) {
+        league_test::Sql(file("League.mdb"), std::string("UPDATE TEAMSTATS SET \"PP%\" = ") + f.stored +
+                                                 ", \"PK%\" = " + f.stored + " WHERE ID = 1");
+        chooseTeam(v, "Harbor City");
+        EXPECT_EQ(v.lblPPPer.Caption, f.shown) << f.stored;
+        EXPECT_EQ(v.lblPKPer.Caption, f.shown) << f.stored;
+    }
+    struct Saves {
+        const char *saves, *shots, *shown;
+    };
+    for (const Saves& s : {Saves{"27", "30", "90%"}, {"0", "0", ""}, {"7", "8", "88%"}, {"5", "8", "62%"},
+                           {"29", "58", "50%"}, {"28", "31", "90%"}}) {
+        league_test::Sql(file("League.mdb"), std::string("UPDATE GOALIESTATS SET SVS = ") + s.saves +
+                                                 ", SOG = " + s.shots + " WHERE ID = 1 AND PLAYER = 'Gil Ambler'");
+        chooseTeam(v, "Harbor City");
+        EXPECT_EQ(v.lblSvPer(1).Caption, s.shown) << s.saves << " of " << s.shots;
+    }
+    struct Average {
+        const char *goals, *minutes, *shown;
+    };
+    for (const Average& a : {Average{"5", "150", "2.00"}, {"3", "0", ""}, {"7", "185.5", "2.26"}, {"0", "60", "0.00"},
+                             {"1", "7.5", "8.00"}}) {
+        league_test::Sql(file("League.mdb"), std::string("UPDATE GOALIESTATS SET GA = ") + a.goals + ", MIN = " +
+                                                 a.minutes + " WHERE ID = 1 AND PLAYER = 'Gil Ambler'");
+        chooseTeam(v, "Harbor City");
+        EXPECT_EQ(v.lblGAA(1).Caption, a.shown) << a.goals << " in " << a.minutes;
+    }
+}
+
+TEST_F(StatsView, AnotherFileBlanksTheTeamButForItsTotalsAndItsPowerPlayAndItsCommandsWaitForATeam) {
+    MakeFile(file("Other.mdb"), {{.id = "7", .name = "Lakeview"}}, false);
+    FrmStatsView& v = open();
+    chooseFile(v, "League.mdb");
+    chooseTeam(v, "Harbor City");
+    chooseFile(v, "Other.mdb");
+    EXPECT_EQ(v.lstTeams.items(), Strings{"Lakeview"});
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuClearAll mnuCopyDB");
+    EXPECT_EQ(v.lblTeam.Caption, "");
+    EXPECT_EQ(v.txtID.Text.get(), "");
+    // As the window always did: the TOTALS row, PP% and PK% wait for the next team.
+    EXPECT_EQ(Record(v), "||||||||||||||29%|12.5%");
+    EXPECT_EQ(Totals(v), "6|1|1|8|31|2|5|9|1|3|4|10");
+    EXPECT_EQ(Skater(v, 1), "|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(v.lblPlusMinus(1).ForeColor, ui::sys::ButtonText);
+    EXPECT_EQ(Goalie(v, 1), "|0|0|0|0|||0|0|0|0|0|0|0");
+    // A file without RESULTS leaves "Results" as the file choice left it.
+    chooseTeam(v, "Lakeview");
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuClear mnuClearAll mnuCopyDB mnuSave");
+    EXPECT_EQ(Totals(v), "0|0|0|0|0|0|0|0|0|0|0|0");
+}
+
+TEST_F(StatsView, OnlyATableNamedExactlyResultsEnablesResults) {
+    MakeFile(file("Lower.mdb"), {HarborCity()}, false);
+    league_test::Sql(file("Lower.mdb"), "CREATE TABLE Results (NameID INTEGER PRIMARY KEY, ID TEXT, OPP TEXT, "
+                                        "WONLOSS TEXT, SCORE TEXT)");
+    FrmStatsView& v = open();
+    chooseFile(v, "Lower.mdb");
+    chooseTeam(v, "Harbor City");
+    EXPECT_FALSE(v.mnuResults.Enabled);
+    EXPECT_FALSE(v.TableExists("RESULTS"));
+    EXPECT_TRUE(v.TableExists("Results"));
+    EXPECT_TRUE(v.mnuResults.Enabled);
+    // With the table, "Results" stays enabled for the file once a team enabled it.
+    chooseFile(v, "League.mdb");
+    EXPECT_FALSE(v.mnuResults.Enabled);
+    chooseTeam(v, "Northfield");
+    EXPECT_TRUE(v.mnuResults.Enabled);
+}
+
+// A file that cannot serve the viewer is named in a box; the window stays usable, with no
+// file open and no team of either file listed.
+TEST_F(StatsView, AFileThatCannotServeIsReportedAndTheWindowStaysUsable) {
+    MakeFile(file("Broken.mdb"), {HarborCity()}, false);
+    league_test::Sql(file("Broken.mdb"), "DROP TABLE GOALIESTATS");
+    MakeFile(file("Empty.mdb"), {}, false);
+    files::WriteLines(file("Text.mdb"), {"not a league"});
+    FrmStatsView& v = open();
+    v.filData.Refresh();
+    chooseFile(v, "League.mdb");
+    chooseTeam(v, "Harbor City");
+    host.expectMsgBox("\"Broken.mdb\" is not a league data file: it has no table \"GOALIESTATS\".");
+    chooseFile(v, "Broken.mdb");
+    EXPECT_TRUE(v.lstTeams.items().empty());
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuCopyDB");
+    EXPECT_EQ(v.lblName(1).Caption, "");
+    host.expectMsgBox("The data file \"Text.mdb\" could not be opened");
+    chooseFile(v, "Text.mdb");
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuCopyDB");
+    host.expectMsgBox("No Records Found");
+    chooseFile(v, "Empty.mdb");
+    EXPECT_EQ(host.boxes().back().title, "Error");
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuClearAll mnuCopyDB");
+    chooseFile(v, "League.mdb");
+    chooseTeam(v, "Northfield");
+    EXPECT_EQ(v.lblName(1).Caption, "Al Archer");
+}
+
+// A name in TEAM INFO without its TEAMSTATS row: the window used to keep the key of the
+// team shown before and show that team's players under the new name, and to clear that
+// team in the new one's name. Now the team has no key: nothing of another team shows, and
+// nothing can be cleared.
+TEST_F(StatsView, ATeamWithoutSeasonStatisticsShowsNoOtherTeamsPlayersAndCannotBeCleared) {
+    MakeFile(file("Gap.mdb"), {HarborCity(), {.id = "3", .name = "Lakeview", .skaters = {{"Lou Lake"}}, .teamStats = false}},
+             true, {{"1", "Lakeview", "W", "3-1"}});
+    const postgame_test::Snapshot before = postgame_test::Take(file("Gap.mdb"));
+    FrmStatsView& v = open();
+    chooseFile(v, "Gap.mdb");
+    chooseTeam(v, "Harbor City");
+    host.expectMsgBox("\"Gap.mdb\" holds no season statistics (TEAMSTATS) for Lakeview.");
+    chooseTeam(v, "Lakeview");
+    EXPECT_EQ(v.lblTeam.Caption, "Lakeview");
+    EXPECT_EQ(v.txtID.Text.get(), "");
+    EXPECT_EQ(Record(v), "||||||||||||||29%|12.5%");
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(v.lblName(r).Caption, "") << r;
+    EXPECT_EQ(v.lblNameG(1).Caption, "");
+
+    host.expectMsgBox("\"Gap.mdb\" holds no season statistics (TEAMSTATS) for Lakeview: nothing was cleared.");
+    v.mnuClear.userClick();
+    // The file's one result is Harbor City's.
+    v.mnuResults.userClick();
+    EXPECT_EQ(app().frmResults().Caption, "Team Results : Lakeview");
+    EXPECT_TRUE(app().frmResults().lstGames.items().empty());
+    EXPECT_EQ(postgame_test::Changed(before, postgame_test::Take(file("Gap.mdb"))), Strings{});
+}
+
+}  // namespace
