@@ -51,6 +51,7 @@ TeamSelection::TeamSelection(Program& a, const std::string& caption, double clie
     Label1.Alignment = ui::vbCenter;
     Label1.BackColor = ui::vbWhite;
     Label1.Move(1920, 5300, 1215, 255);
+    Label1.Overlay = true;  // "at" lies over the edges of the name boxes above and below it
 }
 
 TeamSelection::~TeamSelection() = default;

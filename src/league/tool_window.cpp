@@ -129,7 +129,7 @@ void ToolWindow::listTeams(ui::ListBox& list, ui::ListBox* second) {
 
 RosterStore& ToolWindow::rosterStore(Side side) { return app.roster(side); }
 
-bool ToolWindow::loadRoster(const std::string& name, Side side) {
+bool ToolWindow::loadRoster(const std::string& name, Side side, RosterData* read) {
     RosterData roster;
     try {
         roster = ReadRoster(dataFile(), name, side == Side::Home);
@@ -138,6 +138,7 @@ bool ToolWindow::loadRoster(const std::string& name, Side side) {
         return false;
     }
     WriteRoster(roster, rosterStore(side));
+    if (read) *read = std::move(roster);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/ui.h"
 
 class RosterStore;
+struct RosterData;
 
 // The folder a tool's list of data files shows.
 enum class DataFolder {
@@ -89,8 +90,9 @@ protected:
     // The roster store of a side: frmAway or frmHome.
     RosterStore& rosterStore(Side side);
     // Reads the team `name` of the open file and writes it into the side's store. A team
-    // that cannot be loaded is reported and changes nothing. True when it was loaded.
-    bool loadRoster(const std::string& name, Side side);
+    // that cannot be loaded is reported and changes nothing. True when it was loaded;
+    // `read`, when given, then receives the team as it was read.
+    bool loadRoster(const std::string& name, Side side, RosterData* read = nullptr);
 
     // The sortable grids. Reads every row of a grid query from the open file and shows
     // them in `grid`, in the query's order; the rows are held, for sortGrid, until the data
@@ -120,11 +122,12 @@ private:
 };
 
 // A tool with per-use work state: `work` starts from Work's member initialisers at every
-// load of the window, in one statement, whatever the use before left in it.
-template <class Work>
-class ToolWindowWith : public ToolWindow {
+// load of the window, in one statement, whatever the use before left in it. Base is
+// ToolWindow or a frame built on it (LeagueTool).
+template <class Work, class Base = ToolWindow>
+class ToolWindowWith : public Base {
 protected:
-    using ToolWindow::ToolWindow;
+    using Base::Base;
     Work work;
 
 private:

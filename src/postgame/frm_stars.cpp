@@ -37,6 +37,7 @@ FrmStars::FrmStars(Program& a) : ui::Form(a), app(a) {
         name.Alignment = ui::vbCenter;
         name.BackColor = ui::vbWhite;
         name.Move(kStrip + 240, top, kWidth - 2 * (kStrip + 240), 330);
+        name.Ellipsis = true;  // a star's name and team, from the league file
         ui::Label& stats = lblStats.add(k);
         stats.Font.Size = 7.5;
         stats.Alignment = ui::vbCenter;

@@ -49,7 +49,9 @@ FrmSettings::FrmSettings(Program& a) : ui::Form(a), app(a) {
     cmdSave.Move(3480, 2880, 1215, 495);
     cmdLineups.Caption = "Choose Lineups";
     cmdLineups.Move(480, 3000, 1695, 495);
+    // Below the client area: the user never sees it, so it is not shown at all.
     Text1.Move(720, 3960, 4335, 285);
+    Text1.Visible = false;
 
     c1.filter = "Settings (*.RKA)|*.RKA|All Files(*.*)|*.*";
 

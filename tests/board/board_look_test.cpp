@@ -167,7 +167,11 @@ TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
     choose(list, board::kPullTheGoalie);
     EXPECT_EQ(boxes, std::vector<std::string>{"Remove Goalie: Select Extra Skater"});
     EXPECT_TRUE(widget(game().fraExtraSkaterA)->isVisible());
-    EXPECT_EQ(shown(game().lblNameAway(0)), board::kSelectExtraSkater);
+    // The prompt is longer than the name cell: it keeps to one line, shortened visibly.
+    EXPECT_EQ(game().lblNameAway(0).Caption, board::kSelectExtraSkater);
+    const std::string prompt = shown(game().lblNameAway(0));
+    EXPECT_EQ(prompt.rfind("Select Extra", 0), 0u) << prompt;
+    EXPECT_TRUE(prompt.ends_with("\u2026")) << prompt;
     save("board_pulled.png");
 
     // The extra skater from the frame's name cell; the home player in the box makes the

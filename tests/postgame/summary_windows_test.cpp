@@ -119,11 +119,13 @@ TEST_F(SummaryWindowsTest, TheScoringSummaryPrintsASecondPageWithItsTwoTables) {
     double top = 1e9;
     for (const ui::PrintItem& item : image.pages[0].items) top = std::min(top, item.y);
     EXPECT_LT(top, 500);
-    // ...and back where they were in the window, with the hidden controls shown again.
+    // ...and back where they were in the window, with the hidden controls shown again (the
+    // HTML text is never shown).
     EXPECT_EQ(s.Label1(0).Top, tableTop);
     for (ui::Control* c : {static_cast<ui::Control*>(&s.Label1(2)), static_cast<ui::Control*>(&s.txtCom),
-                           static_cast<ui::Control*>(&s.txtCom2), static_cast<ui::Control*>(&s.cmdClose)})
+                           static_cast<ui::Control*>(&s.cmdClose)})
         EXPECT_TRUE(c->Visible) << c->displayName();
+    EXPECT_FALSE(s.txtCom2.Visible);
 }
 
 TEST_F(SummaryWindowsTest, WithPartOfTheTextSelectedOnlyTheSelectionPrints) {

@@ -180,6 +180,10 @@ void FrmStats::buildSide(Side s) {
 #undef RK_BOX_CELL
 #undef RK_BOX_CELLS
 
+    // Names from the league file keep to one line, shortened visibly when too long.
+    for (ui::Array<ui::Label>* names : {&c.lblName, &c.lblNameG, &c.lblTeam})
+        names->each([](int, ui::Label& l) { l.Ellipsis = true; });
+
     // The heading over the team's half; its lines in the two grids (goals left, shots right).
     ui::Label& heading = c.lblTeam(1);
     heading.Font.Size = 12;

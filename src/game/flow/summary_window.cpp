@@ -34,6 +34,7 @@ SummaryWindow::SummaryWindow(Program& app, const std::string& caption, const std
     }
     txtCom.Move(120, 480, 7320, 4440);
     txtCom2.Move(120, kHiddenTop, 7320, 1215);
+    txtCom2.Visible = false;  // the HTML copy is only saved, never read on the screen
 
     cmdClose.Caption = "Close";
     cmdClose.Move(3172, 5040, 1215, 375);

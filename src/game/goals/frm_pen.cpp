@@ -26,6 +26,7 @@ FrmPen::FrmPen(Program& a) : ui::Form(a) {
     double left = 5280;
     for (const auto& [img, file] : stores) {
         img->Move(left, 0, 1170, 2340);
+        img->Visible = false;  // never seen: it only holds its picture
         img->Picture = a.path(std::string("pictures/signals/") + file + ".png");
         left += 1200;
     }

@@ -87,8 +87,10 @@ FrmInjury::FrmInjury(Program& a) : ui::Form(a), app(a) {
         for (ui::Label* l : {&number, &left, &right}) {
             l->ForeColor = ButtonTextColor;
             l->Alignment = ui::vbCenter;
-            l->BorderStyle = 1;
         }
+        // The grey number cell stands out without an outline, which leaves its whole width
+        // to the two numbers; the white outcome cells are outlined on the white chart.
+        for (ui::Label* l : {&left, &right}) l->BorderStyle = 1;
     }
 
     cmdNewNum.Move(3600, 1920, 2535, 495);

@@ -21,6 +21,7 @@ FrmPenBox::FrmPenBox(Program& a) : ui::Form(a) {
             const double top = 120 + 330 * (k - 1);
             ui::Label& name = c.lblPenBox.add(k);
             name.Move(left, top, 1320, 285);
+            name.Ellipsis = true;  // a name from the league file
             ui::Label& time = c.lblPenTime.add(k);
             time.Move(left + 1380, top, 540, 285);
             for (ui::Label* l : {&name, &time}) {

@@ -75,6 +75,12 @@ void FrmShootout::buildLayout() {
         t.lblG(1).Font.Bold = true;
         t.lblG(1).Font.Size = 12;
     }
+    // Names from the league file keep to one line, shortened visibly when too long.
+    for (Side s : {Side::Away, Side::Home}) {
+        SideCells t = side(s);
+        for (Cells* names : {&t.lblTeam, &t.lblPlayer, &t.lblGoalie, &t.lblShooter})
+            names->each([](int, ui::Label& l) { l.Ellipsis = true; });
+    }
     cmdNewShooters.Move(kShotLeft, 1860, 1470, 375);
     cmdNewShooters.Caption = "New Shooters";
     cmdNewShooters.Visible = false;

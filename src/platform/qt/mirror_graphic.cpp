@@ -1,6 +1,7 @@
 // Labels, frames, images, picture boxes and lines: the controls that draw and take clicks
 // but hold no input of their own.
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,27 @@ public:
     QColor back;
     bool opaque = true;
 
+    // The whole caption; a label that elides shows as much of it as its width takes.
+    void setCaption(const QString& text, bool elide) {
+        full_ = text;
+        elide_ = elide;
+        refit();
+    }
+    // Shows the caption again for the label's present size, font and border.
+    void refit() {
+        if (!elide_) {
+            setText(full_);
+            return;
+        }
+        // A line end would start a second line: the caption reads as one.
+        QString line = full_;
+        line.replace('\n', ' ');
+        // A framed label indents its text by half an "x" unless told otherwise (QLabel::indent).
+        const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance('x') / 2 : 0;
+        const int room = contentsRect().width() - 2 * margin() - inset;
+        setText(fontMetrics().elidedText(line, Qt::ElideRight, std::max(0, room)));
+    }
+
 protected:
     void paintEvent(QPaintEvent* e) override {
         if (opaque) {
@@ -58,6 +80,18 @@ protected:
         }
         QLabel::paintEvent(e);
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        if (elide_) refit();
+    }
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (elide_ && e->type() == QEvent::FontChange) refit();
+    }
+
+private:
+    QString full_;
+    bool elide_ = false;
 };
 
 class LabelMirror : public Mirror {
@@ -93,11 +127,13 @@ protected:
     void syncOwn(bool force) override {
         const ui::Label& l = label();
         bool resize = false;
-        if (force || l.Caption != caption_) {
+        const bool ellipsisChanged = l.Ellipsis != ellipsis_;
+        ellipsis_ = l.Ellipsis;
+        if (force || l.Caption != caption_ || ellipsisChanged) {
             caption_ = l.Caption;
             QString text = qs(caption_);
             text.replace("\r\n", "\n");  // the program's line ends
-            w_->setText(text);
+            w_->setCaption(text, ellipsis_);
             resize = l.AutoSize;
         }
         if (force || l.Alignment != align_) {
@@ -117,12 +153,13 @@ protected:
             // original's inner edge: in white they vanish on a white window, and a cell
             // there looks cut open.
             setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
+            w_->refit();  // a shortened caption is cut to what lies inside the border
         }
-        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_) {
+        if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_ || ellipsisChanged) {
             autoSize_ = l.AutoSize;
             wordWrap_ = l.WordWrap;
-            // Without AutoSize a caption always wraps inside the label.
-            w_->setWordWrap(!autoSize_ || wordWrap_);
+            // Without AutoSize a caption wraps inside the label, unless it keeps to one line.
+            w_->setWordWrap((!autoSize_ || wordWrap_) && !ellipsis_);
             resize = true;
         }
         if (resize && !force) w_->setGeometry(pixelRect());
@@ -137,7 +174,7 @@ private:
     LabelWidget* w_;
     std::string caption_;
     int align_ = -1, backStyle_ = -1, border_ = -1;
-    bool autoSize_ = false, wordWrap_ = false;
+    bool autoSize_ = false, wordWrap_ = false, ellipsis_ = false;
 };
 
 class FrameMirror : public Mirror {

@@ -46,6 +46,7 @@ struct ControlProps {
     ui::Font Font;
     std::string ToolTipText;
     std::string Tag;
+    bool Overlay = false;
     int MousePointer = vbDefault;
     Control* Container = nullptr;  // a Frame or PictureBox; nullptr = the form itself
 };

@@ -23,6 +23,10 @@ struct LabelProps {
     int BorderStyle = 0;  // 0 none, 1 fixed single
     bool AutoSize = false;
     bool WordWrap = false;
+    // One line only: a caption wider than the label is shortened with an ellipsis where it
+    // is drawn, never wrapped and cut. For names from the league file, which no design can
+    // size for; Caption itself keeps the whole text.
+    bool Ellipsis = false;
 };
 
 class Label : public WithProps<LabelProps> {

@@ -4,6 +4,7 @@
 #include "platform/ui/array.h"
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/design.h"
 #include "platform/ui/form.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu.h"

@@ -1,0 +1,91 @@
+#include "league/league_tool.h"
+
+#include "game/board/board.h"
+#include "league/roster_store.h"
+
+namespace {
+
+// Runs f on the labels of slots 1..last that the array has: a window may keep other
+// cells in the same array (the ratings viewer's cards), which are not slots.
+template <class F>
+void Slots(ui::Array<ui::Label>& cells, int last, F&& f) {
+    for (int k = 1; k <= last; ++k)
+        if (cells.exists(k)) f(k, cells(k));
+}
+
+}  // namespace
+
+LeagueTool::LeagueTool(Program& a, LeagueSetup setup)
+    : ToolWindow(a, {.folder = DataFolder::Current,
+                     .mainMenu = true,
+                     .drops = setup.twoSides ? DroppedStores::AwayAndHome : DroppedStores::Away}),
+      setup_(setup) {}
+
+void LeagueTool::usePanel(Side side, TeamPanel panel) {
+    panels_[index(side)] = Panel{&panel.heading, &panel.team, &panel.skaters, &panel.goalies};
+}
+
+void LeagueTool::useTeamList(ui::ListBox& list, Side side) {
+    // The one order of every roster tool's team list.
+    list.Sorted = true;
+    list.Click = [this, side] { chooseTeam(side); };
+    lists_[index(side)] = &list;
+}
+
+void LeagueTool::clearTeam(Side side) {
+    const std::optional<Panel>& p = panels_[index(side)];
+    if (!p) return;
+    Slots(*p->skaters, RosterStore::kSkaterSlots, [](int, ui::Label& l) { l.BackColor = kRestBack; });
+    Slots(*p->goalies, RosterStore::kGoalieSlots, [](int, ui::Label& l) { l.BackColor = kRestBack; });
+    p->heading->BackColor = kRestBack;
+    p->heading->ForeColor = kRestFore;
+    p->team->BackColor = kRestBack;
+    p->team->ForeColor = kRestFore;
+    p->team->Caption.clear();
+    Slots(*p->skaters, RosterStore::kSkaterSlots, [](int, ui::Label& l) { l.Caption.clear(); });
+    Slots(*p->goalies, RosterStore::kGoalieSlots, [](int, ui::Label& l) { l.Caption.clear(); });
+}
+
+bool LeagueTool::loadTeam(Side side, const std::string& name) {
+    RosterData roster;
+    if (!loadRoster(name, side, &roster)) return false;
+    RosterStore& store = rosterStore(side);
+    if (const std::optional<Panel>& p = panels_[index(side)]) {
+        p->team->Caption = store.lblTeamName(1).Caption;
+        p->heading->BackColor = board::TeamColour(store.lblCol1(1).Caption);
+        p->heading->ForeColor = board::TeamColour(store.lblCol2(1).Caption);
+        p->team->BackColor = board::TeamColour(store.lblCol3(1).Caption);
+        p->team->ForeColor = board::TeamColour(store.lblCol4(1).Caption);
+        // Only the slots this load filled: the labels after them stay as clearTeam left them.
+        Slots(*p->skaters, static_cast<int>(roster.skaters.size()),
+              [&](int k, ui::Label& l) { l.Caption = store.lblName(k).Caption; });
+        Slots(*p->goalies, static_cast<int>(roster.goalies.size()),
+              [&](int k, ui::Label& l) { l.Caption = store.lblNameG(k).Caption; });
+    }
+    if (setup_.blankZeros) store.modeZero();
+    teamLoaded(side, roster);
+    return true;
+}
+
+void LeagueTool::chooseTeam(Side side) {
+    ui::ListBox* list = lists_[index(side)];
+    if (!list || list->ListIndex < 0 || !fileOpen()) return;
+    const std::string name = list->List(list->ListIndex);
+    teamChosen(side);
+    clearTeam(side);
+    loadTeam(side, name);
+}
+
+void LeagueTool::fileChosen() {
+    // The teams of the file before are no choice in this one.
+    for (ui::ListBox* list : lists_)
+        if (list) list->Clear();
+    clearTeam(Side::Away);
+    clearTeam(Side::Home);
+    fileReset();
+}
+
+void LeagueTool::fileOpened() {
+    if (lists_[0] && lists_[1]) listTeams(*lists_[0], lists_[1]);
+    else if (ui::ListBox* only = lists_[0] ? lists_[0] : lists_[1]) listTeams(*only);
+}

@@ -1,0 +1,433 @@
+// Every window of the program's one list, checked as it is designed (its constructor run,
+// its load not): what the user sees lies inside the window, controls do not cover each
+// other unless they say so, what can be clicked does something, names are unique, and
+// every design caption fits its control in its font.
+//
+// How the checks judge:
+// - Sizes are twips, measured with the headless host's fixed text metric. Two pixels (30
+//   twips) are allowed wherever two edges meet: the original's grids lay neighbouring cells
+//   one border over the other, and a few pictures meet the window's edge to the pixel.
+// - A control counts as seen when it and every container around it are visible; timers are
+//   never seen. A control of no size is a store cell: there is nothing to see.
+// - Controls are compared with the other controls of their own container (the form, a frame
+//   or a picture box); a child is checked against its container's inside instead. A control
+//   with Overlay set is drawn over its container-mates on purpose and may overlap any of
+//   them. Lines are drawn strokes, not areas: they are kept inside but never overlap.
+// - A button that is visible itself (its frame may show it later) needs a Click handler, as
+//   does every visible menu item without sub-items, separators aside.
+// - Names: one control or menu item per name, or the elements of one array with distinct
+//   indexes.
+// - Captions: the drawn text ("&" marks an access key). Buttons, option buttons, check boxes
+//   and frame captions take one line, inside the button's bevel (2 pixels a side), after the
+//   option's or check box's mark (16 pixels) or beside the frame's corner (6 pixels a side).
+//   A label that sizes itself to its caption always fits. Any other label wraps its caption
+//   at blanks within its width, less its border (a pixel a side), and starts a new line at
+//   each line end: it fits when no word is wider than the label and all the lines are
+//   within its height. A label that keeps to one line (Ellipsis) fits when its caption does.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/window_headers.h"
+#include "platform/files/files.h"
+#include "platform/qt/qt_host.h"
+#include "platform/ui/headless_host.h"
+#include "platform/ui/ui.h"
+#include "qt_fixture.h"
+#include "support/program_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr double kEdge = 30;  // two pixels where edges meet
+
+// Windows whose designs are being rewritten elsewhere as this check lands. Each fails a
+// check that its new design is to mend (the background pictures of the lineup sheets and
+// the cards are to be declared overlays). Empty this list when that work has landed.
+const std::set<std::string> kConvertedElsewhere = {
+    "frmGame", "frmScoreSum", "frmLineupA", "frmLineupH", "frmPlayerCard", "frmGoalieCard",
+};
+
+// The banner's moving pictures: their design places straddle the window's edge because they
+// glide across it.
+const std::set<std::string> kCrossTheEdge = {"frmStart.Image6", "frmStart.Image7"};
+
+struct Rect {
+    double left, top, right, bottom;
+};
+
+std::string num(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string show(const Rect& r) {
+    return num(r.left) + ", " + num(r.top) + ", " + num(r.right - r.left) + " x " + num(r.bottom - r.top);
+}
+
+Rect rectOf(const ui::Control& c) {
+    if (c.kind() == ui::Kind::Line) {
+        const auto& l = static_cast<const ui::Line&>(c);
+        return {std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2), std::max(l.Y1, l.Y2)};
+    }
+    return {c.Left, c.Top, c.Left + c.Width, c.Top + c.Height};
+}
+
+// The room a container gives its controls: the client area, a frame's inside, a picture
+// box's drawing area.
+Rect insideOf(const ui::Form& f, const ui::Control* container) {
+    if (!container) return {0, 0, f.ScaleWidth, f.ScaleHeight};
+    if (container->kind() == ui::Kind::PictureBox) {
+        const auto& p = static_cast<const ui::PictureBox&>(*container);
+        return {0, 0, p.ScaleWidth(), p.ScaleHeight()};
+    }
+    return {0, 0, container->Width, container->Height};
+}
+
+bool seen(const ui::Control& c) {
+    if (c.kind() == ui::Kind::Timer) return false;
+    if (c.kind() != ui::Kind::Line && (c.Width <= 0 || c.Height <= 0)) return false;
+    for (const ui::Control* p = &c; p; p = p->Container)
+        if (!p->Visible) return false;
+    return true;
+}
+
+std::string drawn(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 == caption.size()) break;
+            ++i;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 2;
+    }
+}
+
+class DesignCheck {
+public:
+    DesignCheck(const std::string& window, const ui::Form& form, ui::Host& host) : window_(window), f_(form), host_(host) {}
+
+    std::vector<std::string> run() {
+        for (const ui::Control* c : f_.controls())
+            if (seen(*c)) seen_.push_back(c);
+        inside();
+        overlaps();
+        wiring();
+        names();
+        for (const ui::Control* c : seen_) caption(*c);
+        return out_;
+    }
+
+private:
+    std::string at(const ui::Control& c) const { return window_ + "." + c.displayName(); }
+    void fail(const ui::Control& c, const std::string& what) { out_.push_back(at(c) + ": " + what); }
+
+    void inside() {
+        for (const ui::Control* c : seen_) {
+            if (kCrossTheEdge.count(at(*c))) continue;
+            const Rect r = rectOf(*c), in = insideOf(f_, c->Container);
+            if (r.left < in.left - kEdge || r.top < in.top - kEdge || r.right > in.right + kEdge || r.bottom > in.bottom + kEdge)
+                fail(*c, "outside the " + (c->Container ? c->Container->displayName() : std::string("client area")) + " (" +
+                             show(r) + " in " + num(in.right) + " x " + num(in.bottom) + ")");
+        }
+    }
+
+    void overlaps() {
+        for (size_t i = 0; i < seen_.size(); ++i)
+            for (size_t j = i + 1; j < seen_.size(); ++j) {
+                const ui::Control& a = *seen_[i];
+                const ui::Control& b = *seen_[j];
+                if (a.Container != b.Container || a.Overlay || b.Overlay) continue;
+                if (a.kind() == ui::Kind::Line || b.kind() == ui::Kind::Line) continue;
+                const Rect ra = rectOf(a), rb = rectOf(b);
+                const double w = std::min(ra.right, rb.right) - std::max(ra.left, rb.left);
+                const double h = std::min(ra.bottom, rb.bottom) - std::max(ra.top, rb.top);
+                if (w > kEdge && h > kEdge) fail(a, "overlaps " + b.displayName() + " (" + show(ra) + " and " + show(rb) + ")");
+            }
+    }
+
+    void wiring() {
+        for (const ui::Control* c : f_.controls())
+            if (c->kind() == ui::Kind::CommandButton && c->Visible && !c->Click) fail(*c, "a button without a Click handler");
+        std::function<void(const ui::MenuItem&)> item = [&](const ui::MenuItem& m) {
+            if (!m.Visible) return;
+            if (m.children().empty() && !m.isSeparator() && !m.Click)
+                out_.push_back(window_ + "." + m.Name + ": a menu item without a Click handler");
+            for (const ui::MenuItem* child : m.children()) item(*child);
+        };
+        for (const ui::MenuItem* m : f_.menus()) item(*m);
+    }
+
+    void names() {
+        std::map<std::string, std::vector<int>> indexes;
+        for (const ui::Control* c : f_.controls()) indexes[c->Name].push_back(c->Index);
+        std::function<void(const ui::MenuItem&)> item = [&](const ui::MenuItem& m) {
+            indexes[m.Name].push_back(m.Index);
+            for (const ui::MenuItem* child : m.children()) item(*child);
+        };
+        for (const ui::MenuItem* m : f_.menus()) item(*m);
+        for (const auto& [name, used] : indexes) {
+            const std::set<int> distinct(used.begin(), used.end());
+            if (used.size() > 1 && (distinct.count(-1) || distinct.size() != used.size()))
+                out_.push_back(window_ + "." + name + ": one name for " + std::to_string(used.size()) + " controls");
+        }
+    }
+
+    double width(const ui::Control& c, const std::string& text) const { return host_.textWidth(c.Font, text); }
+
+    void caption(const ui::Control& c) {
+        std::string text;
+        double pad = 0;
+        bool wraps = false;
+        switch (c.kind()) {
+            case ui::Kind::Label: {
+                const auto& l = static_cast<const ui::Label&>(c);
+                if (l.AutoSize) return;
+                text = l.Caption;
+                pad = l.BorderStyle ? 30 : 0;
+                wraps = !l.Ellipsis;
+                break;
+            }
+            case ui::Kind::CommandButton:
+                text = static_cast<const ui::CommandButton&>(c).Caption;
+                pad = 60;
+                break;
+            case ui::Kind::OptionButton:
+            case ui::Kind::CheckBox:
+                text = static_cast<const ui::ToggleProps&>(static_cast<const ui::WithProps<ui::ToggleProps>&>(c)).Caption;
+                pad = 240;
+                break;
+            case ui::Kind::Frame:
+                text = static_cast<const ui::Frame&>(c).Caption;
+                pad = 180;
+                break;
+            default: return;
+        }
+        text = drawn(text);
+        if (text.find_first_not_of(" \r\n") == std::string::npos) return;
+        const double room = c.Width - pad;
+        const double line = host_.textHeight(c.Font);
+        std::vector<std::string> shown;
+        if (!wraps) {
+            shown.push_back(text);
+        } else {
+            for (const std::string& paragraph : linesOf(text)) {
+                std::istringstream words(paragraph);
+                std::string word, current;
+                while (words >> word) {
+                    const std::string longer = current.empty() ? word : current + " " + word;
+                    if (current.empty() || width(c, longer) <= room) {
+                        current = longer;
+                    } else {
+                        shown.push_back(current);
+                        current = word;
+                    }
+                }
+                shown.push_back(current);
+            }
+        }
+        double widest = 0;
+        for (const std::string& s : shown) widest = std::max(widest, width(c, s));
+        const double height = static_cast<double>(shown.size()) * line;
+        const double tall = c.kind() == ui::Kind::Label ? c.Height - pad : c.Height;
+        if (widest > room || height > tall)
+            fail(c, "\"" + text + "\" does not fit (" + std::to_string(shown.size()) + (shown.size() == 1 ? " line " : " lines ") +
+                        num(widest) + " x " + num(height) + " in " + num(room) + " x " + num(tall) + ")");
+    }
+
+    std::string window_;
+    const ui::Form& f_;
+    ui::Host& host_;
+    std::vector<const ui::Control*> seen_;
+    std::vector<std::string> out_;
+};
+
+// The checks themselves, on a small window with one fault of each kind beside controls
+// that are sound, so a check that reports nothing proves something.
+class CheckedForm : public ui::Form {
+public:
+    explicit CheckedForm(ui::App& app) : ui::Form(app) {
+        SetFrame({.caption = "Checked", .width = 3000, .height = 2000});
+        cmdOut.Move(2500, 100, 600, 300);  // 100 past the right edge
+        cmdOut.Caption = "Go";
+        cmdOut.Click = [] {};
+        cmdEdge.Move(2030, 1700, 1000, 330);  // 30 past the right and bottom edges: allowed
+        cmdEdge.Caption = "OK";
+        cmdEdge.Click = [] {};
+        cmdIdle.Move(100, 100, 600, 300);
+        cmdIdle.Caption = "Idle";  // no handler
+        // A grid of cells whose borders lie one over the other: neighbours, not overlaps.
+        for (int i = 1; i <= 2; ++i) {
+            cell.add(i).Move(100 + (i - 1) * 500, 500, 520, 250);
+            cell(i).Caption = std::to_string(i);
+        }
+        lblCover.Move(800, 500, 400, 400);  // over cell(2)
+        lblPicture.Move(0, 0, 3000, 2000);
+        lblPicture.Overlay = true;  // the window's background
+        fraBox.Move(1300, 800, 1000, 800);
+        fraBox.Caption = "A caption far too long";
+        optIn.Container = &fraBox;
+        optIn.Move(100, 250, 700, 255);  // on the form it would cover cmdIdle's column
+        optIn.Caption = "Low";
+        optOut.Container = &fraBox;
+        optOut.Move(500, 600, 700, 255);  // past the frame's bottom and right
+        optOut.Caption = "High";
+        lblWrap.Move(100, 1000, 1100, 400);
+        lblWrap.Caption = "Two short lines of text";  // two lines in 1100 x 400
+        lblCut.Move(100, 1500, 1100, 200);
+        lblCut.Caption = "Two short lines of text";  // the second line is cut
+        lblWord.Move(2400, 1000, 500, 400);
+        lblWord.Caption = "Unbreakable";  // one word wider than the label
+        lblOneLine.Move(1300, 1700, 700, 200);
+        lblOneLine.Caption = "Rafferty Thistlebrook";
+        lblOneLine.Ellipsis = true;  // a design caption is still checked on its one line
+        lblStore.Caption = "a store cell";  // no size: never seen
+        lblHidden.Move(100, 100, 600, 300);  // over cmdIdle, but hidden
+        lblHidden.Visible = false;
+        mnuFile.Caption = "&File";
+        mnuOpen.Caption = "&Open";
+        mnuOpen.Click = [] {};
+        mnuSep.Caption = "-";
+        mnuQuit.Caption = "Quit";  // no handler
+        mnuCell.Caption = "Cell";  // shares its name with the label array
+        mnuCell.Click = [] {};
+    }
+
+    ui::CommandButton cmdOut{this, "cmdOut"};
+    ui::CommandButton cmdEdge{this, "cmdEdge"};
+    ui::CommandButton cmdIdle{this, "cmdIdle"};
+    ui::Array<ui::Label> cell{this, "cell"};
+    ui::Label lblCover{this, "lblCover"};
+    ui::Label lblPicture{this, "lblPicture"};
+    ui::Frame fraBox{this, "fraBox"};
+    ui::OptionButton optIn{this, "optIn"};
+    ui::OptionButton optOut{this, "optOut"};
+    ui::Label lblWrap{this, "lblWrap"};
+    ui::Label lblCut{this, "lblCut"};
+    ui::Label lblWord{this, "lblWord"};
+    ui::Label lblOneLine{this, "lblOneLine"};
+    ui::Label lblStore{this, "lblStore"};
+    ui::Label lblHidden{this, "lblHidden"};
+    ui::MenuItem mnuFile{this, "mnuFile"};
+    ui::MenuItem mnuOpen{this, "mnuOpen", &mnuFile};
+    ui::MenuItem mnuSep{this, "mnuSep", &mnuFile};
+    ui::MenuItem mnuQuit{this, "mnuQuit", &mnuFile};
+    ui::MenuItem mnuCell{this, "cell"};
+};
+
+TEST(WindowDesignCheck, ReportsEachFaultByWindowAndControlAndNothingSound) {
+    ui::HeadlessHost host;
+    ui::App app(host, "RKA");
+    CheckedForm form(app);
+    const std::vector<std::string> found = DesignCheck("frmChecked", form, host).run();
+    const std::vector<std::string> expected = {
+        "frmChecked.cmdOut: outside the client area (2500, 100, 600 x 300 in 3000 x 2000)",
+        "frmChecked.optOut: outside the fraBox (500, 600, 700 x 255 in 1000 x 800)",
+        "frmChecked.lblCover: overlaps cell(2) (800, 500, 400 x 400 and 600, 500, 520 x 250)",
+        "frmChecked.cmdIdle: a button without a Click handler",
+        "frmChecked.mnuQuit: a menu item without a Click handler",
+        "frmChecked.cell: one name for 3 controls",
+        "frmChecked.fraBox: \"A caption far too long\" does not fit (1 line 1815 x 198 in 820 x 800)",
+        "frmChecked.lblCut: \"Two short lines of text\" does not fit (2 lines 1072.5 x 396 in 1100 x 200)",
+        "frmChecked.lblWord: \"Unbreakable\" does not fit (1 line 907.5 x 198 in 500 x 400)",
+        "frmChecked.lblOneLine: \"Rafferty Thistlebrook\" does not fit (1 line 1732.5 x 198 in 700 x 200)",
+    };
+    EXPECT_EQ(found, expected);
+}
+
+class WindowDesign : public testing_support::ProgramTest, public ::testing::WithParamInterface<int> {};
+
+struct Window {
+    const char* name;
+    std::function<std::unique_ptr<ui::Form>(Program&)> build;
+};
+
+const std::vector<Window>& everyWindow() {
+    static const std::vector<Window> windows = {
+#define RK_WINDOW(Class, accessor, header) \
+    {#accessor, [](Program& p) -> std::unique_ptr<ui::Form> { return std::make_unique<Class>(p); }},
+#include "app/window_list.inc"
+#undef RK_WINDOW
+    };
+    return windows;
+}
+
+// The design is what the constructor leaves: the window is built on its own, not loaded,
+// so no load handler moves or fills anything before the check.
+TEST_P(WindowDesign, IsInsideUncoveredWiredUniquelyNamedAndReadable) {
+    const Window& w = everyWindow()[GetParam()];
+    if (kConvertedElsewhere.count(w.name)) GTEST_SKIP() << w.name << " is being converted to the new design statements";
+    std::unique_ptr<ui::Form> form = w.build(app());
+    for (const std::string& fault : DesignCheck(w.name, *form, host).run()) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::Range(0, static_cast<int>(everyWindow().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(everyWindow()[info.param].name); });
+
+// Names from the league file on the real board, drawn by the Qt host: a name too long for
+// its cell keeps to one line and ends in an ellipsis, so two players whose names begin
+// alike read apart; the model keeps the whole name, and a wider cell shows it whole.
+TEST(LongNames, ShowOnOneLineShortenedVisiblyOnTheBoard) {
+    qt_testing::qtApp();
+    const std::string saved = files::ProgramFolder();
+    files::SetProgramFolder(testing_support::ProgramDir());
+    {
+        rkqt::QtHost host;
+        Program app(host);
+        FrmGame* game = nullptr;
+        app.dispatch([&] {
+            game = &app.frmGame();
+            game->lblNameAway(1).Caption = "Rafferty Thistlebrook";
+            game->lblNameAway(5).Caption = "Rafferty Umberfield";
+            game->lblNameAway(3).Caption = "Ann Bo";
+            game->lblAction(2).Caption = "Rafferty Thistlebrook";  // a two-line cell wraps as before
+            game->Show();
+        });
+        auto label = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l)); };
+        QLabel* first = label(game->lblNameAway(1));
+        QLabel* second = label(game->lblNameAway(5));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        for (QLabel* l : {first, second}) {
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_FALSE(l->wordWrap());
+            EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << l->text().toStdString();
+            EXPECT_TRUE(l->text().startsWith("Rafferty ")) << l->text().toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+        }
+        EXPECT_NE(first->text(), second->text());
+        EXPECT_EQ(label(game->lblNameAway(3))->text(), "Ann Bo");
+        EXPECT_EQ(game->lblNameAway(1).Caption, "Rafferty Thistlebrook");
+        EXPECT_TRUE(label(game->lblAction(2))->wordWrap());
+        EXPECT_EQ(label(game->lblAction(2))->text(), "Rafferty Thistlebrook");
+
+        app.dispatch([&] { game->lblNameAway(1).Width = 4000; });
+        EXPECT_EQ(first->text(), "Rafferty Thistlebrook");
+        app.dispatch([&] { game->Hide(); });
+    }
+    files::SetProgramFolder(saved);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The league-tool frame on a small tool of its own, built as the roster tools are: a team
+// list, the "TEAM" heading, the team label and the name labels of a side.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/frm_away.h"
+#include "league/frm_home.h"
+#include "league/league_file.h"
+#include "league/league_tool.h"
+#include "shell/frm_main.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using league_test::LeagueFile;
+using Strings = std::vector<std::string>;
+
+class Roster : public LeagueTool {
+public:
+    Roster(Program& a, LeagueSetup setup) : LeagueTool(a, setup) {
+        useFileList(filData, &txtDataFile);
+        Label1.add(0).Caption = "TEAM";
+        lblTeam.add(1);
+        lblName.addRange(0, 25);  // 0 and 25 are not slots: the ratings viewer's cards
+        lblNameG.addRange(1, 3);
+        for (Side s : {Side::Away, Side::Home}) {
+            const int i = static_cast<int>(s);
+            heading[i].Caption = "TEAM";
+            names[i].addRange(1, 24);
+            goalies[i].addRange(1, 3);
+        }
+        usePanel(Side::Away, {Label1(0), lblTeam(1), lblName, lblNameG});
+        useTeamList(lstTeams, Side::Away);
+        if (setup.twoSides) {
+            usePanel(Side::Home, {heading[1], team[1], names[1], goalies[1]});
+            useTeamList(lstTeams2, Side::Home);
+        }
+    }
+    ui::FileListBox filData{this, "filData"};
+    ui::TextBox txtDataFile{this, "txtDataFile"};
+    ui::ListBox lstTeams{this, "lstTeams"};
+    ui::ListBox lstTeams2{this, "lstTeams2"};
+    ui::Array<ui::Label> Label1{this, "Label1"};
+    ui::Array<ui::Label> lblTeam{this, "lblTeam"};
+    ui::Array<ui::Label> lblName{this, "lblName"};
+    ui::Array<ui::Label> lblNameG{this, "lblNameG"};
+    ui::Label heading[2] = {{this, "Heading0"}, {this, "Heading1"}};
+    ui::Label team[2] = {{this, "Team0"}, {this, "Team1"}};
+    ui::Array<ui::Label> names[2] = {{this, "Names0"}, {this, "Names1"}};
+    ui::Array<ui::Label> goalies[2] = {{this, "Goalies0"}, {this, "Goalies1"}};
+
+    Strings steps;
+    int loadedSkaters = -1;
+
+private:
+    void teamChosen(Side s) override { steps.push_back("chosen " + std::to_string(static_cast<int>(s))); }
+    void teamLoaded(Side s, const RosterData& r) override {
+        steps.push_back("loaded " + std::to_string(static_cast<int>(s)));
+        loadedSkaters = static_cast<int>(r.skaters.size());
+    }
+    void fileReset() override { steps.push_back("file"); }
+};
+
+// The same tool with two sides, a window of its own.
+class TwoSided : public Roster {
+public:
+    explicit TwoSided(Program& a) : Roster(a, {.twoSides = true}) {}
+};
+
+class LeagueToolTest : public testing_support::ProgramTest {
+protected:
+    Roster& tool(LeagueSetup setup = {}) { return show(app().form<Roster>("frmRoster", [&] { return std::make_unique<Roster>(app(), setup); })); }
+    Roster& twoSided() { return show(app().form<TwoSided>("frmTwoSided", [&] { return std::make_unique<TwoSided>(app()); })); }
+    static Roster& show(Roster& w) {
+        if (!w.Visible()) w.Show();
+        return w;
+    }
+    std::string path(const std::string& name) { return folder() + "/" + name; }
+    static void pick(ui::FileListBox& l, const std::string& item) { pickIn(l.items(), item, [&](int i) { l.userSelect(i); }); }
+    static void pick(ui::ListBox& l, const std::string& item) { pickIn(l.items(), item, [&](int i) { l.userSelect(i); }); }
+    template <class F>
+    static void pickIn(const Strings& items, const std::string& item, F&& select) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == item) return select(static_cast<int>(i));
+        ADD_FAILURE() << item << " is not listed";
+    }
+    static Strings captions(const ui::Array<ui::Label>& a, int first, int last) {
+        Strings r;
+        for (int k = first; k <= last; ++k) r.push_back(a(k).Caption);
+        return r;
+    }
+    static Strings players(const std::string& team, int from, int to, const char* kind = " S") {
+        Strings r;
+        for (int k = from; k <= to; ++k) r.push_back(team + kind + std::to_string(k));
+        return r;
+    }
+    // Every slot label and the heading and team label at rest.
+    static void expectAtRest(ui::Label& heading, ui::Label& team, ui::Array<ui::Label>& names, ui::Array<ui::Label>& goalies) {
+        EXPECT_EQ(heading.Caption, "TEAM");
+        EXPECT_EQ(heading.BackColor, ui::vbWhite);
+        EXPECT_EQ(heading.ForeColor, ui::sys::ButtonText);
+        EXPECT_EQ(team.Caption, "");
+        EXPECT_EQ(team.BackColor, ui::vbWhite);
+        EXPECT_EQ(team.ForeColor, ui::sys::ButtonText);
+        for (int k = 1; k <= 24; ++k) EXPECT_EQ(names(k).Caption, "") << k;
+        for (int k = 1; k <= 24; ++k) EXPECT_EQ(names(k).BackColor, ui::vbWhite) << k;
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(goalies(k).Caption, "") << k;
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(goalies(k).BackColor, ui::vbWhite) << k;
+    }
+
+    void SetUp() override {
+        LeagueFile f(path("League.mdb"));
+        f.team(1, "otters", {{"COL1", "&HFF0000"}, {"COL2", "&HFFFF&"}, {"COL3", "&HC0C0C0"}, {"COL4", "255"}});
+        // 20 skaters with placeholder rows among them, 2 goalies.
+        for (int k = 1; k <= 24; ++k) {
+            if (k % 6 == 0) {
+                f.skaterPlaceholder(1);
+                f.skaterStats(1, "0");
+            }
+            if (k <= 20) {
+                f.skater(1, "otters S" + std::to_string(k), k == 1 ? league_test::Row{{"SO", "0"}} : league_test::Row{});
+                f.skaterStats(1, "otters S" + std::to_string(k));
+            }
+        }
+        f.goalie(1, "otters G1");
+        f.goaliePlaceholder(1);
+        f.goalie(1, "otters G2");
+        for (const char* p : {"otters G1", "0", "otters G2"}) f.goalieStats(1, p);
+        f.fullTeam(2, "Bears");
+        f.fullTeam(3, "Comets");
+        f.team(4, "Broken");  // no roster rows
+        LeagueFile empty(path("Empty.mdb"));
+    }
+};
+
+TEST_F(LeagueToolTest, ATeamShowsInItsColoursWithEachLoadedPlayerInTheLabelOfHisSlot) {
+    Roster& w = tool();
+    pick(w.filData, "League.mdb");
+    EXPECT_EQ(w.lstTeams.items(), (Strings{"Bears", "Broken", "Comets", "otters"}));  // sorted, case ignored
+    EXPECT_EQ(w.lstTeams2.ListCount(), 0);  // no second side
+
+    pick(w.lstTeams, "Bears");
+    pick(w.lstTeams, "otters");
+    EXPECT_EQ(w.steps, (Strings{"file", "chosen 0", "loaded 0", "chosen 0", "loaded 0"}));
+    EXPECT_EQ(w.loadedSkaters, 20);
+    EXPECT_EQ(w.Label1(0).BackColor, 0xFF0000u);
+    EXPECT_EQ(w.Label1(0).ForeColor, 0x00FFFFu);
+    EXPECT_EQ(w.lblTeam(1).Caption, "otters");
+    EXPECT_EQ(w.lblTeam(1).BackColor, 0xC0C0C0u);
+    EXPECT_EQ(w.lblTeam(1).ForeColor, 0x0000FFu);
+    // The placeholder rows among them take no slot; the slots after the last player, shown
+    // by the team before, are blank.
+    EXPECT_EQ(captions(w.lblName, 1, 20), players("otters", 1, 20));
+    EXPECT_EQ(captions(w.lblName, 21, 24), Strings(4, ""));
+    EXPECT_EQ(captions(w.lblNameG, 1, 3), (Strings{"otters G1", "otters G2", ""}));
+    // The cells that are no slots are not the frame's.
+    EXPECT_EQ(w.lblName(0).Caption, "");
+    EXPECT_EQ(w.lblName(25).Caption, "");
+    // The store holds the team, its "0"s blanked.
+    EXPECT_EQ(app().frmAway().lblID.Caption, "1");
+    EXPECT_EQ(app().frmAway().lblSO(1).Caption, "");
+    EXPECT_EQ(app().frmAway().lblName(20).Caption, "otters S20");
+}
+
+TEST_F(LeagueToolTest, AToolMayKeepTheStoresZeros) {
+    Roster& w = tool({.blankZeros = false});
+    pick(w.filData, "League.mdb");
+    pick(w.lstTeams, "otters");
+    EXPECT_EQ(app().frmAway().lblSO(1).Caption, "0");
+    EXPECT_EQ(w.lblName(1).Caption, "otters S1");
+}
+
+TEST_F(LeagueToolTest, ATeamThatCannotBeLoadedIsReportedAndItsSideStaysClear) {
+    Roster& w = tool();
+    pick(w.filData, "League.mdb");
+    pick(w.lstTeams, "Bears");
+    w.lblName(3).BackColor = 0xE0E0E0;  // a tool's highlight
+    host.expectMsgBox("The team \"Broken\" could not be loaded: ");
+    pick(w.lstTeams, "Broken");
+    EXPECT_EQ(host.boxes().back().title, "Error");
+    expectAtRest(w.Label1(0), w.lblTeam(1), w.lblName, w.lblNameG);
+    EXPECT_EQ(w.steps.back(), "chosen 0");  // no "loaded"
+    EXPECT_EQ(app().frmAway().lblTeamName(1).Caption, "Bears");
+}
+
+TEST_F(LeagueToolTest, EveryFileChoiceEmptiesTheListsAndClearsBothSides) {
+    Roster& w = twoSided();
+    pick(w.filData, "League.mdb");
+    EXPECT_EQ(w.lstTeams2.items(), w.lstTeams.items());
+    pick(w.lstTeams, "otters");
+    pick(w.lstTeams2, "Comets");
+    EXPECT_EQ(captions(w.names[1], 1, 24), players("Comets", 1, 24));
+    EXPECT_EQ(app().frmHome().lblTeamName(1).Caption, "Comets");
+
+    // A file without teams lists none: nothing of the file before can be chosen in it.
+    host.expectMsgBox("No Records Found");
+    pick(w.filData, "Empty.mdb");
+    EXPECT_EQ(w.lstTeams.ListCount(), 0);
+    EXPECT_EQ(w.lstTeams2.ListCount(), 0);
+    expectAtRest(w.Label1(0), w.lblTeam(1), w.lblName, w.lblNameG);
+    expectAtRest(w.heading[1], w.team[1], w.names[1], w.goalies[1]);
+    // The stores are the close's to drop.
+    EXPECT_EQ(app().frmHome().lblTeamName(1).Caption, "Comets");
+}
+
+TEST_F(LeagueToolTest, TheCloseShowsTheMainMenuAndDropsTheStoresOfItsSides) {
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two);
+        app().frmMain().Show();
+        app().frmAway().lblID.Caption = "away";
+        app().frmHome().lblID.Caption = "home";
+        Roster& w = two ? twoSided() : tool();
+        EXPECT_FALSE(app().frmMain().Visible());
+        EXPECT_TRUE(w.userClose());
+        EXPECT_TRUE(app().frmMain().Visible());
+        EXPECT_FALSE(app().isLoaded<FrmAway>());
+        EXPECT_EQ(app().isLoaded<FrmHome>(), !two);
+    }
+}
+
+}  // namespace
