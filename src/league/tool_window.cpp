@@ -1,5 +1,6 @@
 #include "league/tool_window.h"
 
+#include <memory>
 #include <vector>
 
 #include "league/frm_away.h"
@@ -13,12 +14,20 @@ namespace {
 
 constexpr const char* kErrorTitle = "Error";
 
-void BindGrid(ui::DataGrid& grid, const data::SortedResult& result) {
-    std::vector<std::vector<std::optional<std::string>>> rows(result.RecordCount());
-    for (long r = 0; r < result.RecordCount(); ++r)
-        for (int c = 0; c < result.ColumnCount(); ++c) rows[r].push_back(result.Value(r, c));
-    grid.Bind(result.ColumnNames(), std::move(rows));
-}
+// The rows of a query as a grid reads them: in place, in their present order.
+class ResultRows : public ui::GridRows {
+public:
+    explicit ResultRows(std::shared_ptr<const data::SortedResult> rows) : rows_(std::move(rows)) {}
+    const std::vector<std::string>& fields() const override { return rows_->ColumnNames(); }
+    long count() const override { return rows_->RecordCount(); }
+    const std::string* cell(long row, int field) const override {
+        const std::optional<std::string>& v = rows_->At(row, field).text;
+        return v ? &*v : nullptr;
+    }
+
+private:
+    std::shared_ptr<const data::SortedResult> rows_;
+};
 
 }  // namespace
 
@@ -27,10 +36,14 @@ ToolWindow::ToolWindow(Program& a, ToolSetup setup) : ui::Form(a), app(a), setup
 ToolWindow::~ToolWindow() = default;
 
 void ToolWindow::useFileList(ui::FileListBox& list, ui::TextBox* nameBox, const std::string& pattern) {
-    fileList_ = &list;
+    listFolder(list, pattern);
     nameBox_ = nameBox;
-    list.Pattern = pattern;
     list.Click = [this] { chooseDataFile(); };
+}
+
+void ToolWindow::listFolder(ui::FileListBox& list, const std::string& pattern) {
+    fileList_ = &list;
+    list.Pattern = pattern;
 }
 
 void ToolWindow::Form_Load() {
@@ -131,8 +144,8 @@ bool ToolWindow::loadRoster(const std::string& name, Side side, RosterData* read
 }
 
 long ToolWindow::showQuery(ui::DataGrid& grid, data::GridQuery query) {
-    data::SortedResult rows = dataFile().Query(query);
-    BindGrid(grid, rows);
+    auto rows = std::make_shared<data::SortedResult>(dataFile().Query(query));
+    grid.Bind(std::make_shared<ResultRows>(rows));
     grid_ = &grid;
     gridRows_ = std::move(rows);
     return gridRows_->RecordCount();
@@ -141,5 +154,5 @@ long ToolWindow::showQuery(ui::DataGrid& grid, data::GridQuery query) {
 void ToolWindow::sortGrid(std::string_view clause) {
     if (!gridRows_ || !grid_) throw data::Error(data::errc::kClosed, "No rows are shown to sort.", "");
     gridRows_->SortBy(clause);
-    BindGrid(*grid_, *gridRows_);
+    grid_->Refresh();
 }

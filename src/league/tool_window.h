@@ -6,6 +6,7 @@
 // data file chosen in it, open until another is chosen or the window closes; the team list
 // of that file; the roster stores the tool loads teams into, dropped at its close; and the
 // grid that shows a sorted query. See "Tool windows" in src/platform/ui/README.md.
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,9 @@ protected:
     // (closing the one before), and `nameBox`, when given, receives the file's name.
     // Called in the constructor; the list shows the setup's folder once the window loads.
     void useFileList(ui::FileListBox& list, ui::TextBox* nameBox = nullptr, const std::string& pattern = "*.mdb");
+    // Makes `list` show the setup's folder once the window loads, leaving its clicks to the
+    // window: for a tool that works on whole files and opens none.
+    void listFolder(ui::FileListBox& list, const std::string& pattern = "*.mdb");
 
     // Hooks of a file click. fileChosen: the choice that belonged to the file before is
     // undone (run after that file is closed, and again when the new one fails to open).
@@ -113,7 +117,8 @@ private:
     ui::TextBox* nameBox_ = nullptr;
     data::Database db_;  // not open until a file is chosen
     ui::DataGrid* grid_ = nullptr;
-    std::optional<data::SortedResult> gridRows_;
+    // Shared with the grid, which keeps showing them after the file closes.
+    std::shared_ptr<data::SortedResult> gridRows_;
 };
 
 // A tool with per-use work state: `work` starts from Work's member initialisers at every

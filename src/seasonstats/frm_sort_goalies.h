@@ -1,9 +1,9 @@
 #pragma once
-// A sortable grid of goalie statistics. Opened from the main menu, which it hides;
-// closing it shows the main menu again. Closed by its Close box.
-#include "league/tool_window.h"
+// The sortable grid of goalie statistics (see SortGrid). Opened from the main menu, which
+// it hides; closing it shows the main menu again.
+#include "seasonstats/sort_grid.h"
 
-class FrmSortGoalies : public ToolWindow {
+class FrmSortGoalies : public SortGrid {
 public:
     explicit FrmSortGoalies(Program& app);
 };

@@ -1,5 +1,30 @@
 #include "seasonstats/frm_sort_skaters.h"
 
-FrmSortSkaters::FrmSortSkaters(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
-    Caption = "Sortable Skater Statistics";
-}
+FrmSortSkaters::FrmSortSkaters(Program& a)
+    : SortGrid(a, {.caption = "Sortable Skater Statistics",
+                   .prompt = "Click On Data File To View Skater Stats:",
+                   .gridCaption = "SKATERS",
+                   .query = data::GridQuery::SkaterStats,
+                   .promptAt = {120, 120, 3255, 255},
+                   .fileAt = {120, 360, 3255, 2040},
+                   .newAt = {3600, 1080, 1575, 495},
+                   .countAt = {3480, 2130, 3495, 255},
+                   .statusAt = {9720, 2130, 3735, 255},
+                   .gridAt = {120, 2400, 13290, 7575},
+                   .columns = {{"       TEAM", "TEAM", 1500},
+                               {"         PLAYER", "PLAYER", 1995},
+                               {"GAMES", "GAMES", 705},
+                               {"   G", "G", 600},
+                               {" PPG", "PPG", 600},
+                               {" SHG", "SHG", 600},
+                               {" AST", "AST", 600},
+                               {" PTS", "PTS", 600},
+                               {"SOG", "SOG", 495},
+                               {"GIVE", "GIVE", 600},
+                               {"TA/INT", "TA/INT", 705},
+                               {" HIT", "HIT", 600},
+                               {"BS/WS", "BS/WS", 705},
+                               {" WDS", "WDS", 600},
+                               {" PEN", "PEN", 600},
+                               {" PIM", "PIM", 600},
+                               {"  +/-", "+/-", 600}}}) {}

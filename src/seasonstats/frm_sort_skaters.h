@@ -1,9 +1,9 @@
 #pragma once
-// A sortable grid of skater statistics. Opened from the main menu, which it hides;
-// closing it shows the main menu again. Closed by its Close box.
-#include "league/tool_window.h"
+// The sortable grid of skater statistics (see SortGrid). Opened from the main menu, which
+// it hides; closing it shows the main menu again.
+#include "seasonstats/sort_grid.h"
 
-class FrmSortSkaters : public ToolWindow {
+class FrmSortSkaters : public SortGrid {
 public:
     explicit FrmSortSkaters(Program& app);
 };

@@ -1,5 +1,30 @@
 #include "seasonstats/frm_sort_teams.h"
 
-FrmSortTeams::FrmSortTeams(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
-    Caption = "Sortable Team Statistics";
-}
+FrmSortTeams::FrmSortTeams(Program& a)
+    : SortGrid(a, {.caption = "Sortable Team Statistics",
+                   .prompt = "Click On Data File To View Team Stats:",
+                   .gridCaption = "TEAMS",
+                   .query = data::GridQuery::TeamStats,
+                   .promptAt = {240, 120, 3255, 255},
+                   .fileAt = {240, 360, 3255, 1650},
+                   .newAt = {3720, 960, 1575, 495},
+                   .countAt = {3600, 1725, 2295, 255},
+                   .statusAt = {9480, 1725, 4200, 255},
+                   .gridAt = {240, 2040, 13350, 7455},
+                   .columns = {{"       TEAM", "TEAMNAME", 1500},
+                               {"WINS", "WINS", 600},
+                               {"LOSSES", "LOSSES", 855},
+                               {"TIES", "TIES", 600},
+                               {"H WINS", "HOMEWINS", 780},
+                               {"H LOSSES", "HOMELOSSES", 1005},
+                               {"H TIES", "HOMETIES", 750},
+                               {"A WINS", "AWAYWINS", 750},
+                               {"A LOSSES", "AWAYLOSSES", 1005},
+                               {"A TIES", "AWAYTIES", 705},
+                               {"  GF", "GF", 600},
+                               {"  GA", "GA", 600},
+                               {" PPG", "PPG", 600},
+                               {" SHG", "SHG", 600},
+                               {" PP%", "PP%", 600},
+                               {" PK %", "PK%", 600},
+                               {" FO %", "FO%", 600}}}) {}

@@ -279,7 +279,7 @@ TEST_F(ToolWindowTest, AGridShowsTheQueryInItsOrderAndSortsTheRowsItHoldsWithout
     w.withGrid = true;
     auto column = [&](int c) {
         Strings cells;
-        for (int r = 0; r < static_cast<int>(w.grid.rows().size()); ++r) cells.push_back(w.grid.CellText(r, c));
+        for (long r = 0; r < w.grid.RowCount(); ++r) cells.push_back(w.grid.CellText(r, c));
         return cells;
     };
     auto sortError = [&](const std::string& clause) {

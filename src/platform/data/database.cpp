@@ -358,18 +358,6 @@ SortedResult ReadResult(const Connection& c, const std::string& sql, const std::
     return SortedResult(std::move(columns), std::move(numeric), std::move(rows));
 }
 
-std::string_view GridTable(GridQuery query) {
-    switch (query) {
-    case GridQuery::TeamStats:
-        return "TEAMSTATS";
-    case GridQuery::SkaterStats:
-        return "SKATERSTATS";
-    case GridQuery::GoalieStats:
-        return "GOALIESTATS";
-    }
-    throw Error(errc::kSyntax, "No such statistics grid.", "");
-}
-
 }  // namespace
 
 SortedResult Database::Query(GridQuery query) {
@@ -378,7 +366,7 @@ SortedResult Database::Query(GridQuery query) {
 
 SortedResult Database::Query(GridQuery query, std::string_view orderBy, SortOrder order) {
     const Connection& c = Live(conn_);
-    const std::string_view table = GridTable(query);
+    const std::string_view table = GridQueryTable(query);
     // The order column must be one the schema knows for the table: a name from outside is
     // looked up, never copied into the statement.
     const TableDef* def = FindLeagueTable(table);

@@ -21,10 +21,24 @@ std::string_view GridQueryText(GridQuery query) {
     return {};
 }
 
+std::string_view GridQueryTable(GridQuery query) {
+    switch (query) {
+    case GridQuery::TeamStats:
+        return "TEAMSTATS";
+    case GridQuery::SkaterStats:
+        return "SKATERSTATS";
+    case GridQuery::GoalieStats:
+        return "GOALIESTATS";
+    }
+    throw Error(errc::kSyntax, "No such statistics grid.", "");
+}
+
 SortedResult::SortedResult(std::vector<std::string> columns, std::vector<bool> numericColumns,
                            std::vector<std::vector<Cell>> rows)
     : columns_(std::move(columns)), numeric_(std::move(numericColumns)), rows_(std::move(rows)) {
     numeric_.resize(columns_.size(), false);
+    order_.resize(rows_.size());
+    std::iota(order_.begin(), order_.end(), 0L);
 }
 
 int SortedResult::ColumnIndex(std::string_view column) const {
@@ -54,7 +68,7 @@ const SortedResult::Cell& SortedResult::At(long row, int column) const {
         throw Error(errc::kColumnNotFound,
                     "The statistics result has no column number " + std::to_string(column) + ".",
                     "");
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return rows_[static_cast<size_t>(order_[static_cast<size_t>(row)])][static_cast<size_t>(column)];
 }
 
 std::optional<std::string> SortedResult::Value(long row, std::string_view column) const {
@@ -80,22 +94,20 @@ void SortedResult::Sort(std::string_view column, bool ascending) {
         if (numeric && x.isNumber) return 1;
         return 2;
     };
-    auto less = [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-        const Cell& x = a[c];
-        const Cell& y = b[c];
-        int rx = rank(x), ry = rank(y);
-        if (rx != ry) return rx < ry;
-        if (rx == 0) return false;
-        if (rx == 1) return x.number < y.number;
-        return rt::CompareNoCase(*x.text, *y.text) < 0;
+    // Ties go by the position read, so every sort is of the rows as read and equal values
+    // keep that order both ways.
+    auto before = [&](long a, long b) {
+        const Cell& x = rows_[static_cast<size_t>(a)][c];
+        const Cell& y = rows_[static_cast<size_t>(b)][c];
+        const int rx = rank(x), ry = rank(y);
+        int cmp = 0;
+        if (rx != ry) cmp = rx < ry ? -1 : 1;
+        else if (rx == 1) cmp = x.number < y.number ? -1 : (y.number < x.number ? 1 : 0);
+        else if (rx == 2) cmp = rt::CompareNoCase(*x.text, *y.text);
+        if (!ascending) cmp = -cmp;
+        return cmp != 0 ? cmp < 0 : a < b;
     };
-    if (ascending)
-        std::stable_sort(rows_.begin(), rows_.end(), less);
-    else
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-                             return less(b, a);
-                         });
+    std::sort(order_.begin(), order_.end(), before);
     sortClause_ = columns_[c] + (ascending ? " ASC" : " DESC");
 }
 

@@ -19,6 +19,8 @@ enum class GridQuery {
 
 // The grid's opening query as the original program wrote it (the texts above), for messages.
 std::string_view GridQueryText(GridQuery query);
+// The table a grid's query reads: "TEAMSTATS", "SKATERSTATS" or "GOALIESTATS".
+std::string_view GridQueryTable(GridQuery query);
 
 // The direction of a query's order.
 enum class SortOrder { Ascending, Descending };
@@ -58,12 +60,14 @@ public:
     // Value with Null read as "".
     std::string Text(long row, std::string_view column) const;
     std::string Text(long row, int column) const;
+    // The cell itself, read in place. Throws as Value does.
+    const Cell& At(long row, int column) const;
 
     // Puts the rows in ascending or descending order of one column, by the column's type:
     // numbers as numbers, texts as texts ignoring case; Null first when ascending, last when
-    // descending; rows with equal values keep their present order. The new order replaces
-    // any earlier one (one key only). Throws Error kColumnNotFound for an unknown column,
-    // leaving the order as it was.
+    // descending; rows with equal values stay in the order they were read. The new order
+    // replaces any earlier one (one key only: no earlier sort shows through in the ties).
+    // Throws Error kColumnNotFound for an unknown column, leaving the order as it was.
     void Sort(std::string_view column, bool ascending);
     // ADO's Recordset.Sort: a clause of a column name followed by " ASC" or " DESC" (ASC
     // when neither: "PTS", "PTS ASC", "+/- DESC"). Throws Error kColumnNotFound for a
@@ -73,10 +77,10 @@ public:
     const std::string& SortClause() const { return sortClause_; }
 
 private:
-    const Cell& At(long row, int column) const;
     std::vector<std::string> columns_;
     std::vector<bool> numeric_;
-    std::vector<std::vector<Cell>> rows_;
+    std::vector<std::vector<Cell>> rows_;  // in the order read, never moved
+    std::vector<long> order_;              // row k shows rows_[order_[k]]
     std::string sortClause_;
 };
 

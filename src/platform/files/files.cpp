@@ -1,5 +1,10 @@
 #include "platform/files/files.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -276,17 +281,84 @@ bool AppendLine(const std::string& path, const std::string& line) {
     return static_cast<bool>(out);
 }
 
-bool CopyFile(const std::string& from, const std::string& to, bool overwrite) {
-    std::error_code ec;
-    auto opt = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    return fs::copy_file(from, to, opt, ec) && !ec;
+namespace {
+
+FileOutcome Failure(int error) { return {error, std::strerror(error)}; }
+
+// Renames without replacing: EEXIST when `to` exists. A file system that cannot promise
+// that in one step gets a test first.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (PathExists(to)) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    if (PathExists(to)) return false;
-    fs::rename(from, to, ec);
-    return !ec;
+// Writes the whole of `in` into `out` and puts it on the disk; 0 or the error.
+int CopyBytes(int in, int out) {
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buf.data() + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            done += w;
+        }
+    }
+    return ::fsync(out) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return Failure(errno);
+    struct stat src {};
+    struct stat dst {};
+    int err = ::fstat(in, &src) == 0 ? 0 : errno;
+    if (!err && !S_ISREG(src.st_mode)) err = EISDIR;
+    if (!err && ::stat(to.c_str(), &dst) == 0) {
+        if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) err = EINVAL;  // the file itself
+        else if (!overwrite) err = EEXIST;
+    }
+    if (err) {
+        ::close(in);
+        return Failure(err);
+    }
+    // The copy is made under a hidden name beside the target and takes the target's name
+    // only when it is whole: nothing half-written ever carries the new name.
+    std::string folder = fs::path(to).parent_path().string();
+    std::string temp = (folder.empty() ? std::string(".") : folder) + "/.copy-XXXXXX";
+    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) {
+        err = errno;
+        ::close(in);
+        return Failure(err);
+    }
+    err = CopyBytes(in, out);
+    if (!err && ::fchmod(out, src.st_mode & 07777) != 0) err = errno;
+    if (::close(out) != 0 && !err) err = errno;
+    ::close(in);
+    if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
+    if (err) {
+        ::unlink(temp.c_str());
+        return Failure(err);
+    }
+    return {};
+}
+
+FileOutcome RenameFile(const std::string& from, const std::string& to) {
+    if (!PathExists(from)) return Failure(ENOENT);
+    const int err = RenameNoReplace(from, to);
+    return err ? Failure(err) : FileOutcome{};
 }
 
 bool MatchPattern(const std::string& name, const std::string& pattern) {

@@ -56,8 +56,22 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* why = nullptr);
 // Appends one line ended with CR LF.
 bool AppendLine(const std::string& path, const std::string& line);
-bool CopyFile(const std::string& from, const std::string& to, bool overwrite);
-bool RenameFile(const std::string& from, const std::string& to);
+
+// The outcome of a file operation: success, or the system's error number and its text.
+struct FileOutcome {
+    int error = 0;
+    std::string description;
+    explicit operator bool() const { return error == 0; }
+};
+// Copies a file whole or not at all: the bytes go into a hidden file beside `to` and are
+// put on the disk before that file takes the name `to`, so a failure (the source gone, a
+// full disk, a folder that cannot be written) leaves nothing under `to`. An existing `to`
+// is replaced in one step with overwrite and left alone without it (EEXIST); a copy onto
+// the source itself, by another name of the same file, fails with EINVAL.
+FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite);
+// Gives a file another name, in its folder or another of the same file system. It never
+// replaces a file: an existing `to` fails with EEXIST.
+FileOutcome RenameFile(const std::string& from, const std::string& to);
 
 // The names (not paths) of the regular files of a folder that match a pattern such as
 // "*.mdb" or "*.*" (case ignored, as the original's file lists did), sorted by name.

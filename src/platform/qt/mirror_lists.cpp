@@ -11,7 +11,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 #include <functional>
+#include <memory>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/mirror.h"
@@ -231,31 +234,50 @@ private:
     int multi_ = -1, top_ = -1;
 };
 
+// The grid's rows as the table view reads them: straight from the rows the model's grid
+// is bound to, one cell at a time as the view paints it, so a table of any length costs
+// the same to show, re-sort and scroll. The model keeps its own hold on those rows, so what
+// a view reads stays valid until the next sync resets it.
 class GridModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    QStringList headers;
-    std::vector<QStringList> rows;
 
-    void set(QStringList h, std::vector<QStringList> r) {
+    void set(const ui::DataGrid& g) {
         beginResetModel();
-        headers = std::move(h);
-        rows = std::move(r);
+        headers_.clear();
+        fieldOf_.clear();
+        for (int c = 0; c < static_cast<int>(g.Columns.size()); ++c) {
+            headers_ << qs(g.Columns[static_cast<size_t>(c)].Caption);
+            fieldOf_.push_back(g.FieldIndex(c));
+        }
+        rows_ = g.source();
+        count_ = rows_ ? static_cast<int>(std::min<long>(rows_->count(), INT_MAX)) : 0;
         endResetModel();
     }
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows.size());
-    }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : headers.size(); }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : headers_.size(); }
     QVariant data(const QModelIndex& i, int role) const override {
-        if (role != Qt::DisplayRole || !i.isValid()) return {};
-        const QStringList& r = rows[static_cast<size_t>(i.row())];
-        return i.column() < r.size() ? r[i.column()] : QString();
+        if (role != Qt::DisplayRole || !i.isValid() || i.row() >= count_) return {};
+        const int field = fieldOf_[static_cast<size_t>(i.column())];
+        if (field < 0) return QString();
+        const std::string* v = rows_->cell(i.row(), field);
+        return v ? qs(*v) : QString();
     }
+    // Cells can be selected but never edited: the grid only shows its rows.
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+    bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (role == Qt::DisplayRole && o == Qt::Horizontal && section < headers.size()) return headers[section];
+        if (role == Qt::DisplayRole && o == Qt::Horizontal && section < headers_.size()) return headers_[section];
         return QAbstractTableModel::headerData(section, o, role);
     }
+
+private:
+    QStringList headers_;
+    std::vector<int> fieldOf_;
+    std::shared_ptr<const ui::GridRows> rows_;
+    int count_ = 0;
 };
 
 bool sameColumns(const std::vector<ui::GridColumn>& a, const std::vector<ui::GridColumn>& b) {
@@ -291,6 +313,8 @@ public:
         table_->setModel(model_);
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->verticalHeader()->hide();
+        // Rows of one height: the view finds any row by arithmetic, however many there are.
+        table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table_->setWordWrap(false);
         QHeaderView* head = table_->horizontalHeader();
         head->setSectionsClickable(true);
@@ -317,13 +341,7 @@ protected:
         if (force || g.dataVersion() != version_ || !sameColumns(g.Columns, columns_)) {
             version_ = g.dataVersion();
             columns_ = g.Columns;
-            QStringList headers;
-            for (auto& c : columns_) headers << qs(c.Caption);
-            std::vector<QStringList> rows(g.rows().size());
-            for (size_t r = 0; r < rows.size(); ++r)
-                for (size_t c = 0; c < columns_.size(); ++c)
-                    rows[r] << qs(g.CellText(static_cast<int>(r), static_cast<int>(c)));
-            model_->set(std::move(headers), std::move(rows));
+            model_->set(g);
             // A reset gives every column the default width again.
             for (size_t c = 0; c < columns_.size(); ++c) {
                 table_->setColumnWidth(static_cast<int>(c), win_.toPx(columns_[c].Width));

@@ -304,35 +304,67 @@ DataGrid::DataGrid(Form* form, std::string name, int index) : WithProps(form, st
     ForeColor = sys::WindowText;
 }
 
-void DataGrid::Bind(std::vector<std::string> fields, std::vector<std::vector<std::optional<std::string>>> rows) {
-    fields_ = std::move(fields);
+namespace {
+
+// Rows handed over whole, for grids filled by code rather than from a query.
+class OwnedRows : public GridRows {
+public:
+    OwnedRows(std::vector<std::string> fields, std::vector<std::vector<std::optional<std::string>>> rows)
+        : fields_(std::move(fields)), rows_(std::move(rows)) {}
+    const std::vector<std::string>& fields() const override { return fields_; }
+    long count() const override { return static_cast<long>(rows_.size()); }
+    const std::string* cell(long row, int field) const override {
+        const auto& r = rows_[static_cast<size_t>(row)];
+        if (field >= static_cast<int>(r.size()) || !r[static_cast<size_t>(field)]) return nullptr;
+        return &*r[static_cast<size_t>(field)];
+    }
+
+private:
+    std::vector<std::string> fields_;
+    std::vector<std::vector<std::optional<std::string>>> rows_;
+};
+
+}  // namespace
+
+void DataGrid::Bind(std::shared_ptr<const GridRows> rows) {
     rows_ = std::move(rows);
-    bound_ = true;
     ++version_;
 }
 
+void DataGrid::Bind(std::vector<std::string> fields, std::vector<std::vector<std::optional<std::string>>> rows) {
+    Bind(std::make_shared<OwnedRows>(std::move(fields), std::move(rows)));
+}
+
 void DataGrid::Unbind() {
-    fields_.clear();
-    rows_.clear();
-    bound_ = false;
+    rows_.reset();
     ++version_;
 }
+
+void DataGrid::Refresh() { ++version_; }
 
 void DataGrid::restoreDesign() {
     WithProps::restoreDesign();
     ++version_;
 }
 
-std::string DataGrid::CellText(int row, int column) const {
-    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= static_cast<int>(Columns.size()))
-        return "";
-    const std::string& field = Columns[column].DataField;
-    for (size_t f = 0; f < fields_.size(); ++f)
-        if (rt::EqualsNoCase(fields_[f], field)) {
-            const auto& v = rows_[row][f];
-            return v ? *v : std::string();
-        }
-    return "";
+const std::vector<std::string>& DataGrid::fields() const {
+    static const std::vector<std::string> none;
+    return rows_ ? rows_->fields() : none;
+}
+
+int DataGrid::FieldIndex(int column) const {
+    if (!rows_ || column < 0 || column >= static_cast<int>(Columns.size())) return -1;
+    const std::vector<std::string>& f = rows_->fields();
+    for (size_t i = 0; i < f.size(); ++i)
+        if (rt::EqualsNoCase(f[i], Columns[static_cast<size_t>(column)].DataField)) return static_cast<int>(i);
+    return -1;
+}
+
+std::string DataGrid::CellText(long row, int column) const {
+    const int field = FieldIndex(column);
+    if (field < 0 || row < 0 || row >= rows_->count()) return "";
+    const std::string* v = rows_->cell(row, field);
+    return v ? *v : std::string();
 }
 
 void DataGrid::userHeadClick(int column) {

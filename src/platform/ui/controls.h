@@ -1,6 +1,7 @@
 #pragma once
 // Every control kind the program's windows use, with the original's property names.
 // Each kind's own properties sit in its XxxProps struct (see control.h for why).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -312,28 +313,48 @@ struct GridColumn {
     bool Visible = true;
 };
 
+// The rows a grid shows, kept where they were read: the grid and the Host read the cells in
+// place, so binding or re-sorting a table of tens of thousands of rows copies none of them.
+class GridRows {
+public:
+    virtual ~GridRows() = default;
+    // The field names, in the order cell() numbers them.
+    virtual const std::vector<std::string>& fields() const = 0;
+    virtual long count() const = 0;
+    // The text of field `field` in row `row` (both in range); nullptr for a Null.
+    virtual const std::string* cell(long row, int field) const = 0;
+};
+
 struct DataGridProps {
     std::string Caption;
     std::vector<GridColumn> Columns;
 
 protected:
-    bool bound_ = false;
-    std::vector<std::string> fields_;
-    std::vector<std::vector<std::optional<std::string>>> rows_;
+    std::shared_ptr<const GridRows> rows_;
 };
 
-// A grid bound to a query's rows; a click on a column header runs HeadClick(column).
+// A grid bound to a query's rows, shown through its fixed Columns; a click on a column
+// header runs HeadClick(column). It only shows: nothing in it edits, adds or deletes a row.
 class DataGrid : public WithProps<DataGridProps> {
 public:
     DataGrid(Form* form, std::string name, int index = -1);
-    // The bound rows: field names and, per row, one text per field (nullopt = Null).
+    // Binds rows kept elsewhere; the grid shares them until it is bound again or unloads.
+    void Bind(std::shared_ptr<const GridRows> rows);
+    // Binds rows given whole: field names and, per row, one text per field (nullopt = Null).
     void Bind(std::vector<std::string> fields, std::vector<std::vector<std::optional<std::string>>> rows);
     void Unbind();
-    bool bound() const { return bound_; }
-    const std::vector<std::string>& fields() const { return fields_; }
-    const std::vector<std::vector<std::optional<std::string>>>& rows() const { return rows_; }
-    // The text shown in a cell of a visible column, "" for Null or an unknown field.
-    std::string CellText(int row, int column) const;
+    // The bound rows changed their order: the grid shows them again.
+    void Refresh();
+    bool bound() const { return rows_ != nullptr; }
+    const std::shared_ptr<const GridRows>& source() const { return rows_; }
+    const std::vector<std::string>& fields() const;
+    // The number of rows shown (0 when unbound).
+    long RowCount() const { return rows_ ? rows_->count() : 0; }
+    // The bound field a column shows (names compared ignoring case), -1 when the rows have
+    // no such field or there is no such column.
+    int FieldIndex(int column) const;
+    // The text shown in a cell of a column, "" for Null or an unknown field.
+    std::string CellText(long row, int column) const;
     uint64_t dataVersion() const { return version_; }
     std::function<void(int ColIndex)> HeadClick;
     void userHeadClick(int column);

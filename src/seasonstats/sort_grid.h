@@ -1,0 +1,51 @@
+#pragma once
+// The sortable statistics grids of teams, skaters and goalies, written once: the data
+// files of the program folder in a list, the chosen file's season table in a grid, and a
+// click on a column header that sorts the rows already read by that column. The three
+// windows differ only in their design (SortGridDesign).
+#include <string>
+#include <vector>
+
+#include "league/tool_window.h"
+
+// Where a control lies, in twips: left, top, width, height.
+struct GridPlace {
+    double left, top, width, height;
+};
+
+// What one grid window has of its own.
+struct SortGridDesign {
+    std::string caption;
+    std::string prompt;  // above the file list
+    std::string gridCaption;
+    data::GridQuery query;
+    GridPlace promptAt, fileAt, newAt, countAt, statusAt, gridAt;
+    // Header text (leading blanks included), the field it shows, the width.
+    std::vector<ui::GridColumn> columns;
+};
+
+class SortGrid : public ToolWindow {
+public:
+    ui::Array<ui::Label> Label1{this, "Label1"};
+    ui::FileListBox File1{this, "File1"};
+    ui::CommandButton cmdNew{this, "cmdNew"};
+    ui::Label Label2{this, "Label2"};
+    ui::Label Label3{this, "Label3"};
+    ui::DataGrid DataGrid1{this, "DataGrid1"};
+
+    // The sort memory: the field of the last header click and whether it sorted ascending.
+    // It lasts the whole run: no new file, "View New Record" or closing resets it.
+    std::string LastSortField;
+    bool LastSortAscending = false;
+
+protected:
+    SortGrid(Program& app, const SortGridDesign& design);
+
+private:
+    void fileChosen() override;
+    void fileOpened() override;
+    void DataGrid1_HeaderClick(int ColIndex);
+    void cmdNew_Click();
+
+    data::GridQuery query_;
+};
