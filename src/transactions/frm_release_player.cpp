@@ -13,9 +13,10 @@ constexpr const char* kErrorTitle = "Error";
 
 // Three columns: the file and the team lists, the team's panel, the statistics with
 // Release All.
-constexpr double kListLeft = 120, kListWidth = 2760;
-constexpr double kPanelLeft = 3000, kPanelWidth = 2880;
-constexpr double kRightLeft = 6000, kRightWidth = 3360;
+// The list column's width breaks the instructions' blanks before each step's number.
+constexpr double kListLeft = 120, kListWidth = 2310;
+constexpr double kPanelLeft = 2550, kPanelWidth = 2880;
+constexpr double kRightLeft = 5550, kRightWidth = 3360;
 constexpr double kNameStep = 255, kNameHeight = 240;
 
 const ui::Font kNameFont{.Name = "Arial Narrow", .Size = 9, .Bold = true};
@@ -54,7 +55,7 @@ const ui::Row<W> kStats{.cells = &W::lblStat,
 }  // namespace
 
 FrmReleasePlayer::FrmReleasePlayer(Program& a) : ToolWindowWith(a, {.blankZeros = false}) {
-    SetFrame({.caption = "Release Player", .border = ui::vbFixedSingle, .maxButton = false, .width = 9480, .height = 8520});
+    SetFrame({.caption = "Release Player", .border = ui::vbFixedSingle, .maxButton = false, .width = 9030, .height = 8520});
 
     Design(Image1, {.at = {kRightLeft + (kRightWidth - 960) / 2, 120, 960, 960}, .picture = app.path("pictures/team.png")});
     Design(Image2.add(1), {.at = {kRightLeft + (kRightWidth - 1695) / 2, 5400, 1695, 870},
