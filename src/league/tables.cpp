@@ -147,7 +147,11 @@ const Table& Skaters() {
 }
 
 const Table& Goalies() {
-    static const Table t = Ratings("GOALIES", RosterStore::goalieColumns(), true);
+    static const Table t = [] {
+        Table t = Ratings("GOALIES", RosterStore::goalieColumns(), true);
+        for (int k = 0; k <= 5; ++k) At(t, "DLD" + std::to_string(k)).staysWithSlot = true;
+        return t;
+    }();
     return t;
 }
 
@@ -270,7 +274,7 @@ std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs) {
 
 void Blank(const Table& table, data::Recordset& rs) {
     for (const Column& c : table.columns)
-        if (c.blanked) rs.Set(c.name, "0");
+        if (c.blanked && !c.staysWithSlot) rs.Set(c.name, "0");
 }
 
 void ClearFigures(const Table& table, data::Recordset& rs) {

@@ -36,6 +36,9 @@ struct Column {
     // A placeholder row holds "0" here: a release writes it, a signing fills the column.
     // Every column of a roster table but the team's key and, in a statistics table, its name.
     bool blanked = false;
+    // A released player leaves his value here in the placeholder row, which Blank does not
+    // write: a goalie's DLD5..DLD0, kept as the league's files always kept them.
+    bool staysWithSlot = false;
     // A season figure: a saved game adds to it (or, GAMESINJ, carries it), the clears
     // write "0".
     bool figure = false;
@@ -106,7 +109,8 @@ void GiveToTeam(const Table& table, data::Recordset& rs, const std::string& id, 
 // belong to no team.
 std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs);
 
-// Makes the row being edited a placeholder row: "0" in every blanked column.
+// Makes the row being edited a placeholder row: "0" in every blanked column but those
+// that stay with the slot.
 void Blank(const Table& table, data::Recordset& rs);
 // Clears the row's season figures: "0" in every figure column.
 void ClearFigures(const Table& table, data::Recordset& rs);

@@ -103,4 +103,33 @@ void Sql(const std::string& path, const std::string& sql) {
     if (rc != SQLITE_OK) throw std::runtime_error(sql + ": " + message);
 }
 
+Snapshot Take(const std::string& path) {
+    data::Database db = data::Database::Open(path);
+    Snapshot s;
+    for (const std::string& table : db.TableNames()) {
+        std::vector<Texts>& rows = s[table];
+        for (data::Recordset rs = db.OpenTable(table); !rs.EOF_(); rs.MoveNext()) {
+            Texts r;
+            for (const std::string& c : rs.ColumnNames()) r[c] = rs.Value(c).value_or("<Null>");
+            rows.push_back(r);
+        }
+    }
+    return s;
+}
+
+std::vector<std::string> Diff(const Snapshot& a, const Snapshot& b) {
+    std::vector<std::string> d;
+    for (const auto& [table, rows] : a) {
+        const std::vector<Texts>& other = b.count(table) ? b.at(table) : std::vector<Texts>{};
+        if (rows.size() != other.size())
+            d.push_back(table + " has " + std::to_string(rows.size()) + " / " + std::to_string(other.size()) + " rows");
+        for (size_t r = 0; r < rows.size() && r < other.size(); ++r)
+            for (const auto& [column, value] : rows[r])
+                if (other[r].count(column) == 0 || other[r].at(column) != value)
+                    d.push_back(table + " row " + std::to_string(r) + " " + column + ": " + value + " / " +
+                                (other[r].count(column) ? other[r].at(column) : "(none)"));
+    }
+    return d;
+}
+
 }  // namespace league_test

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data/database.h"
 
@@ -42,5 +43,13 @@ private:
 
 // Runs SQL on a data file directly, to break it in ways the program never would.
 void Sql(const std::string& path, const std::string& sql);
+
+// Every row of every table of a file, as text ("<Null>" for Null), in table order.
+using Texts = std::map<std::string, std::string>;
+using Snapshot = std::map<std::string, std::vector<Texts>>;
+Snapshot Take(const std::string& path);
+// The cells that differ between two snapshots, each as "TABLE row N COLUMN: a / b", and
+// the tables whose row counts differ; none for equal files.
+std::vector<std::string> Diff(const Snapshot& a, const Snapshot& b);
 
 }  // namespace league_test
