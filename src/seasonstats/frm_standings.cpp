@@ -29,13 +29,14 @@ const SheetCells kSheetCells[S::kColumns] = {&S::txtTeam, &S::txtGP, &S::txtW,  
 constexpr const char* kErrorTitle = "Error";
 
 // Geometry in twips: the logo and the file list on the left; the title above the blocks,
-// which stand in three rows of two, odd blocks on the left; the hint under them.
+// which stand in three rows of two, odd blocks on the left; the hint under them. The
+// window fits a landscape page's 10.5 inches, so it prints whole.
 constexpr double kMargin = 120;
-constexpr double kChoiceWidth = 2280;
+constexpr double kChoiceWidth = 2100;
 constexpr double kBlocksLeft = kMargin + kChoiceWidth + 120;
 // The block's columns, as its picture draws them.
 constexpr double kColumnWidth[S::kColumns] = {2160, 420, 420, 420, 420, 480, 480, 720, 720};
-constexpr double kBlockWidth = 6240, kBlockGap = 180;
+constexpr double kBlockWidth = 6240, kBlockGap = 120;
 constexpr double kHeadHeight = 255, kRow = 240;
 constexpr double kBlockHeight = kHeadHeight + S::kRows * kRow + 15;
 constexpr double kTitleTop = kMargin, kTitleHeight = 375;
@@ -128,7 +129,7 @@ FrmStandings::FrmStandings(Program& a) : ToolWindowWith(a, {.folder = DataFolder
               .height = kClientHeight, .back = kWhite});
 
     const ui::Font bold{.Bold = true};
-    ui::Design(Image1, {.at = {kMargin + 240, kMargin, 1800, 1875}, .picture = app.path("pictures/logo.png"), .stretch = true});
+    ui::Design(Image1, {.at = {kMargin + 150, kMargin, 1800, 1875}, .picture = app.path("pictures/logo.png"), .stretch = true});
     ui::Design(Label26, {.at = {kMargin, 2115, kChoiceWidth, 255}, .caption = "Select Data File", .font = bold,
                          .align = ui::vbCenter, .back = kWhite, .fore = 0xC00000});
     useFileList(filData, &txtDataFile2);

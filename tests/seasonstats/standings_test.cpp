@@ -268,6 +268,7 @@ TEST_F(Standings, PrintStandingsPrintsInLandscapeWithoutTheFileListThenTurnsTheP
     for (const ui::PrintItem& i : job.pages.at(0).items)
         if (i.type == ui::PrintItem::Text) texts.push_back(i.text);
     auto printed = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    for (const ui::PrintItem& i : job.pages.at(0).items) EXPECT_LE(std::max(i.x, i.x2), job.width) << i.text;
     EXPECT_TRUE(printed("STANDINGS : League.mdb"));
     EXPECT_TRUE(printed("Drakes"));
     EXPECT_TRUE(printed("Click on Team to view Results"));
