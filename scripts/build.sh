@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $BUILD_DIR); the program folder is <build>/bin.
-# RK_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer.
+# RK_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer;
+# RK_BENCH=OFF leaves the benchmarks out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,5 +14,5 @@ if command -v ccache > /dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DRK_SANITIZE=${RK_SANITIZE:-OFF} "${launcher[@]}" > /dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DRK_SANITIZE=${RK_SANITIZE:-OFF} -DRK_BENCH=${RK_BENCH:-ON} "${launcher[@]}" > /dev/null
 cmake --build "$dir" -j"$(nproc)"
