@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "platform/ui/design.h"
+
 FrmResults::FrmResults(Program& a) : ui::Form(a) {
-    SetFrame({.caption = "Team Results", .border = ui::vbFixedSingle, .maxButton = false, .width = 4680, .height = 3360});
-    lstGames.Move(120, 120, 4440, 3120);
+    SetFrame({.caption = "Team Results", .border = ui::vbFixedSingle, .maxButton = false, .width = 6000, .height = 3360});
+    ui::Design(lstGames, {.at = {120, 120, 5760, 3120}});
 }
 
 bool ListTeamResults(Program& app, data::Database& db, const std::string& id, const std::string& team) {

@@ -13,13 +13,14 @@ using V = FrmStatsView;
 constexpr const char* kErrorTitle = "Error";
 
 // Geometry in twips: the choice on the left, the team's name, record, skaters and goalies
-// on the right, from the top down.
+// on the right, from the top down. The tables end within a portrait page's 8 inches, so
+// the window prints whole.
 constexpr double kMargin = 120;
-constexpr double kChoiceWidth = 2760;
+constexpr double kChoiceWidth = 2280;
 constexpr double kTablesLeft = kMargin + kChoiceWidth + 120;
 constexpr double kRow = 240, kHeadRow = 255;
-constexpr double kNameWidth = 2280, kCellWidth = 570;
-constexpr double kRecordWidth = 640, kGroupGap = 120;
+constexpr double kNameWidth = 1680, kCellWidth = 480;
+constexpr double kRecordWidth = 525, kGroupGap = 120;
 constexpr double kTeamTop = 120, kTeamHeight = 420;
 constexpr double kGroupTop = 660, kRecordHeadTop = kGroupTop + kHeadRow, kRecordTop = kRecordHeadTop + kHeadRow;
 constexpr double kSkaterHeadTop = kRecordTop + 285 + 165;
@@ -79,7 +80,7 @@ struct Tables {
             {"W / L  ROAD", {{"W", &v.lblAwayW}, {"L", &v.lblAwayL}, {"T", &v.lblAwayT}}},
             {"GOALS", {{"GF", &v.lblGF}, {"GA", &v.lblGa.add(0)}}},
             {"PERCENTAGES",
-             {{"FO WON", &v.lblFOWon}, {"FO LOST", &v.lblFOLost}, {"FO%", &v.lblFOPer}, {"PP%", &v.lblPPPer},
+             {{"FO W", &v.lblFOWon}, {"FO L", &v.lblFOLost}, {"FO%", &v.lblFOPer}, {"PP%", &v.lblPPPer},
               {"PK%", &v.lblPKPer}}},
         };
         double x = kTablesLeft;

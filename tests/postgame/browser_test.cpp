@@ -153,6 +153,16 @@ TEST(BrowserCheck, EveryHtmlReportParsesWithItsTablesAndShowsEveryNameAsText) {
     EXPECT_NE(team.find("<td bgcolor=\"#0099FF\"><b><center>TA/INT</center></b></td>"), std::string::npos);
     EXPECT_NE(team.find("<b>TOTALS :</b>"), std::string::npos);
     noMarkupFromNames(team);
+
+    // The standings: a table for each of the four divisions shown, every team as text.
+    const std::string& standings = pages.at("standings.html");
+    EXPECT_NE(standings.find(heading), std::string::npos);
+    EXPECT_NE(standings.find("Rinkora-League Standings"), std::string::npos);
+    EXPECT_EQ(Count(standings, "<table border=\"2\""), 4u) << standings;
+    for (const char* name : {"Drakes", "Falcons", "Hawks & <Co>", "Jays", "Newts", "Pumas"})
+        EXPECT_NE(standings.find("<td>" + AsDomText(name) + "</td>"), std::string::npos) << name;
+    EXPECT_NE(standings.find("<td bgcolor=\"#0099FF\" width=\"30%\"><b><center>TEAM</center></b></td>"), std::string::npos);
+    EXPECT_EQ(standings.find("<co>"), std::string::npos);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::string GoldenDir() { return testing_support::SourceDir() + "/tests/postgame
 std::string GoldenPath(const std::string& name) { return GoldenDir() + "/" + name; }
 
 std::vector<std::string> HtmlGoldenFiles() {
-    return {"score.html", "pen.html", "box_score.html", "box_score_stars.html", "team_stats.html"};
+    return {"score.html", "pen.html", "box_score.html", "box_score_stars.html", "team_stats.html", "standings.html"};
 }
 
 void ExpectGolden(const std::string& name, const std::string& made) {

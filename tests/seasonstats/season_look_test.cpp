@@ -17,6 +17,7 @@
 #include "qt_fixture.h"
 #include "season_file.h"
 #include "seasonstats/frm_results.h"
+#include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
 #include "shell/frm_main.h"
 #include "support/temp_folder.h"
@@ -112,6 +113,64 @@ TEST(SeasonLook, TheViewerShowsATeamPrintsAndListsItsResultsThroughTheQtHost) {
 
         v.mnuExit.userClick();
         EXPECT_TRUE(host.windowOf(app.frmMain())->isVisible());
+        app.dispatch([&] {
+            for (ui::Form* f : app.forms()) f->Hide();
+        });
+    }
+    files::SetProgramFolder(saved);
+}
+
+TEST(SeasonLook, TheStandingsShowTheirDivisionsAndATeamsResultsThroughTheQtHost) {
+    qt_testing::qtApp();
+    testing_support::TempFolder folder;
+    const std::string saved = files::ProgramFolder();
+    files::SetProgramFolder(folder.path());
+    fs::copy(fs::path(testing_support::ProgramDir()) / "pictures", folder.file("pictures"), fs::copy_options::recursive);
+    fs::copy(fs::path(testing_support::ProgramDir()) / "FAC_Data.txt", folder.file("FAC_Data.txt"));
+    std::vector<season_test::Team> teams;
+    const char* names[] = {"Harborview Herons", "Pinecrest Jacks", "Saltmarsh Otters", "Ironvale Smelters",
+                           "Redwater Rapids",   "Frostford Owls",  "Kestrel Mariners", "Granite Badgers"};
+    for (int k = 0; k < 8; ++k)
+        teams.push_back({.id = std::to_string(k + 1), .name = names[k], .div = k < 5 ? "1" : k < 7 ? "3" : "6",
+                         .stats = {{"WINS", std::to_string(k)}, {"LOSSES", std::to_string(7 - k)}, {"TIES", "1"},
+                                   {"GF", std::to_string(20 + k)}, {"GA", std::to_string(27 - k)}}});
+    season_test::MakeFile(folder.file("League.mdb"), teams, true, {{"8", "at Harborview Herons", "W", "3-1"}});
+    {
+        rkqt::QtHost host;
+        host.printToFile = true;
+        host.answerMessageBox = [](QMessageBox& box) -> QAbstractButton* {
+            if (!box.text().contains("The printout was saved as a PDF file"))
+                ADD_FAILURE() << "Unexpected message box: " << box.text().toStdString();
+            return box.buttons().value(0);
+        };
+        Program app(host);
+        app.dispatch([&] { app.frmMain().Show(); });
+        app.frmMain().mnuStandings.userClick();
+        FrmStandings& w = app.frmStandings();
+        QWidget* window = host.windowOf(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle().toStdString(), "Standings");
+        Keep(window, "standings_empty");
+        w.filData.userSelect(IndexOf(w.filData.items(), "League.mdb"));
+        EXPECT_FALSE(host.widgetOf(w.imgDiv(2))->isVisible());
+        EXPECT_TRUE(host.widgetOf(w.imgDiv(3))->isVisible());
+        auto* leader = qobject_cast<QLabel*>(host.widgetOf(w.lblTeam1(1)));
+        ASSERT_NE(leader, nullptr);
+        EXPECT_EQ(leader->text().toStdString(), "Redwater Rapids");
+        Keep(window, "standings");
+
+        // A click on the team's name in the window lists its games.
+        w.lblTeam6(1).userClick();
+        QWidget* results = host.windowOf(app.frmResults());
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->windowTitle().toStdString(), "Team Results : Granite Badgers");
+        w.mnuPrint.userClick();
+        std::vector<std::string> pdfs;
+        for (const auto& e : fs::directory_iterator(folder.file("Printouts"))) pdfs.push_back(e.path().string());
+        ASSERT_EQ(pdfs.size(), 1u);
+        if (const char* dir = std::getenv("RK_SCREENSHOTS"))
+            fs::copy_file(pdfs[0], std::string(dir) + "/standings_print.pdf", fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(host.widgetOf(w.filData)->isVisible());
         app.dispatch([&] {
             for (ui::Form* f : app.forms()) f->Hide();
         });

@@ -279,6 +279,8 @@ TEST_F(StatsViewCommands, PrintStatsPrintsTheWindowInPortraitWithoutTheFileAndTe
         if (i.type == ui::PrintItem::Box) boxes.push_back({i.x, i.y});
     }
     auto printed = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    // The page holds the whole window: nothing runs past its right edge.
+    for (const ui::PrintItem& i : job.pages[0].items) EXPECT_LE(std::max(i.x, i.x2), job.width) << i.text;
     EXPECT_TRUE(printed("Harbor City"));
     EXPECT_TRUE(printed("Al One"));
     EXPECT_TRUE(printed("TOTALS :"));

@@ -9,6 +9,7 @@
 #include "postgame/league_file.h"
 #include "season_file.h"
 #include "seasonstats/frm_results.h"
+#include "support/temp_folder.h"
 #include "stats_view_fixture.h"
 
 namespace {
@@ -194,6 +195,22 @@ TEST_F(StatsView, AFileThatCannotServeIsReportedAndTheWindowStaysUsable) {
     chooseFile(v, "League.mdb");
     chooseTeam(v, "Northfield");
     EXPECT_EQ(v.lblName(1).Caption, "Al Archer");
+}
+
+// The list shows the program folder: the file opened is the one it shows, not a file of the
+// same name in the current folder (the viewer used to open the bare name).
+TEST_F(StatsView, TheFileOpenedIsTheOneTheListShowsWhateverTheCurrentFolder) {
+    testing_support::TempFolder elsewhere;
+    MakeFile(elsewhere.file("League.mdb"), {{.id = "9", .name = "Elsewhere"}}, true);
+    const std::string current = files::CurrentFolder();
+    files::SetCurrentFolder(elsewhere.path());
+    FrmStatsView& v = open();
+    chooseFile(v, "League.mdb");
+    EXPECT_EQ(v.lstTeams.items(), (Strings{"Harbor City", "Northfield"}));
+    chooseTeam(v, "Northfield");
+    EXPECT_TRUE(v.mnuResults.Enabled);
+    EXPECT_EQ(v.lblName(1).Caption, "Al Archer");
+    files::SetCurrentFolder(current);
 }
 
 // A name in TEAM INFO without its TEAMSTATS row: the window used to keep the key of the

@@ -141,7 +141,9 @@ TEST_F(MainMenu, StandingsAlsoCloseFromTheirFileMenu) {
     m.mnuStandings.userClick();
     ui::Form* w = app().peek<FrmStandings>();
     ASSERT_NE(w, nullptr);
-    w->menus()[0]->children()[0]->userClick();
+    ui::MenuItem* exit = w->menus()[0]->children().back();
+    EXPECT_EQ(exit->Caption, "Exit");
+    exit->userClick();
     EXPECT_FALSE(app().isLoaded<FrmStandings>());
     EXPECT_TRUE(m.Visible());
 }

@@ -638,13 +638,33 @@ def tradeteam_picture():
     render("tradeteam.png", w, h, [(back, 0), (marks, 0)], bg=WHITE)
 
 
+def division_picture():
+    """A division block of the standings, drawn at twice the window's size (1 px = 7.5
+    twips): the heading row on the report's header blue with the nine column words, and six
+    rows, odd ones grey, in a grid whose lines show between the cells laid over it."""
+    k = 1 / 7.5
+    columns = [0, 2160, 2580, 3000, 3420, 3840, 4320, 4800, 5520, 6240]
+    words = ["TEAM", "GP", "W", "L", "T", "GF", "GA", "HOME", "ROAD"]
+    head, row = 255 * k, 240 * k
+    w, h = round(6240 * k), round((255 + 6 * 240 + 15) * k)
+    back = [rect(0, 0, w, head, fill="#0099ff")]
+    for r in range(6):
+        back.append(rect(0, head + r * row, w, head + (r + 1) * row, fill="#c0c0c0" if r % 2 == 0 else WHITE))
+    grid = [line(x * k, 0, x * k, h, stroke="#606060", width=2) for x in columns[1:-1]]
+    grid += [line(0, head + r * row, w, head + r * row, stroke="#606060", width=2) for r in range(7)]
+    grid.append(rect(1, 1, w - 1, h - 1, stroke="#606060", width=2))
+    marks = [text((columns[c] + columns[c + 1]) / 2 * k, head - 9, word, 17, fill=WHITE, kind="bold")
+             for c, word in enumerate(words)]
+    render("division.png", w, h, [(back, 0), (grid, 0), (marks, 0)], bg=WHITE)
+
+
 PICTURES = {
     "splash.png": splash, "logo.png": logo, "puck.png": puck_picture, "glass.png": glass_picture,
     "skater.png": skater_picture, "glowpuck.png": glowpuck_picture, "about.png": about_picture,
     "credits.png": credits_picture, "team.png": team_picture, "icon.png": icon_picture,
     "lineup.png": lineup_picture, "lines.png": lines_picture, "vacant.png": vacant_picture,
     "skatercard.png": skatercard_picture, "goaliecard.png": goaliecard_picture,
-    "tradeteam.png": tradeteam_picture,
+    "tradeteam.png": tradeteam_picture, "division.png": division_picture,
 }
 
 
