@@ -5,7 +5,7 @@ FrmSortGoalies::FrmSortGoalies(Program& a)
                    .prompt = "Click On Data File To View Goalie Stats:",
                    .gridCaption = "GOALIES",
                    .query = data::GridQuery::GoalieStats,
-                   .promptAt = {120, 120, 3450, 255},
+                   .promptAt = {120, 120, 3375, 255},  // wide enough for its prompt in every font
                    .fileAt = {120, 360, 3255, 2040},
                    .newAt = {3600, 1080, 1575, 495},
                    .countAt = {3480, 2130, 1935, 255},

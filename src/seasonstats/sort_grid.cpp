@@ -2,7 +2,7 @@
 
 namespace {
 
-void Place(ui::Control& c, const GridPlace& at) { c.Move(at.left, at.top, at.width, at.height); }
+const ui::Font kBold{.Bold = true};
 
 }  // namespace
 
@@ -13,30 +13,18 @@ SortGrid::SortGrid(Program& a, const SortGridDesign& d)
               .border = ui::vbFixedSingle,
               .width = d.gridAt.left * 2 + d.gridAt.width,
               .height = d.gridAt.top + d.gridAt.height + d.gridAt.left});
-
-    ui::Label& prompt = Label1.add(1);
-    prompt.Caption = d.prompt;
-    Place(prompt, d.promptAt);
-
+    ui::Design(Label1.add(1), {.at = d.promptAt, .caption = d.prompt});
     // Every other list of data files shows "*.mdb"; this one also lists names that go on
     // after the extension.
     useFileList(File1, nullptr, "*.mdb*");
-    File1.BackColor = ui::sys::WindowText;
-    File1.ForeColor = ui::vbWhite;
-    Place(File1, d.fileAt);
-
-    cmdNew.Caption = "View New Record";
-    cmdNew.Enabled = false;
-    Place(cmdNew, d.newAt);
-    cmdNew.Click = [this] { cmdNew_Click(); };
-
-    for (ui::Label* l : {&Label2, &Label3}) l->Font.Bold = true;
-    Place(Label2, d.countAt);
-    Place(Label3, d.statusAt);
-
-    DataGrid1.Caption = d.gridCaption;
+    ui::Design(File1, {.at = d.fileAt, .back = ui::sys::WindowText, .fore = ui::vbWhite});
+    ui::Design(cmdNew, {.at = d.newAt, .caption = "View New Record", .enabled = false});
+    ui::Design(Label2, {.at = d.countAt, .font = kBold});
+    ui::Design(Label3, {.at = d.statusAt, .font = kBold});
+    ui::Design(DataGrid1, {.at = d.gridAt, .caption = d.gridCaption});
     DataGrid1.Columns = d.columns;
-    Place(DataGrid1, d.gridAt);
+
+    cmdNew.Click = [this] { cmdNew_Click(); };
     DataGrid1.HeadClick = [this](int col) { DataGrid1_HeaderClick(col); };
 }
 

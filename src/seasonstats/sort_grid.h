@@ -8,18 +8,14 @@
 
 #include "league/tool_window.h"
 
-// Where a control lies, in twips: left, top, width, height.
-struct GridPlace {
-    double left, top, width, height;
-};
-
 // What one grid window has of its own.
 struct SortGridDesign {
     std::string caption;
     std::string prompt;  // above the file list
     std::string gridCaption;
     data::GridQuery query;
-    GridPlace promptAt, fileAt, newAt, countAt, statusAt, gridAt;
+    // Where the controls lie, in twips.
+    ui::Rect promptAt, fileAt, newAt, countAt, statusAt, gridAt;
     // Header text (leading blanks included), the field it shows, the width.
     std::vector<ui::GridColumn> columns;
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kErrorTitle = "Error Message";
+const ui::Font kBold{.Bold = true};
 
 std::string Why(const files::FileOutcome& r) {
     if (r.error == EINVAL) return "it is the chosen file itself";
@@ -17,36 +18,24 @@ std::string Why(const files::FileOutcome& r) {
 }  // namespace
 
 FrmSaveDB::FrmSaveDB(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
-    SetFrame({.caption = "Copy/Rename Database", .border = ui::vbFixedSingle, .width = 4620, .height = 4470});
-
-    Label26.Caption = "Select Data File";
-    Label26.Font.Bold = true;
-    Label26.BackColor = 0xC0C0C0;
-    Label26.ForeColor = 0xC00000;
-    Label26.Move(240, 120, 4140, 255);
-
+    SetFrame({.caption = "Copy/Rename Database", .border = ui::vbFixedSingle, .width = 4620, .height = 4035});
+    ui::Design(Label26, {.at = {240, 120, 4140, 255},
+                         .caption = "Select Data File",
+                         .font = kBold,
+                         .back = 0xC0C0C0,
+                         .fore = 0xC00000});
     listFolder(filData);
-    filData.Move(240, 375, 4140, 1860);
+    ui::Design(filData, {.at = {240, 375, 4140, 1860}});
+    ui::Design(lblDataFile, {.at = {240, 2355, 4140, 255}, .font = kBold, .fore = ui::vbRed});
+    ui::Design(LblTarget, {.at = {240, 2730, 4140, 255}, .caption = "Enter New Filename (ie: NHL_74-75)"});
+    ui::Design(TxtTarget, {.at = {240, 2985, 4140, 315}, .enabled = false});
+    ui::Design(cmdRename, {.at = {240, 3480, 1980, 435}, .caption = "&Rename File"});
+    ui::Design(CmdCopy, {.at = {2400, 3480, 1980, 435}, .caption = "&Copy New"});
+    ui::Design(TxtSource, {.visible = false});
+
     filData.Click = [this] { filData_Click(); };
-
-    lblDataFile.Font.Bold = true;
-    lblDataFile.ForeColor = ui::vbRed;
-    lblDataFile.Move(240, 2355, 4140, 255);
-
-    LblTarget.Caption = "Enter New Filename (ie: NHL_74-75)";
-    LblTarget.Move(240, 2730, 4140, 255);
-    TxtTarget.Enabled = false;
-    TxtTarget.Move(240, 2985, 4140, 315);
-
-    cmdRename.Caption = "&Rename File";
-    cmdRename.Move(240, 3480, 1980, 435);
     cmdRename.Click = [this] { cmdRename_Click(); };
-    CmdCopy.Caption = "&Copy New";
-    CmdCopy.Move(2400, 3480, 1980, 435);
     CmdCopy.Click = [this] { CmdCopy_Click(); };
-
-    TxtSource.Visible = false;
-    TxtSource.Move(240, 4035, 4140, 315);
 }
 
 std::string FrmSaveDB::targetPath() const { return files::Join(app.programFolder(), targetName()); }

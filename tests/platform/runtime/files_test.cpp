@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/files/files.h"
@@ -145,6 +148,74 @@ TEST(Folders, ListFilesByPatternIgnoringCase) {
     EXPECT_EQ(files::ListFiles(t.path(), "*.mdb"), (std::vector<std::string>{"A.MDB", "b.mdb"}));
     EXPECT_EQ(files::ListFiles(t.path(), "*.mdb*"), (std::vector<std::string>{"A.MDB", "b.mdb", "d.mdbx"}));
     EXPECT_EQ(files::ListFiles(t.path(), "*.*").size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every name in a folder, hidden ones too: a copy that failed must leave no trace.
+std::vector<std::string> AllNames(const std::string& folder) {
+    return files::ListFiles(folder, "*");
+}
+
+TEST(CopyAndRename, ACopyIsWholeOrNothingAndReplacesOnlyWhenAsked) {
+    TempFolder t;
+    const std::string big(200000, 'x');
+    t.write("Source.mdb", big);
+    t.write("Target.mdb", "old");
+    ::chmod(t.file("Source.mdb").c_str(), 0640);
+
+    EXPECT_TRUE(files::CopyFile(t.file("Source.mdb"), t.file("Copy.mdb"), false));
+    EXPECT_EQ(t.read("Copy.mdb"), big);
+    struct stat st {};
+    ASSERT_EQ(::stat(t.file("Copy.mdb").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    files::FileOutcome r = files::CopyFile(t.file("Source.mdb"), t.file("Target.mdb"), false);
+    EXPECT_EQ(r.error, EEXIST);
+    EXPECT_EQ(t.read("Target.mdb"), "old");
+    EXPECT_EQ(files::CopyFile(t.file("Source.mdb"), t.file("Source.mdb"), true).error, EINVAL);
+    EXPECT_EQ(t.read("Source.mdb"), big);
+    EXPECT_EQ(files::CopyFile(t.file("Gone.mdb"), t.file("New.mdb"), false).error, ENOENT);
+    r = files::CopyFile(t.file("Source.mdb"), t.file("No Folder/New.mdb"), false);
+    EXPECT_EQ(r.error, ENOENT);
+    EXPECT_FALSE(r.description.empty());
+
+    // A copy cut short (here by a limit on the size of files written) leaves nothing
+    // under the new name, and a file it was to replace as it was.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &before);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 65536;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const files::FileOutcome cut = files::CopyFile(t.file("Source.mdb"), t.file("Cut.mdb"), false);
+    const files::FileOutcome over = files::CopyFile(t.file("Source.mdb"), t.file("Target.mdb"), true);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_EQ(cut.error, EFBIG);
+    EXPECT_EQ(over.error, EFBIG);
+    EXPECT_EQ(t.read("Target.mdb"), "old");
+    EXPECT_EQ(AllNames(t.path()), (std::vector<std::string>{"Copy.mdb", "Source.mdb", "Target.mdb"}));
+
+    EXPECT_TRUE(files::CopyFile(t.file("Source.mdb"), t.file("Target.mdb"), true));
+    EXPECT_EQ(t.read("Target.mdb"), big);
+}
+
+TEST(CopyAndRename, ARenameNeverReplacesAFile) {
+    TempFolder t;
+    testing_support::TempFolder other;
+    t.write("A.mdb", "a");
+    t.write("B.mdb", "b");
+    EXPECT_EQ(files::RenameFile(t.file("A.mdb"), t.file("B.mdb")).error, EEXIST);
+    EXPECT_EQ(t.read("B.mdb"), "b");
+    EXPECT_EQ(files::RenameFile(t.file("Gone.mdb"), t.file("C.mdb")).error, ENOENT);
+    EXPECT_TRUE(files::RenameFile(t.file("A.mdb"), other.file("A2.mdb")));  // into another folder
+    EXPECT_EQ(other.read("A2.mdb"), "a");
+    EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"B.mdb"});
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+// Copying and renaming a data file from the main menu, as a user does it: the file chosen
+// in the list, a new name typed, the command and every question answered; then the
+// messages shown, where each file ended up and whether the window is still open.
+#include <gtest/gtest.h>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files/files.h"
+#include "shell/frm_main.h"
+#include "support/program_fixture.h"
+#include "support/temp_folder.h"
+#include "teamtools/frm_save_db.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string>;  // name -> bytes
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct Box {
+    std::string prompt;
+    int buttons;
+    std::string title;
+    int answer = ui::vbOK;
+};
+
+const Box kAskCopy{"Are you sure you want to make a copy of the database?", ui::vbYesNo, "RKA", ui::vbYes};
+const Box kAskRename{"Are you sure you want to rename the database?", ui::vbYesNo, "RKA", ui::vbYes};
+
+class SaveDbTest : public testing_support::ProgramTest {
+protected:
+    SaveDbTest() {
+        // The current folder is not the program folder that the list shows.
+        files::SetCurrentFolder(elsewhere.path());
+        app().frmMain().Show();
+    }
+
+    Files filesOf(const std::string& folder) {
+        Files all;
+        for (const std::string& n : files::ListFiles(folder, "*")) all[n] = ReadBytes(folder + "/" + n);
+        return all;
+    }
+    void reset() {
+        for (const auto& [name, bytes] : filesOf(folder())) std::remove((folder() + "/" + name).c_str());
+        folder_.write("League1.mdb", "one");
+        folder_.write("Other.mdb", "other");
+    }
+    // Opens the window from the main menu, chooses `file` (none when empty) and types `name`.
+    FrmSaveDB& open(const std::string& file, const std::string& name) {
+        FrmSaveDB* w = app().peek<FrmSaveDB>();
+        if (w && w->Visible()) w->userClose();
+        app().frmMain().mnuCopyDB.userClick();
+        FrmSaveDB& s = app().frmSaveDB();
+        if (!file.empty()) {
+            const auto& items = s.filData.items();
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i] == file) s.filData.userSelect(static_cast<int>(i));
+            EXPECT_EQ(s.lblDataFile.Caption, file);
+        }
+        s.TxtTarget.userSetText(name);
+        return s;
+    }
+    // Scripts the boxes, and after the command checks them: prompts exactly, buttons, titles.
+    void script(const std::vector<Box>& boxes) {
+        seen_ = host.boxes().size();
+        for (const Box& b : boxes) host.expectMsgBox(b.prompt, b.answer);
+    }
+    void checkBoxes(const std::vector<Box>& boxes) {
+        ASSERT_EQ(host.boxes().size() - seen_, boxes.size());
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            const auto& shown = host.boxes()[seen_ + k];
+            EXPECT_EQ(shown.prompt, boxes[k].prompt);
+            EXPECT_EQ(shown.buttons, boxes[k].buttons) << shown.prompt;
+            EXPECT_EQ(shown.title, boxes[k].title) << shown.prompt;
+        }
+    }
+    std::string source() { return folder() + "/League1.mdb"; }
+
+    testing_support::TempFolder elsewhere;
+    size_t seen_ = 0;
+};
+
+TEST_F(SaveDbTest, CopiesAndRenamesLandInTheListedFolderAfterTheQuestionsAndChecks) {
+    const Box replace{"Other.mdb already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion, "RKA",
+                      ui::vbYes};
+    const Box keep{replace.prompt, replace.buttons, "RKA", ui::vbNo};
+    const Box noName{"Please enter a file name!", ui::vbInformation, "Error Message"};
+    const Box sameName{"Please choose a different file name!", ui::vbInformation, "Error Message"};
+    const Box separator{"Please enter a file name without \"/\" or \"\\\"!", ui::vbInformation, "Error Message"};
+    struct Case {
+        const char* what;
+        bool copy;
+        std::string file, name;
+        std::vector<Box> boxes;
+        Files after;  // the program folder's files
+        bool stillOpen;
+    } cases[] = {
+        {"copy", true, "League1.mdb", "League2",
+         {kAskCopy, {"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}},
+         {{"League1.mdb", "one"}, {"League2.mdb", "one"}, {"Other.mdb", "other"}}, false},
+        {"rename", false, "League1.mdb", "League2",
+         {kAskRename, {"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}},
+         {{"League2.mdb", "one"}, {"Other.mdb", "other"}}, false},
+        {"copy answered No", true, "League1.mdb", "League2", {{kAskCopy.prompt, ui::vbYesNo, "RKA", ui::vbNo}},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"rename answered No", false, "League1.mdb", "League2", {{kAskRename.prompt, ui::vbYesNo, "RKA", ui::vbNo}},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"copy with no file chosen", true, "", "", {kAskCopy, noName},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"copy onto an existing file, kept", true, "League1.mdb", "Other", {kAskCopy, keep},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"copy onto an existing file, replaced", true, "League1.mdb", "Other",
+         {kAskCopy, replace, {"File " + source() + " Copied to Other.mdb", ui::vbInformation, "RKA"}},
+         {{"League1.mdb", "one"}, {"Other.mdb", "one"}}, false},
+        {"rename onto an existing file", false, "League1.mdb", "Other",
+         {kAskRename, {"Other.mdb already exists. Please choose a different file name!", ui::vbInformation,
+                       "Error Message"}},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"the extension typed too", true, "League1.mdb", "League2.mdb",
+         {kAskCopy, {"File " + source() + " Copied to League2.mdb.mdb", ui::vbInformation, "RKA"}},
+         {{"League1.mdb", "one"}, {"League2.mdb.mdb", "one"}, {"Other.mdb", "other"}}, false},
+        {"the chosen file's own name", true, "League1.mdb", "League1", {kAskCopy, sameName},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"the own name in other letters", false, "League1.mdb", "LEAGUE1",
+         {kAskRename, {"League1.mdbhas been renamed LEAGUE1.mdb", ui::vbInformation, "Rename File"}},
+         {{"LEAGUE1.mdb", "one"}, {"Other.mdb", "other"}}, false},
+        {"copy to blanks", true, "League1.mdb", "   ",
+         {kAskCopy, {"Target has not been defined? ", ui::vbCritical, "First Select Source File"}},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, false},
+        {"rename to blanks", false, "League1.mdb", "   ", {kAskRename, noName},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"copy out of the folder", true, "League1.mdb", "../Escape", {kAskCopy, separator},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+        {"rename into a folder", false, "League1.mdb", "sub\\League2", {kAskRename, separator},
+         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        FrmSaveDB& w = open(c.file, c.name);
+        script(c.boxes);
+        (c.copy ? w.CmdCopy : w.cmdRename).userClick();
+        checkBoxes(c.boxes);
+        EXPECT_EQ(filesOf(folder()), c.after);
+        EXPECT_TRUE(filesOf(elsewhere.path()).empty());
+        EXPECT_EQ(w.Visible(), c.stillOpen);
+        EXPECT_EQ(app().frmMain().Visible(), !c.stillOpen);
+        // Left open, the window keeps its entries for another try.
+        if (c.stillOpen) EXPECT_EQ(w.TxtTarget.Text.get(), c.name);
+    }
+    EXPECT_EQ(host.pendingScripts(), 0u);
+}
+
+TEST_F(SaveDbTest, OpensAfreshWithTheProgramFoldersDataFiles) {
+    reset();
+    folder_.write("Notes.txt", "not listed");
+    FrmSaveDB& w = open("League1.mdb", "Typed");
+    EXPECT_EQ(w.Caption, "Copy/Rename Database");
+    EXPECT_EQ(w.filData.items(), (std::vector<std::string>{"League1.mdb", "Other.mdb"}));
+    EXPECT_EQ(w.TxtSource.Text.get(), source());
+    EXPECT_TRUE(w.TxtTarget.Enabled);
+    EXPECT_FALSE(w.TxtSource.Visible);
+    EXPECT_FALSE(app().frmMain().Visible());
+    ASSERT_TRUE(w.userClose());
+    EXPECT_TRUE(app().frmMain().Visible());
+    app().frmMain().mnuCopyDB.userClick();
+    EXPECT_EQ(w.lblDataFile.Caption, "");
+    EXPECT_EQ(w.TxtTarget.Text.get(), "");
+    EXPECT_FALSE(w.TxtTarget.Enabled);
+}
+
+// The file system refuses: the folder cannot be written. (As root, the test takes an
+// ordinary user's rights for the file system, which root's would override.)
+TEST_F(SaveDbTest, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFileBehind) {
+    reset();
+    ::chmod(folder().c_str(), 0555);
+    const bool root = ::geteuid() == 0;
+    auto asUser = [&](const std::function<void()>& f) {
+        if (root) ::setfsuid(65534);
+        f();
+        if (root) ::setfsuid(0);
+    };
+    if (root) {
+        ::setfsuid(65534);
+        const bool dropped = ::setfsuid(-1) == 65534;
+        ::setfsuid(0);
+        if (!dropped) {
+            ::chmod(folder().c_str(), 0755);
+            GTEST_SKIP() << "cannot take an ordinary user's rights";
+        }
+    }
+    struct Case {
+        bool copy;
+        Box failure;
+    } cases[] = {
+        {true, {"File " + source() + " could not be copied to League2.mdb: Permission denied", ui::vbExclamation,
+                "Error Message"}},
+        {false, {"League1.mdb could not be renamed League2.mdb: Permission denied", ui::vbExclamation,
+                 "Error Message"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure.prompt);
+        FrmSaveDB& w = open("League1.mdb", "League2");
+        const std::vector<Box> boxes = {c.copy ? kAskCopy : kAskRename, c.failure};
+        script(boxes);
+        asUser([&] { (c.copy ? w.CmdCopy : w.cmdRename).userClick(); });
+        checkBoxes(boxes);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", "one"}, {"Other.mdb", "other"}}));
+    }
+    ::chmod(folder().c_str(), 0755);
+}
+
+}  // namespace
