@@ -6,6 +6,7 @@ pkgs=(cmake g++ make pkg-config ccache
       qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3
       libgtest-dev googletest libgmock-dev libbenchmark-dev
+      clang libclang-rt-14-dev
       fonts-liberation fonts-liberation2 fonts-dejavu-core
       python3
       xvfb xauth

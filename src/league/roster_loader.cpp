@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "league/roster_store.h"
 #include "platform/data/database.h"
 #include "platform/runtime/basic.h"
 
@@ -12,7 +11,8 @@ constexpr const char* kTeamInfo = "TEAM INFO";
 
 class Reader {
 public:
-    Reader(data::Database& db, const std::string& name) : db_(db), name_(name) {}
+    Reader(data::Database& db, const std::string& name, const RosterColumns& columns)
+        : db_(db), name_(name), columns_(columns) {}
 
     [[noreturn]] void fail(const std::string& why) const {
         throw RosterLoadError("The team \"" + name_ + "\" could not be loaded: " + why);
@@ -83,23 +83,23 @@ public:
         readTeam(r, withSong);
 
         std::vector<std::string> skaterColumns = {"ID"};
-        for (const auto& c : RosterStore::skaterColumns()) skaterColumns.push_back(c.name);
-        pass("SKATERS", "NAME", RosterStore::kSkaterSlots, r.id, skaterColumns, [&](data::Recordset& rs, long row) {
+        for (const std::string& c : columns_.skaters) skaterColumns.push_back(c);
+        pass("SKATERS", "NAME", kTeamSkaters, r.id, skaterColumns, [&](data::Recordset& rs, long row) {
             std::vector<std::string> values;
-            for (const auto& c : RosterStore::skaterColumns()) values.push_back(copied(rs, "SKATERS", c.name, row));
+            for (const std::string& c : columns_.skaters) values.push_back(copied(rs, "SKATERS", c, row));
             r.skaters.push_back(std::move(values));
         });
-        pass("SKATERSTATS", "PLAYER", RosterStore::kSkaterSlots, r.id, {"ID", "PLAYER", "GAMESINJ"},
+        pass("SKATERSTATS", "PLAYER", kTeamSkaters, r.id, {"ID", "PLAYER", "GAMESINJ"},
              [&](data::Recordset& rs, long row) { r.skaterInjuries.push_back(copied(rs, "SKATERSTATS", "GAMESINJ", row)); });
 
         std::vector<std::string> goalieColumns = {"ID"};
-        for (const auto& c : RosterStore::goalieColumns()) goalieColumns.push_back(c.name);
-        pass("GOALIES", "NAME", RosterStore::kGoalieSlots, r.id, goalieColumns, [&](data::Recordset& rs, long row) {
+        for (const std::string& c : columns_.goalies) goalieColumns.push_back(c);
+        pass("GOALIES", "NAME", kTeamGoalies, r.id, goalieColumns, [&](data::Recordset& rs, long row) {
             std::vector<std::string> values;
-            for (const auto& c : RosterStore::goalieColumns()) values.push_back(copied(rs, "GOALIES", c.name, row));
+            for (const std::string& c : columns_.goalies) values.push_back(copied(rs, "GOALIES", c, row));
             r.goalies.push_back(std::move(values));
         });
-        pass("GOALIESTATS", "PLAYER", RosterStore::kGoalieSlots, r.id, {"ID", "PLAYER", "GAMESINJ"},
+        pass("GOALIESTATS", "PLAYER", kTeamGoalies, r.id, {"ID", "PLAYER", "GAMESINJ"},
              [&](data::Recordset& rs, long row) { r.goalieInjuries.push_back(copied(rs, "GOALIESTATS", "GAMESINJ", row)); });
         return r;
     }
@@ -132,37 +132,16 @@ private:
 
     data::Database& db_;
     std::string name_;
+    const RosterColumns& columns_;
 };
 
 }  // namespace
 
-RosterData ReadRoster(data::Database& db, const std::string& name, bool withSong) {
-    Reader reader(db, name);
+RosterData ReadRoster(data::Database& db, const std::string& name, bool withSong, const RosterColumns& columns) {
+    Reader reader(db, name, columns);
     try {
         return reader.read(withSong);
     } catch (const data::Error& e) {
         reader.fail(e.description);
     }
-}
-
-void WriteRoster(const RosterData& r, RosterStore& store) {
-    store.resetToDesign();
-    store.lblTeam(0).Caption = r.chosenName;
-    store.lblID.Caption = r.id;
-    store.lblTeamName(1).Caption = r.teamName;
-    store.lblCol1(1).Caption = r.col1;
-    store.lblCol2(1).Caption = r.col2;
-    store.lblCol3(1).Caption = r.col3;
-    store.lblCol4(1).Caption = r.col4;
-    if (ui::Label* song = store.songCell()) song->Caption = r.song;
-
-    const auto& skaterColumns = RosterStore::skaterColumns();
-    for (size_t k = 0; k < r.skaters.size(); ++k)
-        for (size_t c = 0; c < skaterColumns.size(); ++c) (store.*skaterColumns[c].cells)(int(k) + 1).Caption = r.skaters[k][c];
-    for (size_t k = 0; k < r.skaterInjuries.size(); ++k) store.lblInjury(int(k) + 1).Caption = r.skaterInjuries[k];
-
-    const auto& goalieColumns = RosterStore::goalieColumns();
-    for (size_t k = 0; k < r.goalies.size(); ++k)
-        for (size_t c = 0; c < goalieColumns.size(); ++c) (store.*goalieColumns[c].cells)(int(k) + 1).Caption = r.goalies[k][c];
-    for (size_t k = 0; k < r.goalieInjuries.size(); ++k) store.lblInjuryG(int(k) + 1).Caption = r.goalieInjuries[k];
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The roster loader: copies one team of an open league data file into a roster store.
+// The roster loader: reads one team of an open league data file in the layout of a roster
+// store (WriteRoster, beside the store, copies it in).
 //
 // A load reads everything first and writes only when the whole team could be read, so a
 // data file that breaks the roster rules leaves the store (and everything else) as it was.
@@ -13,17 +14,25 @@
 namespace data {
 class Database;
 }
-class RosterStore;
+
+// The slots of a team: skaters and goalies.
+inline constexpr int kTeamSkaters = 24;
+inline constexpr int kTeamGoalies = 3;
+
+// The columns a load copies of SKATERS and of GOALIES (ID aside), in the store's order.
+struct RosterColumns {
+    std::vector<std::string> skaters, goalies;
+};
 
 // One team as read from the file, in the store's own layout.
 struct RosterData {
     std::string chosenName;  // the name picked in the team list
     std::string id, teamName, col1, col2, col3, col4;
     std::string song;  // read only when asked for (the home store keeps it)
-    // Per real row in table order: the values in RosterStore::skaterColumns() order.
+    // Per real row in table order: the values in the order of RosterColumns::skaters.
     std::vector<std::vector<std::string>> skaters;
     std::vector<std::string> skaterInjuries;  // GAMESINJ of the real SKATERSTATS rows
-    // Per real row in table order: the values in RosterStore::goalieColumns() order.
+    // Per real row in table order: the values in the order of RosterColumns::goalies.
     std::vector<std::vector<std::string>> goalies;
     std::vector<std::string> goalieInjuries;  // GAMESINJ of the real GOALIESTATS rows
 };
@@ -36,10 +45,4 @@ struct RosterLoadError : std::runtime_error {
 // Reads the team called `name`. Throws RosterLoadError when no TEAM INFO row carries the
 // name, a table or column is missing, a copied cell is Null, a row count breaks the rules
 // above, or the file cannot be read.
-RosterData ReadRoster(data::Database& db, const std::string& name, bool withSong);
-
-// Writes a team into a store: the store first returns to its design values, so nothing of
-// a team it held before survives; then lblTeam(0), the team cells, the skater slots with
-// their injury counts and the goalie slots with theirs. It does not blank the "0"s: that
-// is modeZero, which the caller runs as the last step of its load.
-void WriteRoster(const RosterData& roster, RosterStore& store);
+RosterData ReadRoster(data::Database& db, const std::string& name, bool withSong, const RosterColumns& columns);

@@ -72,6 +72,16 @@ const std::vector<RosterStore::Column>& RosterStore::goalieColumns() {
     return columns;
 }
 
+const RosterColumns& RosterStore::columnNames() {
+    static const RosterColumns names = [] {
+        RosterColumns n;
+        for (const Column& c : skaterColumns()) n.skaters.push_back(c.name);
+        for (const Column& c : goalieColumns()) n.goalies.push_back(c.name);
+        return n;
+    }();
+    return names;
+}
+
 RosterStore::RosterStore(Program& app, const std::string& caption) : ui::Form(app) {
     Caption = caption;
     lblTeam.add(0);
@@ -108,4 +118,26 @@ void RosterStore::resetToDesign() {
     lblName(kBlankNameSlot).Caption = " ";
     if (ui::Label* song = songCell()) song->Caption.clear();
     lstSkaters.Clear();
+}
+
+void WriteRoster(const RosterData& r, RosterStore& store) {
+    store.resetToDesign();
+    store.lblTeam(0).Caption = r.chosenName;
+    store.lblID.Caption = r.id;
+    store.lblTeamName(1).Caption = r.teamName;
+    store.lblCol1(1).Caption = r.col1;
+    store.lblCol2(1).Caption = r.col2;
+    store.lblCol3(1).Caption = r.col3;
+    store.lblCol4(1).Caption = r.col4;
+    if (ui::Label* song = store.songCell()) song->Caption = r.song;
+
+    const auto& skaterColumns = RosterStore::skaterColumns();
+    for (size_t k = 0; k < r.skaters.size(); ++k)
+        for (size_t c = 0; c < skaterColumns.size(); ++c) (store.*skaterColumns[c].cells)(int(k) + 1).Caption = r.skaters[k][c];
+    for (size_t k = 0; k < r.skaterInjuries.size(); ++k) store.lblInjury(int(k) + 1).Caption = r.skaterInjuries[k];
+
+    const auto& goalieColumns = RosterStore::goalieColumns();
+    for (size_t k = 0; k < r.goalies.size(); ++k)
+        for (size_t c = 0; c < goalieColumns.size(); ++c) (store.*goalieColumns[c].cells)(int(k) + 1).Caption = r.goalies[k][c];
+    for (size_t k = 0; k < r.goalieInjuries.size(); ++k) store.lblInjuryG(int(k) + 1).Caption = r.goalieInjuries[k];
 }

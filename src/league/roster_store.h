@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/roster_loader.h"
 #include "platform/ui/ui.h"
 
 class Program;
@@ -17,8 +18,8 @@ class RosterStore : public ui::Form {
 public:
     using Cells = ui::Array<ui::Label>;
 
-    static constexpr int kSkaterSlots = 24;
-    static constexpr int kGoalieSlots = 3;
+    static constexpr int kSkaterSlots = kTeamSkaters;
+    static constexpr int kGoalieSlots = kTeamGoalies;
 
     // One data-file column and the store array it fills, in the order the loader reads
     // them. blanked: modeZero turns an exact "0" of the array into "".
@@ -32,6 +33,8 @@ public:
     // The 63 columns of GOALIES other than ID: NAME .. PEN, the nine result families
     // shot column by shot column from 5 down to 0, then START, INJ, AST, STATS.
     static const std::vector<Column>& goalieColumns();
+    // Both lists' column names, as the loader reads them.
+    static const RosterColumns& columnNames();
 
     // Blanking: every cell of the blanked arrays, in every slot, that reads exactly "0"
     // becomes "". Team cells, lblInj, lblStats, lblInjury, lblDRW0..5, lblInjG, lblAstG,
@@ -105,3 +108,9 @@ protected:
     RosterStore(Program& app, const std::string& caption);
     void cmdClose_Click();
 };
+
+// Writes a team into a store: the store first returns to its design values, so nothing of
+// a team it held before survives; then lblTeam(0), the team cells, the skater slots with
+// their injury counts and the goalie slots with theirs. It does not blank the "0"s: that
+// is modeZero, which the caller runs as the last step of its load.
+void WriteRoster(const RosterData& roster, RosterStore& store);

@@ -259,6 +259,19 @@ void CopyRow(const Table& fromTable, data::Recordset& from, const Table& toTable
     }
 }
 
+void GiveToTeam(const Table& table, data::Recordset& rs, const std::string& id, const std::string& name) {
+    for (const Column& c : table.columns) {
+        if (c.team == Team::Key) rs.Set(c.name, id);
+        if (c.team == Team::Name) rs.Set(c.name, name);
+    }
+}
+
+std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs) {
+    for (const Column& c : table.columns)
+        if (c.team == Team::Key) return rs.Value(c.name);
+    return std::nullopt;
+}
+
 void Blank(const Table& table, data::Recordset& rs) {
     for (const Column& c : table.columns)
         if (c.blanked && !c.staysWithSlot) rs.Set(c.name, "0");

@@ -102,6 +102,13 @@ Row Read(const Table& table, data::Recordset& rs);
 void CopyRow(const Table& fromTable, data::Recordset& from, const Table& toTable, data::Recordset& to,
              bool keepTeam = false);
 
+// Gives the row being edited to a team: `id` into the column of the team's key, `name`
+// into the copy of its name; nothing else of the row changes (a trade, a move).
+void GiveToTeam(const Table& table, data::Recordset& rs, const std::string& id, const std::string& name);
+// The row's team key as the file holds it; nullopt for a Null, or for a table whose rows
+// belong to no team.
+std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs);
+
 // Makes the row being edited a placeholder row: "0" in every blanked column but those
 // that stay with the slot.
 void Blank(const Table& table, data::Recordset& rs);

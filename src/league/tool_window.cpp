@@ -5,6 +5,7 @@
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "league/roster_loader.h"
+#include "league/roster_store.h"
 #include "platform/files/files.h"
 #include "shell/frm_main.h"
 
@@ -119,7 +120,7 @@ RosterStore& ToolWindow::rosterStore(Side side) { return app.roster(side); }
 bool ToolWindow::loadRoster(const std::string& name, Side side, RosterData* read) {
     RosterData roster;
     try {
-        roster = ReadRoster(dataFile(), name, side == Side::Home);
+        roster = ReadRoster(dataFile(), name, side == Side::Home, RosterStore::columnNames());
     } catch (const RosterLoadError& e) {
         MsgBox(e.what(), ui::vbExclamation, kErrorTitle);
         return false;

@@ -7,9 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/basic.h"
+#include "lineups/slot_rules.h"
 
 using namespace lineup;
+
+namespace {
+
+std::vector<std::string> Texts(LineupSheet::Boxes& boxes) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= kRows; ++i) texts.push_back(boxes(i).Text);
+    return texts;
+}
+
+}  // namespace
 
 void LineupSheet::setHeader(const SlotColumn& c, bool valid) {
     ui::Label& h = header(c);
@@ -29,8 +39,7 @@ void LineupSheet::EvenSlotValidator(Col column, int r) {
     b.BackColor = SlotFilledColor;
     b.ForeColor = ui::sys::WindowText;
 
-    const double value = rt::Val(b.Text);
-    if (value < 1 || value > c.lines || value != static_cast<int>(value)) {
+    if (!EvenSlotAllowed(b.Text, c.lines)) {
         // Emptying the box runs this validator for the empty box first; this run then goes
         // on with the box empty and ends as that one did.
         b.Text = "";
@@ -44,20 +53,11 @@ void LineupSheet::EvenSlotValidator(Col column, int r) {
         lockUnitBoxes(r, false);
     }
 
-    // Each line stands in exactly one box of the column, counted by its exact text.
-    std::vector<int> count(c.lines + 1, 0);
-    for (int i = 1; i <= kRows; ++i)
-        for (int k = 1; k <= c.lines; ++k)
-            if (boxes(i).Text == std::to_string(k)) ++count[k];
-    bool complete = true, duplicate = false;
-    for (int k = 1; k <= c.lines; ++k) {
-        complete = complete && count[k] == 1;
-        duplicate = duplicate || count[k] > 1;
-    }
     // The header follows what the column holds now, so a line taken out again, or the
     // lines cleared, make it red until the column is whole again.
-    setHeader(c, complete);
-    if (duplicate) {
+    const EvenColumn judged = JudgeEvenColumn(Texts(boxes), c.lines);
+    setHeader(c, judged.complete);
+    if (judged.duplicate) {
         // The box being edited is marked, whatever it holds.
         b.BackColor = AlertColor;
         b.ForeColor = ui::vbWhite;
@@ -73,16 +73,6 @@ void LineupSheet::SpecialTeamSlotValidator(Col column, int r) {
     const SlotColumn& c = slotColumns()[column];
     Boxes& boxes = this->*c.boxes;
     ui::TextBox& b = boxes(r);
-    const double value = rt::Val(b.Text);
-    if (value != 1 && value != 2) b.Text = "";  // runs this validator for the empty box first
-
-    // A unit column is whole when it names exactly one player for unit 1 and one for
-    // unit 2 (the game puts the last of several on the ice and drops the others).
-    int unit1 = 0, unit2 = 0;
-    for (int i = 1; i <= kRows; ++i) {
-        const double v = rt::Val(boxes(i).Text);
-        if (v == 1) ++unit1;
-        else if (v == 2) ++unit2;
-    }
-    setHeader(c, unit1 == 1 && unit2 == 1);
+    if (!UnitSlotAllowed(b.Text)) b.Text = "";  // runs this validator for the empty box first
+    setHeader(c, UnitColumnComplete(Texts(boxes)));
 }

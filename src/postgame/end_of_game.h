@@ -1,10 +1,13 @@
 #pragma once
-// What the end of a game shares between the end-of-game window, the box score's own
-// commands and the save windows. (ShowEndOfGameWindows, the game flow's way in, is declared
-// in game/flow/neighbours.h.)
+// What the end of a game shares between the game flow, the end-of-game window, the box
+// score's own commands and the save windows.
 #include <string>
 
 class Program;
+
+// The end-of-game window gets its caption (its load works out the stars and the goalies
+// of record), then the three-stars window is shown.
+void ShowEndOfGameWindows(Program& app, const std::string& gameOverCaption);
 
 // The game-played marks: "1" for every skater and goalie row with ice time, away skaters,
 // home skaters, away goalies, home goalies in turn; a mark once "1" stays.

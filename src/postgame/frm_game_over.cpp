@@ -9,7 +9,7 @@
 #include "game/flow/frm_pen_sum.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
-#include "game/flow/neighbours.h"
+#include "game/lines/auto_line_draw.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "lineups/frm_lineup_a.h"
@@ -18,9 +18,9 @@
 #include "postgame/end_of_game.h"
 #include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"
+#include "services/printer_orientation.h"
+#include "services/word_wrap.h"
 #include "shell/frm_main.h"
-#include "shell/printer_orientation.h"
-#include "shell/word_wrap.h"
 
 namespace {
 
@@ -320,7 +320,7 @@ void DropGameStores(Program& app, bool logAndBoxScore) {
     app.frmFAC().cmdClose.press();
     // A work sheet that is not loaded is not made only to be dropped: its load would bring
     // the lineup sheet just dropped back.
-    CloseAutoLineSheets(app);
+    lines::CloseAutoLineSheets(app);
     if (logAndBoxScore) app.frmStats().cmdUnload.press();
 }
 

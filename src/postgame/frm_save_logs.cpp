@@ -54,9 +54,8 @@ void FrmSaveLogs::cmdSave_Click() {
         return;
 
     // The text as it stands now, with one line end after it.
-    if (!files::WriteLines(file, {report->text(app)})) {
-        const std::string why = files::FolderExists(folder) ? "The file cannot be written."
-                                                            : "The folder " + folder + " is missing.";
+    std::string why;
+    if (!files::WriteLines(file, {report->text(app)}, &why)) {
         MsgBox("The report could not be saved as " + file + ".\r\n" + why, ui::vbExclamation);
         return;
     }

@@ -79,11 +79,11 @@ void WriteTeamRow(data::Recordset& rs, const TeamGame& g, SavedTotals& totals) {
     totals.foLost = rt::CStr(lost);
     totals.foTotal = rt::CStr(won + lost);
     // Like the other fractions, FO% keeps its value while there is nothing to divide by.
-    if (won + lost > 0) rs.SetNumber("FO%", Fraction(won / (won + lost)));
+    if (won + lost > 0) rs.SetNumber("FO%", Fraction(won, won + lost));
     const double chances = ByColumn(t, "PPCHANCE");
-    if (chances > 0) rs.SetNumber("PP%", Fraction(ByColumn(t, "PPG") / chances));
+    if (chances > 0) rs.SetNumber("PP%", Fraction(ByColumn(t, "PPG"), chances));
     const double pkg = ByColumn(t, "PKG"), kills = ByColumn(t, "PKCHANCE");
-    if (kills > 0) rs.SetNumber("PK%", Fraction((kills - pkg) / kills));
+    if (kills > 0) rs.SetNumber("PK%", Fraction(kills - pkg, kills));
     rs.Update();
 }
 
@@ -106,7 +106,7 @@ void WriteGoalie(data::Recordset& rs, const Goalie& g, const TeamGame& game, Sav
     totals.sog = rt::CStr(sog);
     totals.svs = rt::CStr(svs);
     totals.min = rt::CStr(minutes);
-    if (sog > 0) rs.SetNumber("SV%", Fraction(svs / sog));
+    if (sog > 0) rs.SetNumber("SV%", Fraction(svs, sog));
     if (minutes > 0) rs.Set("GAA", TwoDecimals(ga / minutes * 60));
     if (g.mark == "W") rs.Add("WINS", 1);
     if (g.mark == "L") rs.Add("LOSSES", 1);
@@ -130,7 +130,7 @@ std::string Score(const TeamGame& g) {
 
 std::string Opponent(const TeamGame& g) { return g.away ? "at " + g.opponentName : g.opponentName; }
 
-double Fraction(double value) { return rt::RoundHalfEven(value * 100) / 100; }
+double Fraction(double numerator, double denominator) { return rt::RoundQuotient(numerator, denominator, 2); }
 
 std::string TwoDecimals(double value) {
     char text[64];

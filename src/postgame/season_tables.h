@@ -72,8 +72,9 @@ std::string Score(const TeamGame& game);
 // team's row, the away team's name in the home team's.
 std::string Opponent(const TeamGame& game);
 
-// A fraction of the season tables: rounded to two decimals, an exact half to the even digit.
-double Fraction(double value);
+// A fraction of the season tables, numerator / denominator rounded to two decimals from
+// the counts themselves, an exact half to the even digit (23 of 40 is 0.58).
+double Fraction(double numerator, double denominator);
 // GAA as the season tables hold it: two decimals ("3.08").
 std::string TwoDecimals(double value);
 

@@ -1,8 +1,8 @@
 #include "shell/frm_about.h"
 
-#include "shell/play_wav.h"
-#include "shell/shell_open.h"
-#include "shell/web_links.h"
+#include "services/play_wav.h"
+#include "services/shell_open.h"
+#include "services/web_links.h"
 
 
 FrmAbout::FrmAbout(Program& a) : ui::Form(a), app(a) {

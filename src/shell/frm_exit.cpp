@@ -7,7 +7,7 @@
 
 #include "platform/files/files.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 
 namespace {

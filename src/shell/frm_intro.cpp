@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/runtime/basic.h"
-#include "shell/center_it.h"
+#include "services/center_it.h"
+#include "services/play_wav.h"
 #include "shell/frm_start.h"
-#include "shell/play_wav.h"
 
 
 FrmIntro::FrmIntro(Program& a) : ui::Form(a), app(a) {

@@ -121,8 +121,9 @@ void FrmSettings::SaveSettings(const std::string& path) {
     settings::Values values{};
     const auto buttons = fileOrder();
     for (int k = 0; k < settings::kLines; ++k) values[k] = buttons[k]->Value;
-    if (!settings::Write(path, values)) {
-        MsgBox("The settings could not be saved to " + path + ".", ui::vbExclamation);
+    std::string why;
+    if (!settings::Write(path, values, &why)) {
+        MsgBox("The settings could not be saved to " + path + ".\r\n" + why, ui::vbExclamation);
         return;
     }
     MsgBox("The settings were saved to " + path, ui::vbOKOnly);

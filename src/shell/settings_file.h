@@ -20,7 +20,8 @@ struct ReadResult {
 };
 // Reads the whole file before anything is changed; lines after the tenth are ignored.
 ReadResult Read(const std::string& path);
-// Writes the file, replacing one of that name. False when it cannot be written.
-bool Write(const std::string& path, const Values& values);
+// Writes the file, replacing one of that name only once the new one is complete. False
+// when it cannot be written, with the reason in `why`.
+bool Write(const std::string& path, const Values& values, std::string* why = nullptr);
 
 }  // namespace settings

@@ -7,10 +7,7 @@
 
 #include "app/program.h"
 #include "app/window_headers.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
@@ -31,38 +28,33 @@ const std::vector<Window>& everyWindow() {
 }
 
 TEST(EveryWindow, ShowsPaintsAndHidesThroughTheQtHostUnderItsAccessorsName) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        ASSERT_GE(everyWindow().size(), 22u);
-        for (const Window& w : everyWindow()) {
-            SCOPED_TRACE(w.accessor);
-            ui::Form* form = nullptr;
-            app.dispatch([&] {
-                form = &w.touch(app);
-                form->Show();
-            });
-            EXPECT_EQ(form->name(), w.accessor);
-            EXPECT_EQ(&w.touch(app), form);  // one window per accessor
-            QWidget* shown = host.windowOf(*form);
-            ASSERT_NE(shown, nullptr);
-            EXPECT_TRUE(shown->isVisible());
-            EXPECT_EQ(shown->objectName().toStdString(), w.accessor);
-            EXPECT_FALSE(shown->windowIcon().isNull());  // the program's icon
-            // Windows kept out of the taskbar are tool windows to the desktop.
-            EXPECT_EQ((shown->windowFlags() & Qt::WindowType_Mask) == Qt::Tool, !form->ShowInTaskbar);
-            const QImage image = shown->grab().toImage();
-            EXPECT_FALSE(image.isNull());
-            EXPECT_GT(image.width(), 0);
-            app.dispatch([&] { form->Hide(); });
-            EXPECT_FALSE(shown->isVisible());
-            EXPECT_TRUE(w.loaded(app));
-        }
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    ASSERT_GE(everyWindow().size(), 22u);
+    for (const Window& w : everyWindow()) {
+        SCOPED_TRACE(w.accessor);
+        ui::Form* form = nullptr;
+        app.dispatch([&] {
+            form = &w.touch(app);
+            form->Show();
+        });
+        EXPECT_EQ(form->name(), w.accessor);
+        EXPECT_EQ(&w.touch(app), form);  // one window per accessor
+        QWidget* shown = host.windowOf(*form);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->objectName().toStdString(), w.accessor);
+        EXPECT_FALSE(shown->windowIcon().isNull());  // the program's icon
+        // Windows kept out of the taskbar are tool windows to the desktop.
+        EXPECT_EQ((shown->windowFlags() & Qt::WindowType_Mask) == Qt::Tool, !form->ShowInTaskbar);
+        const QImage image = shown->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_GT(image.width(), 0);
+        app.dispatch([&] { form->Hide(); });
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(w.loaded(app));
     }
-    files::SetProgramFolder(saved);
 }
 
 }  // namespace

@@ -38,13 +38,10 @@
 
 #include "app/program.h"
 #include "app/window_headers.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
 #include "platform/ui/headless_host.h"
 #include "platform/ui/ui.h"
-#include "qt_fixture.h"
+#include "support/look_fixture.h"
 #include "support/program_fixture.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -390,44 +387,39 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::Range(0, static_c
 // its cell keeps to one line and ends in an ellipsis, so two players whose names begin
 // alike read apart; the model keeps the whole name, and a wider cell shows it whole.
 TEST(LongNames, ShowOnOneLineShortenedVisiblyOnTheBoard) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmGame* game = nullptr;
-        app.dispatch([&] {
-            game = &app.frmGame();
-            game->lblNameAway(1).Caption = "Rafferty Thistlebrook";
-            game->lblNameAway(5).Caption = "Rafferty Umberfield";
-            game->lblNameAway(3).Caption = "Ann Bo";
-            game->lblAction(2).Caption = "Rafferty Thistlebrook";  // a two-line cell wraps as before
-            game->Show();
-        });
-        auto label = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l)); };
-        QLabel* first = label(game->lblNameAway(1));
-        QLabel* second = label(game->lblNameAway(5));
-        ASSERT_NE(first, nullptr);
-        ASSERT_NE(second, nullptr);
-        for (QLabel* l : {first, second}) {
-            SCOPED_TRACE(l->objectName().toStdString());
-            EXPECT_FALSE(l->wordWrap());
-            EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << l->text().toStdString();
-            EXPECT_TRUE(l->text().startsWith("Rafferty ")) << l->text().toStdString();
-            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
-        }
-        EXPECT_NE(first->text(), second->text());
-        EXPECT_EQ(label(game->lblNameAway(3))->text(), "Ann Bo");
-        EXPECT_EQ(game->lblNameAway(1).Caption, "Rafferty Thistlebrook");
-        EXPECT_TRUE(label(game->lblAction(2))->wordWrap());
-        EXPECT_EQ(label(game->lblAction(2))->text(), "Rafferty Thistlebrook");
-
-        app.dispatch([&] { game->lblNameAway(1).Width = 4000; });
-        EXPECT_EQ(first->text(), "Rafferty Thistlebrook");
-        app.dispatch([&] { game->Hide(); });
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = nullptr;
+    app.dispatch([&] {
+        game = &app.frmGame();
+        game->lblNameAway(1).Caption = "Rafferty Thistlebrook";
+        game->lblNameAway(5).Caption = "Rafferty Umberfield";
+        game->lblNameAway(3).Caption = "Ann Bo";
+        game->lblAction(2).Caption = "Rafferty Thistlebrook";  // a two-line cell wraps as before
+        game->Show();
+    });
+    auto label = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l)); };
+    QLabel* first = label(game->lblNameAway(1));
+    QLabel* second = label(game->lblNameAway(5));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (QLabel* l : {first, second}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_FALSE(l->wordWrap());
+        EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << l->text().toStdString();
+        EXPECT_TRUE(l->text().startsWith("Rafferty ")) << l->text().toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
     }
-    files::SetProgramFolder(saved);
+    EXPECT_NE(first->text(), second->text());
+    EXPECT_EQ(label(game->lblNameAway(3))->text(), "Ann Bo");
+    EXPECT_EQ(game->lblNameAway(1).Caption, "Rafferty Thistlebrook");
+    EXPECT_TRUE(label(game->lblAction(2))->wordWrap());
+    EXPECT_EQ(label(game->lblAction(2))->text(), "Rafferty Thistlebrook");
+
+    app.dispatch([&] { game->lblNameAway(1).Width = 4000; });
+    EXPECT_EQ(first->text(), "Rafferty Thistlebrook");
+    app.dispatch([&] { game->Hide(); });
 }
 
 }  // namespace

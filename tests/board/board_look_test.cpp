@@ -6,8 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
 #include <cstdlib>
@@ -16,58 +14,47 @@
 #include "board_test.h"
 #include "game/flow/frm_fac.h"
 #include "league/roster_store.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
 using namespace board_test;
 
+// A folder of the test's own with the built program's pictures and card file.
+std::string WithPicturesAndCards(const testing_support::TempFolder& folder) {
+    namespace fs = std::filesystem;
+    const fs::path from = testing_support::ProgramDir();
+    fs::copy(from / "pictures", fs::path(folder.path()) / "pictures", fs::copy_options::recursive);
+    fs::copy(from / "FAC_Data.txt", fs::path(folder.path()) / "FAC_Data.txt");
+    return folder.path();
+}
+
 class BoardLook : public ::testing::Test {
 protected:
-    BoardLook() {
-        qt_testing::qtApp();
-        namespace fs = std::filesystem;
-        const fs::path from = testing_support::ProgramDir();
-        fs::copy(from / "pictures", fs::path(folder.path()) / "pictures", fs::copy_options::recursive);
-        fs::copy(from / "FAC_Data.txt", fs::path(folder.path()) / "FAC_Data.txt");
-        savedProgram = files::ProgramFolder();
-        savedCurrent = files::CurrentFolder();
-        files::SetProgramFolder(folder.path());
-        files::SetCurrentFolder(folder.path());
-        host = std::make_unique<rkqt::QtHost>();
-        host->answerMessageBox = [this](QMessageBox& box) {
-            boxes.push_back(box.windowTitle().toStdString() + ": " + box.text().toStdString());
-            return box.buttons().front();
-        };
-        app = std::make_unique<Program>(*host);
-        neighbours = std::make_shared<TestNeighbours>();
-        app->dispatch([&] {
+    BoardLook() : screen(WithPicturesAndCards(folder)) {
+        screen.answerFirstButton();
+        source = std::make_shared<TestDataSource>();
+        app().dispatch([&] {
             LeagueChanges league;
             league.realRatings = true;
             league.overrides["Northfield"] = {{"COL1", "&H000080&"}, {"COL2", "&HFFFFFF"}, {"COL3", "&H80000008"}, {"COL4", "&HFFFFFF"}};
-            LoadTeams(*app, folder.path(), league);
-            FillLineups(*neighbours);
-            game().boardNeighbours = neighbours;
-            PutStartersOn(*app);
+            LoadTeams(app(), folder.path(), league);
+            FillLineups(*source);
+            game().boardSource = source;
+            PutStartersOn(app());
             game().Show();
         });
     }
     ~BoardLook() override {
-        app->dispatch([&] { game().Hide(); });
-        app.reset();
-        host.reset();
-        files::SetProgramFolder(savedProgram);
-        files::SetCurrentFolder(savedCurrent);
+        app().dispatch([&] { game().Hide(); });
     }
 
-    FrmGame& game() { return app->frmGame(); }
-    GameState& st() { return app->state(); }
-    QWidget* widget(const ui::Control& c) { return host->widgetOf(c); }
+    Program& app() { return screen.app; }
+    FrmGame& game() { return app().frmGame(); }
+    GameState& st() { return app().state(); }
+    QWidget* widget(const ui::Control& c) { return screen.widget(c); }
     QComboBox* combo(const ui::Control& c) { return qobject_cast<QComboBox*>(widget(c)); }
-    std::string shown(const ui::Label& l) { return qobject_cast<QLabel*>(widget(l))->text().toStdString(); }
+    std::string shown(const ui::Label& l) { return screen.shown(l); }
 
     // A click on a name cell, waiting for its list to drop down.
     QComboBox* openList(const ui::Label& name, const ui::ComboBox& list) {
@@ -87,24 +74,20 @@ protected:
 
     // The window, and over it an open list where it drops down.
     void save(const char* name, QComboBox* open = nullptr) {
-        const char* dir = std::getenv("RK_SCREENSHOTS");
-        if (!dir) return;
-        QWidget* window = host->windowOf(game());
+        if (!std::getenv("RK_SCREENSHOTS")) return;
+        QWidget* window = screen.window(game());
         QImage image = window->grab().toImage();
         if (open && open->view()->isVisible()) {
             QWidget* popup = open->view()->window();
             QPainter p(&image);
             p.drawPixmap(window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
         }
-        EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/" + name)));
+        look::Keep(image, name);
     }
 
     testing_support::TempFolder folder;
-    std::string savedProgram, savedCurrent;
-    std::unique_ptr<rkqt::QtHost> host;
-    std::unique_ptr<Program> app;
-    std::shared_ptr<TestNeighbours> neighbours;
-    std::vector<std::string> boxes;
+    look::OnScreen screen;
+    std::shared_ptr<TestDataSource> source;
 };
 
 TEST_F(BoardLook, TheMouseSubstitutesAtTheNameAndTheCardFollowsAtOnce) {
@@ -123,7 +106,7 @@ TEST_F(BoardLook, TheMouseSubstitutesAtTheNameAndTheCardFollowsAtOnce) {
     EXPECT_EQ(game().lblNameAway(3).Caption, "H. Sato");
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(shown(game().lblNameAway(3)), "H. Sato");
-    EXPECT_EQ(shown(game().lblShot0Away(3)), app->roster(kAway).lblEven0(7).Caption);
+    EXPECT_EQ(shown(game().lblShot0Away(3)), app().roster(kAway).lblEven0(7).Caption);
 
     // Escape: the list goes and the position keeps its player.
     list = openList(game().lblNameHome(1), game().cboNameHome(1));
@@ -141,8 +124,8 @@ TEST_F(BoardLook, TheMouseSubstitutesAtTheNameAndTheCardFollowsAtOnce) {
 
 TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
     // A power play: the away team's unit cells say PP, the home team's SH.
-    app->dispatch([&] {
-        GameState& st = app->state();
+    app().dispatch([&] {
+        GameState& st = app().state();
         st.AwayPPUnit = 1;
         st.HomePKUnit = 1;
         game().modeRatingsPPA();
@@ -150,13 +133,13 @@ TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
         game().lblPenBoxH(1).Caption = "N. Cole";
         game().lblPenTimeH(1).Caption = "1:40";
     });
-    EXPECT_EQ(shown(game().lblShot0Away(1)), app->roster(kAway).lblPP0(1).Caption);
-    EXPECT_EQ(shown(game().lblIceH(1)), app->roster(kHome).lblIce(1).Caption);
+    EXPECT_EQ(shown(game().lblShot0Away(1)), app().roster(kAway).lblPP0(1).Caption);
+    EXPECT_EQ(shown(game().lblIceH(1)), app().roster(kHome).lblIce(1).Caption);
     save("board_pp_sh.png");
 
     // Late in the third period the away team pulls its goalie.
-    app->dispatch([&] {
-        FrmFAC& deck = app->frmFAC();
+    app().dispatch([&] {
+        FrmFAC& deck = app().frmFAC();
         for (int s = 1200; s > 60; s -= 20) deck.cmdFlip.press();
         game().lblPeriod(0).Caption = "3";
         st().AwayPPUnit = 0;
@@ -165,7 +148,7 @@ TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
     QComboBox* list = openList(game().lblNameAway(6), game().cboNameAway(6));
     save("board_goalie_list.png", list);
     choose(list, board::kPullTheGoalie);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Remove Goalie: Select Extra Skater"});
+    EXPECT_EQ(screen.boxes, std::vector<std::string>{"Remove Goalie: Select Extra Skater"});
     EXPECT_TRUE(widget(game().fraExtraSkaterA)->isVisible());
     // The prompt is longer than the name cell: it keeps to one line, shortened visibly.
     EXPECT_EQ(game().lblNameAway(0).Caption, board::kSelectExtraSkater);
@@ -178,8 +161,8 @@ TEST_F(BoardLook, CardsAtEveryStrengthAndTheGoaliePulledForAnExtraSkater) {
     // away team the stronger.
     list = openList(game().lblNameAway(0), game().cboNameAway(0));
     choose(list, "H. Okafor");
-    EXPECT_EQ(shown(game().lblShot0Away(0)), app->roster(kAway).lblPP0(6).Caption);
-    EXPECT_EQ(shown(game().lblShot0Home(1)), app->roster(kHome).lblSH0(1).Caption);
+    EXPECT_EQ(shown(game().lblShot0Away(0)), app().roster(kAway).lblPP0(6).Caption);
+    EXPECT_EQ(shown(game().lblShot0Home(1)), app().roster(kHome).lblSH0(1).Caption);
     save("board_extra_skater.png");
 
     list = openList(game().lblNameAway(0), game().cboNameAway(0));

@@ -74,7 +74,7 @@ std::array<std::string, 7> StartingBoard(Side s) {
     return {"", r[0].name, r[3].name, r[1].name, r[4].name, r[2].name, Goalies(s)[0]};
 }
 
-BoardTest::BoardTest() : neighbours_(std::make_shared<TestNeighbours>()) {}
+BoardTest::BoardTest() : source_(std::make_shared<TestDataSource>()) {}
 
 void LoadTeams(Program& app, const std::string& folder, LeagueChanges changes) {
     {
@@ -128,7 +128,7 @@ void LoadTeams(Program& app, const std::string& folder, LeagueChanges changes) {
     h.Hide();
 }
 
-void FillLineups(TestNeighbours& n) {
+void FillLineups(TestDataSource& n) {
     // The players in roster order, then, as a sheet of a team with fewer than 17 skaters
     // has, the blank name of the store's 17th slot and empty rows.
     for (Side s : {kAway, kHome}) {
@@ -154,8 +154,8 @@ void PutStartersOn(Program& app) {
 
 void BoardTest::startGame() {
     LoadTeams(app(), folder(), league);
-    game().boardNeighbours = neighbours_;
-    FillLineups(*neighbours_);
+    game().boardSource = source_;
+    FillLineups(*source_);
     PutStartersOn(app());
 }
 

@@ -12,7 +12,7 @@
 
 #include "app/side.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/frm_game.h"
 #include "league/league_file.h"
 #include "support/program_fixture.h"
@@ -22,7 +22,7 @@ namespace board_test {
 constexpr Side kAway = Side::Away, kHome = Side::Home;
 inline int I(Side s) { return static_cast<int>(s); }
 
-class TestNeighbours : public board::Neighbours {
+class TestDataSource : public board::DataSource {
 public:
     std::vector<board::LineupRow> rows[2];
     std::vector<std::string> goalies[2];
@@ -67,8 +67,8 @@ struct LeagueChanges {
 // Writes the league file `name` of the program folder `folder` and loads both teams through
 // the team selections into the roster stores.
 void LoadTeams(Program& app, const std::string& folder, LeagueChanges changes = {});
-// Both teams' lineups, as the sheets hold them, into the board's neighbours.
-void FillLineups(TestNeighbours& n);
+// Both teams' lineups, as the sheets hold them, into the board's data source.
+void FillLineups(TestDataSource& n);
 // The first lines and goalies on the board with both teams' even-strength cards.
 void PutStartersOn(Program& app);
 
@@ -87,7 +87,7 @@ public:
 
     FrmGame& game() { return app().frmGame(); }
     FrmGame::SideCells cells(Side s) { return game().side(s); }
-    TestNeighbours& neighbours() { return *neighbours_; }
+    TestDataSource& source() { return *source_; }
 
     // The deck window loaded on the program's card file, its clock run down by clock flips
     // to `secondsLeft` (a multiple of 20), and the period shown.
@@ -101,7 +101,7 @@ public:
     void pullGoalie(Side s);
 
 private:
-    std::shared_ptr<TestNeighbours> neighbours_;
+    std::shared_ptr<TestDataSource> source_;
 };
 
 }  // namespace board_test

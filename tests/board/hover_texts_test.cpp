@@ -17,18 +17,18 @@ public:
 
 TEST_F(HoverTextsTest, ANameShowsItsRowOfTheBoxScoreAsItStandsAtTheMove) {
     startGame();
-    neighbours().skaters[I(kAway)] = {
+    source().skaters[I(kAway)] = {
         {"H. Lind", {"1", "0", "3", "0", "0", "2", "0", "0", "0", "0"}},
         {"H. Cole", {"", "2", "", "1", "4", "", "1", "2", "1", ""}},
     };
-    neighbours().goalieRows[I(kAway)] = {{"H. Halloran", {"2", "25", "23", "92%", "0", "0", "1"}},
+    source().goalieRows[I(kAway)] = {{"H. Halloran", {"2", "25", "23", "92%", "0", "0", "1"}},
                                           {"H. Ostrowski", {"0", "0", "0", "", "0", "0", "0"}}};
     EXPECT_EQ(hover(kAway, 1), "G:1,AST:0,SOG:3,GIVE:0,TA/INT:0,HIT:2,BS/WS:0,WDS:0,PEN:0,PIM:0");
     // Empty values: each label is followed straight by the next.
     EXPECT_EQ(hover(kAway, 3), "G:,AST:2,SOG:,GIVE:1,TA/INT:4,HIT:,BS/WS:1,WDS:2,PEN:1,PIM:");
     EXPECT_EQ(hover(kAway, 6), "GA:2,SOG:25,SVS:23,SV%:92%,PEN:0,PIM:0,AST:1");
     // The next move shows the box score of that moment.
-    neighbours().skaters[I(kAway)][0].values[0] = "2";
+    source().skaters[I(kAway)][0].values[0] = "2";
     EXPECT_EQ(hover(kAway, 1), "G:2,AST:0,SOG:3,GIVE:0,TA/INT:0,HIT:2,BS/WS:0,WDS:0,PEN:0,PIM:0");
     cells(kAway).lblName(6).Caption = "H. Ostrowski";
     EXPECT_EQ(hover(kAway, 6), "GA:0,SOG:0,SVS:0,SV%:,PEN:0,PIM:0,AST:0");
@@ -39,9 +39,9 @@ TEST_F(HoverTextsTest, ANameIsLookedUpExactlyInItsOwnKindOfRowOfItsOwnTeam) {
     const std::array<std::string, 10> zeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
     std::array<std::string, 10> second = zeros;
     second[0] = "9";
-    neighbours().skaters[I(kHome)] = {{"N. Lind", zeros}, {"", zeros}, {"N. Lind", second}, {"H. Varga", second}};
-    neighbours().skaters[I(kAway)] = {{"H. Varga", zeros}, {"N. Halloran", second}};
-    neighbours().goalieRows[I(kHome)] = {{"N. Halloran", {"1", "2", "3", "4", "5", "6", "7"}}, {"N. Lind", {}}};
+    source().skaters[I(kHome)] = {{"N. Lind", zeros}, {"", zeros}, {"N. Lind", second}, {"H. Varga", second}};
+    source().skaters[I(kAway)] = {{"H. Varga", zeros}, {"N. Halloran", second}};
+    source().goalieRows[I(kHome)] = {{"N. Halloran", {"1", "2", "3", "4", "5", "6", "7"}}, {"N. Lind", {}}};
     FrmGame::SideCells home = cells(kHome);
 
     // The last of two rows with the name gives the text.

@@ -27,7 +27,7 @@ TEST_F(SubstitutionListTest, EachSkaterPositionOffersTheCodesThatSuitIt) {
         {"DEF", {2, 4}},       {"DEF F", {1, 2, 3, 4, 5}}, {"lw", {}},        {"c", {}},
         {"G", {}},             {"XLWX", {}},
     };
-    std::vector<board::LineupRow>& rows = neighbours().rows[I(kAway)];
+    std::vector<board::LineupRow>& rows = source().rows[I(kAway)];
     rows.clear();
     for (const Code& c : codes) rows.push_back({std::string("code ") + c.code, c.code, {"", "", "", "", "1"}});
     for (int p = 1; p <= 5; ++p) {
@@ -56,7 +56,7 @@ TEST_F(SubstitutionListTest, OnlyRowsWithAPositionCodeAndAnEvenStrengthLineAreOf
         {"leading number", "C", {"", "", "2x", "", ""}, true}, {"blank first", "C", {"", " 3", "", "", ""}, true},
         {"no code", "", {"1", "", "", "", ""}, false},
     };
-    std::vector<board::LineupRow>& rows = neighbours().rows[I(kHome)];
+    std::vector<board::LineupRow>& rows = source().rows[I(kHome)];
     rows.clear();
     Entries atC = {""}, extra = {board::kRemoveExtraSkater, ""};
     for (const Row& r : table) {
@@ -70,7 +70,7 @@ TEST_F(SubstitutionListTest, OnlyRowsWithAPositionCodeAndAnEvenStrengthLineAreOf
     EXPECT_EQ(open(kHome, 0), extra);
     // An empty lineup leaves the fixed entries alone.
     rows.clear();
-    neighbours().goalies[I(kHome)].clear();
+    source().goalies[I(kHome)].clear();
     EXPECT_EQ(open(kHome, 2), Entries{""});
     EXPECT_EQ(open(kHome, 0), (Entries{board::kRemoveExtraSkater, ""}));
     EXPECT_EQ(open(kHome, 6), Entries{});
@@ -91,7 +91,7 @@ TEST_F(SubstitutionListTest, TheExtraSkaterIsNeitherOnTheIceNorServingAPenalty) 
     startGame();
     FrmGame::SideCells t = cells(kAway);
     t.lblPenBox(2).Caption = "H. Okafor";
-    neighbours().waiting[I(kAway)] = {"", "", "H. Sato"};
+    source().waiting[I(kAway)] = {"", "", "H. Sato"};
     // A home player of the same name in the home box changes nothing for the away team.
     cells(kHome).lblPenBox(1).Caption = "H. Quinn";
     t.lblName(0).Caption = "H. Quinn";  // the extra skater already on is offered again
@@ -162,8 +162,8 @@ TEST_F(SubstitutionListTest, AClickOpensTheDropDownOverTheNameAfreshAndItClosesW
     EXPECT_EQ(t.lblName(2).Caption, "N. Varga");
 
     // The list is built afresh at every click, from the sheet as it stands then.
-    neighbours().rows[I(kHome)][5].even = {"", "1", "", "", ""};  // N. Okafor, "LW W", now a defender too
-    neighbours().rows[I(kHome)][3].even = {};                       // N. Varga lost his pair
+    source().rows[I(kHome)][5].even = {"", "1", "", "", ""};  // N. Okafor, "LW W", now a defender too
+    source().rows[I(kHome)][3].even = {};                       // N. Varga lost his pair
     EXPECT_EQ(open(kHome, 2), (Entries{"", "N. Brandt", "N. Moreau", "N. Novak"}));
     // A second name's drop-down opens beside the first, which stays.
     open(kHome, 4);

@@ -52,7 +52,7 @@ TEST_F(SubstitutionTest, AVacantPositionIsMarkedAndARefillTakesItsCardAtTheTeams
 
     // With every slot taken the red header keeps the text colour of the row.
     for (int k = 1; k <= 3; ++k) t.lblPenBox(k).Caption = "off the ice " + std::to_string(k);
-    neighbours().waiting[I(kAway)] = {"w1", "w2", "w3"};
+    source().waiting[I(kAway)] = {"w1", "w2", "w3"};
     pick(kAway, 3, "");
     EXPECT_EQ(t.header(3).BackColor, AlertColor);
     EXPECT_EQ(t.header(3).ForeColor, ButtonTextColor);
@@ -99,7 +99,7 @@ TEST_F(SubstitutionTest, ThePulledGoaliesRoadFromThePullThroughTheExtraSkaterBac
     // A home player in the box who still stands at his position, an away player waiting.
     home.lblPenBox(1).Caption = "N. Cole";
     home.lblPenTime(1).Caption = "1:40";
-    neighbours().waiting[I(kAway)] = {"H. Stone", "", ""};
+    source().waiting[I(kAway)] = {"H. Stone", "", ""};
 
     pullGoalie(kAway);
     ASSERT_FALSE(host.boxes().empty());
@@ -207,7 +207,7 @@ TEST_F(SubstitutionTest, WhileAGoalieIsOutBothTeamsCardsFollowTheBoardsCountOfSk
         {"a home player in the box and waiting",
          [](SubstitutionTest& t) {
              t.cells(kHome).lblPenBox(1).Caption = "N. Ruiz";
-             t.neighbours().waiting[I(kHome)][0] = "N. Ruiz";
+             t.source().waiting[I(kHome)][0] = "N. Ruiz";
              t.state().HomeMisconduct1 = "N. Ruiz";  // a difference of 2: no adjustment
          },
          "PP", "SH"},
@@ -219,7 +219,7 @@ TEST_F(SubstitutionTest, WhileAGoalieIsOutBothTeamsCardsFollowTheBoardsCountOfSk
          },
          "SH", "PP"},
         {"an away player waiting at his position",
-         [](SubstitutionTest& t) { t.neighbours().waiting[I(kAway)][2] = "H. Lind"; }, "SH", "PP"},
+         [](SubstitutionTest& t) { t.source().waiting[I(kAway)][2] = "H. Lind"; }, "SH", "PP"},
         {"no extra skater chosen yet",
          [](SubstitutionTest& t) {
              t.cells(kHome).lblPenBox(2).Caption = "N. Ruiz";
@@ -233,7 +233,7 @@ TEST_F(SubstitutionTest, WhileAGoalieIsOutBothTeamsCardsFollowTheBoardsCountOfSk
             const std::array<std::string, 7> names = StartingBoard(s);
             for (int p = 1; p <= 6; ++p) cells(s).lblName(p).Caption = names[p];
             for (int k = 1; k <= 3; ++k) cells(s).lblPenBox(k).Caption = "";
-            neighbours().waiting[I(s)] = {};
+            source().waiting[I(s)] = {};
             for (std::string* m : app().state().side(s).misconducts()) m->clear();
             for (int p = 0; p <= 5; ++p) {
                 cells(s).lblEven(p).Caption = "before";
@@ -342,7 +342,7 @@ TEST_F(SubstitutionTest, HeadersOfPlayersInTheBoxOrWaitingForItTurnRed) {
     t.lblPenBox(1).Caption = "somebody";
     t.lblPenBox(2).Caption = "H. Varga";
     t.lblPenBox(3).Caption = "somebody else";
-    neighbours().waiting[I(kAway)] = {"w1", "w2", "H. Ruiz"};
+    source().waiting[I(kAway)] = {"w1", "w2", "H. Ruiz"};
     game().modePosAway();
     pick(kAway, 1, "H. Lind");
     for (int p = 1; p <= 5; ++p) {
@@ -359,7 +359,7 @@ TEST_F(SubstitutionTest, AGameStartsWithEveryGoalieInNetAndNothingLeftOfTheGameB
     pullGoalie(kHome);  // the home team has no extra skater yet
     state().AwayMisconduct1 = "H. Lind";
     state().HomeMisconduct3 = "N. Cole";
-    neighbours().waiting[I(kHome)] = {"N. Ruiz", "", ""};
+    source().waiting[I(kHome)] = {"N. Ruiz", "", ""};
     ASSERT_EQ(state().LateClock, 1);
 
     board::ResetBoard(app());
@@ -374,8 +374,8 @@ TEST_F(SubstitutionTest, AGameStartsWithEveryGoalieInNetAndNothingLeftOfTheGameB
         EXPECT_EQ(c.lblName(0).Caption, "");
         EXPECT_EQ(c.lblShot0(0).Caption, "");
         for (std::string* m : app().state().side(s).misconducts()) EXPECT_EQ(*m, "");
-        EXPECT_EQ(neighbours().waitingCleared[I(s)], 1);
-        EXPECT_EQ(neighbours().waiting[I(s)], (std::array<std::string, 3>{}));
+        EXPECT_EQ(source().waitingCleared[I(s)], 1);
+        EXPECT_EQ(source().waiting[I(s)], (std::array<std::string, 3>{}));
     }
     EXPECT_EQ(state().LateClock, 0);
     // Nothing of the pulls is kept: a new game charges no goalie pulled in the last one.

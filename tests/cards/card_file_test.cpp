@@ -89,6 +89,40 @@ TEST(CardFile, TextsAreReadFromTheWindowsCodePage) {
     EXPECT_EQ(read.cards[0].Minor, "Cr\xC3\xA9neau \xE2\x80\x93 INJ?");
 }
 
+// A file that begins with the UTF-8 byte-order mark is UTF-8: the mark is no part of card
+// 1's number, and its texts stay as they are. UTF-16 is refused with a word on the encoding.
+TEST(CardFile, AByteOrderMarkSaysHowTheFileIsEncoded) {
+    std::string file = Records(1, 3);
+    file.replace(file.find("c2.Minor"), 8, "Cr\xC3\xA9neau");
+    const auto utf8 = cards::ParseCardFile("\xEF\xBB\xBF" + file);
+    EXPECT_FALSE(utf8.failure.has_value()) << utf8.failure->description;
+    EXPECT_EQ(utf8.count, 3);
+    EXPECT_EQ(utf8.cards[0].Num, 1);
+    EXPECT_EQ(utf8.cards[1].Minor, "Cr\xC3\xA9neau");
+
+    for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
+        const auto utf16 = cards::ParseCardFile(mark + "1\0,\0");
+        ASSERT_TRUE(utf16.failure.has_value());
+        EXPECT_EQ(utf16.failure->fault, CardFileFault::Encoding);
+        EXPECT_NE(utf16.failure->description.find("UTF-16"), std::string::npos);
+        EXPECT_EQ(utf16.count, 0);
+    }
+}
+
+// Whatever stands where a card number should be is quoted short.
+TEST(CardFile, AMessageQuotesTheOffendingItemShort) {
+    std::string noise;
+    for (int k = 0; k < 300; ++k) noise += static_cast<char>((k * 37 + 11) % 256 == ',' ? 'x' : (k * 37 + 11) % 256);
+    const std::string inputs[] = {std::string(1 << 20, 'A'), noise, "\"" + std::string(5000, 'q') + "\",x"};
+    for (const std::string& bytes : inputs) {
+        const auto read = cards::ParseCardFile(bytes);
+        ASSERT_TRUE(read.failure.has_value());
+        EXPECT_LT(read.failure->description.size(), 120u) << read.failure->description;
+    }
+    const auto read = cards::ParseCardFile(std::string(1 << 20, 'A'));
+    EXPECT_EQ(read.failure->description, "Card 1 has \"" + std::string(40, 'A') + "...\" where its number should be.");
+}
+
 struct FaultCase {
     const char* what;
     std::string bytes;
@@ -158,17 +192,21 @@ TEST(CardFile, ARecordThatFailsKeepsTheItemsReadBeforeTheFault) {
     ExpectCard(bad.cards[0], 1);
 }
 
-TEST(CardFile, AMissingFileIsAFailureWithNoCards) {
+TEST(CardFile, AMissingFileOrOneThatCannotBeReadIsAFailureWithNoCards) {
     testing_support::TempFolder dir;
     const auto missing = cards::ReadCardFile(dir.file("FAC_Data.txt"));
     ASSERT_TRUE(missing.failure.has_value());
     EXPECT_EQ(missing.failure->fault, CardFileFault::CannotOpen);
+    EXPECT_EQ(missing.failure->description, "File not found: " + dir.file("FAC_Data.txt"));
     EXPECT_EQ(missing.count, 0);
     EXPECT_TRUE(Blank(missing.cards[0]));
 
+    // Something there that cannot be read is not reported as missing.
     const auto folder = cards::ReadCardFile(dir.path());
     ASSERT_TRUE(folder.failure.has_value());
-    EXPECT_EQ(folder.failure->fault, CardFileFault::CannotOpen);
+    EXPECT_EQ(folder.failure->fault, CardFileFault::CannotRead);
+    EXPECT_EQ(folder.failure->number, 75);
+    EXPECT_EQ(folder.failure->description, "The card file " + dir.path() + " cannot be read: it is a folder.");
 
     const auto read = cards::ReadCardFile(dir.write("FAC_Data.txt", Records(1, 200)));
     EXPECT_FALSE(read.failure.has_value());

@@ -112,4 +112,13 @@ void FillSampleBoard(Program& app) {
     g.modeDefH();
 }
 
+FrmGame& ShowSampleBoard(Program& app, const std::function<void(FrmGame&)>& more) {
+    app.dispatch([&] {
+        FillSampleBoard(app);
+        if (more) more(app.frmGame());
+        app.frmGame().Show();
+    });
+    return app.frmGame();
+}
+
 }  // namespace game_test

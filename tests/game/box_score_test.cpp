@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/frm_stats.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 #include "support/program_fixture.h"
 
 namespace {

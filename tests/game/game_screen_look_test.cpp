@@ -11,88 +11,62 @@
 #include "board_fixture.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
 TEST(GameScreenLook, AFullBoardShowsAtItsDesignSize) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmGame* game = nullptr;
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = &game_test::ShowSampleBoard(app);
+    QWidget* window = host.windowOf(*game);
+    ASSERT_NE(window, nullptr);
+    const QImage image = window->grab().toImage();
+    // The client area is the design's, in pixels at 15 twips each, under the menu bar.
+    EXPECT_EQ(image.width(), static_cast<int>(game->ScaleWidth / 15));
+    EXPECT_GE(image.height(), static_cast<int>(game->ScaleHeight / 15));
+    look::Keep(image, "game_screen.png");
+    if (std::getenv("RK_SCREENSHOTS")) {
         app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            game->Show();
+            game->fraExtraSkaterH.Visible = true;
+            game->imgLines.Visible = true;
+            game->ImgAwaySH(3).Visible = true;
+            game->lblNameHome(0).Caption = "Select Extra Skater";
+            game->lblNameHome(6).Caption = "PULL THE GOALIE";
         });
-        QWidget* window = host.windowOf(*game);
-        ASSERT_NE(window, nullptr);
-        const QImage image = window->grab().toImage();
-        // The client area is the design's, in pixels at 15 twips each, under the menu bar.
-        EXPECT_EQ(image.width(), static_cast<int>(game->ScaleWidth / 15));
-        EXPECT_GE(image.height(), static_cast<int>(game->ScaleHeight / 15));
-        if (const char* dir = std::getenv("RK_SCREENSHOTS")) {
-            EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/game_screen.png")));
-            app.dispatch([&] {
-                game->fraExtraSkaterH.Visible = true;
-                game->imgLines.Visible = true;
-                game->ImgAwaySH(3).Visible = true;
-                game->lblNameHome(0).Caption = "Select Extra Skater";
-                game->lblNameHome(6).Caption = "PULL THE GOALIE";
-            });
-            EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(std::string(dir) + "/game_screen_overlays.png")));
-            app.dispatch([&] { app.frmFAC().Show(); });
-            QWidget* deck = host.windowOf(app.frmFAC());
-            ASSERT_NE(deck, nullptr);
-            EXPECT_TRUE(deck->grab().toImage().save(QString::fromStdString(std::string(dir) + "/deck_window.png")));
-        }
-        app.dispatch([&] { game->Hide(); });
+        look::Keep(window, "game_screen_overlays.png");
+        app.dispatch([&] { app.frmFAC().Show(); });
+        screen.keep(app.frmFAC(), "deck_window.png");
     }
-    files::SetProgramFolder(saved);
+    app.dispatch([&] { game->Hide(); });
 }
 
 // Maximized or dragged larger, the board draws every cell larger by one factor; the
 // model keeps its twips.
 TEST(GameScreenLook, AnEnlargedBoardDrawsEveryCellLarger) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmGame* game = nullptr;
-        app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            game->Show();
-        });
-        QWidget* window = host.windowOf(*game);
-        ASSERT_NE(window, nullptr);
-        const QSize design = window->size();
-        const double width = game->ScaleWidth;
-        const QRect name = host.widgetOf(game->lblNameAway(1))->geometry();
-        const int fontSize = host.widgetOf(game->lblNameAway(1))->font().pixelSize();
-        const QSize larger(design.width() * 3 / 2, design.height() * 3 / 2);
-        window->resize(larger);
-        ASSERT_TRUE(qt_testing::waitUntil([&] { return window->size() == larger; }));
-        const QRect big = host.widgetOf(game->lblNameAway(1))->geometry();
-        EXPECT_NEAR(big.left(), name.left() * 1.5, 1.5);
-        EXPECT_NEAR(big.top(), name.top() * 1.5, 1.5);
-        EXPECT_NEAR(big.width(), name.width() * 1.5, 1.5);
-        EXPECT_NEAR(big.height(), name.height() * 1.5, 1.5);
-        EXPECT_NEAR(host.widgetOf(game->lblNameAway(1))->font().pixelSize(), fontSize * 1.5, 1.0);
-        EXPECT_EQ(game->ScaleWidth, width);
-        if (const char* dir = std::getenv("RK_SCREENSHOTS"))
-            EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(std::string(dir) + "/game_screen_enlarged.png")));
-        app.dispatch([&] { game->Hide(); });
-    }
-    files::SetProgramFolder(saved);
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = &game_test::ShowSampleBoard(app);
+    QWidget* window = host.windowOf(*game);
+    ASSERT_NE(window, nullptr);
+    const QSize design = window->size();
+    const double width = game->ScaleWidth;
+    const QRect name = host.widgetOf(game->lblNameAway(1))->geometry();
+    const int fontSize = host.widgetOf(game->lblNameAway(1))->font().pixelSize();
+    const QSize larger(design.width() * 3 / 2, design.height() * 3 / 2);
+    window->resize(larger);
+    ASSERT_TRUE(qt_testing::waitUntil([&] { return window->size() == larger; }));
+    const QRect big = host.widgetOf(game->lblNameAway(1))->geometry();
+    EXPECT_NEAR(big.left(), name.left() * 1.5, 1.5);
+    EXPECT_NEAR(big.top(), name.top() * 1.5, 1.5);
+    EXPECT_NEAR(big.width(), name.width() * 1.5, 1.5);
+    EXPECT_NEAR(big.height(), name.height() * 1.5, 1.5);
+    EXPECT_NEAR(host.widgetOf(game->lblNameAway(1))->font().pixelSize(), fontSize * 1.5, 1.0);
+    EXPECT_EQ(game->ScaleWidth, width);
+    look::Keep(window, "game_screen_enlarged.png");
+    app.dispatch([&] { game->Hide(); });
 }
 
 // Whether the caption shows whole in its label: every word on a line of its own at most,
@@ -111,41 +85,30 @@ bool ShowsWhole(QWidget* widget, std::string* why) {
 // The longest captions of the last play, and the longest names of the sample league as
 // its player.
 TEST(GameScreenLook, TheLastPlayAndItsPlayerShowWhole) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmGame* game = nullptr;
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = &game_test::ShowSampleBoard(app);
+    std::string why;
+    auto check = [&](ui::Label& cell, const std::string& text) {
+        app.dispatch([&] { cell.Caption = text; });
+        EXPECT_TRUE(ShowsWhole(host.widgetOf(cell), &why)) << cell.displayName() << ": " << why;
+    };
+    for (const char* play : {"MISCONDUCT PENALTY", "BREAKAWAY SHOT5", "OUT-OF-PLAY (fo)", "EMPTY NET GOAL",
+                             "INTERCEPTION", "BLOCKED SHOT"})
+        check(game->lblAction(1), play);
+    check(game->lblAction(2), "Rafferty Thistlebrook");
+    check(game->lblAction(2), "Idris Lindqvist-Moor");
+    check(game->lblAction(2), "K. Sato");
+    if (std::getenv("RK_SCREENSHOTS")) {
         app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            game->Show();
+            game->fraExtraSkaterH.Visible = true;
+            game->lblAction(1).Caption = "MISCONDUCT PENALTY";
+            game->lblAction(2).Caption = "Rafferty Thistlebrook";
         });
-        std::string why;
-        auto check = [&](ui::Label& cell, const std::string& text) {
-            app.dispatch([&] { cell.Caption = text; });
-            EXPECT_TRUE(ShowsWhole(host.widgetOf(cell), &why)) << cell.displayName() << ": " << why;
-        };
-        for (const char* play : {"MISCONDUCT PENALTY", "BREAKAWAY SHOT5", "OUT-OF-PLAY (fo)", "EMPTY NET GOAL",
-                                 "INTERCEPTION", "BLOCKED SHOT"})
-            check(game->lblAction(1), play);
-        check(game->lblAction(2), "Rafferty Thistlebrook");
-        check(game->lblAction(2), "Idris Lindqvist-Moor");
-        check(game->lblAction(2), "K. Sato");
-        if (const char* dir = std::getenv("RK_SCREENSHOTS")) {
-            app.dispatch([&] {
-                game->fraExtraSkaterH.Visible = true;
-                game->lblAction(1).Caption = "MISCONDUCT PENALTY";
-                game->lblAction(2).Caption = "Rafferty Thistlebrook";
-            });
-            EXPECT_TRUE(host.windowOf(*game)->grab().toImage().save(
-                QString::fromStdString(std::string(dir) + "/game_screen_longest.png")));
-        }
-        app.dispatch([&] { game->Hide(); });
+        screen.keep(*game, "game_screen_longest.png");
     }
-    files::SetProgramFolder(saved);
+    app.dispatch([&] { game->Hide(); });
 }
 
 }  // namespace

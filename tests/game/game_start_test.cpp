@@ -20,7 +20,7 @@
 #include "lineups/sheet_driver.h"
 #include "shell/frm_main.h"
 #include "shell/frm_settings.h"
-#include "shell/web_links.h"
+#include "services/web_links.h"
 
 namespace {
 

@@ -8,17 +8,13 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QWidget>
-#include <cstdlib>
 
 #include "board_fixture.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
 #include "game/flow/play_handler.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
@@ -37,76 +33,61 @@ void Pass(Program& app, Side s) {
 }
 
 TEST(PeriodsLook, ResetAndGameOverThroughTheQtHost) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    const char* dir = std::getenv("RK_SCREENSHOTS");
-    auto save = [dir](const QImage& image, const char* name) {
-        if (dir) {
-            EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/" + name)));
-        }
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    std::vector<std::string> boxes;
+    host.answerMessageBox = [&](QMessageBox& box) -> QAbstractButton* {
+        boxes.push_back(box.windowTitle().toStdString() + ": " + box.text().toStdString());
+        box.adjustSize();
+        if (box.text() == "Game Over") look::Keep(box.grab().toImage(), "game_over_box.png");
+        for (QAbstractButton* b : box.buttons())
+            if (b->text().remove('&') == "Yes" || b->text().remove('&') == "OK") return b;
+        return nullptr;
     };
-    {
-        rkqt::QtHost host;
-        std::vector<std::string> boxes;
-        host.answerMessageBox = [&](QMessageBox& box) -> QAbstractButton* {
-            boxes.push_back(box.windowTitle().toStdString() + ": " + box.text().toStdString());
-            box.adjustSize();
-            if (box.text() == "Game Over") save(box.grab().toImage(), "game_over_box.png");
-            for (QAbstractButton* b : box.buttons())
-                if (b->text().remove('&') == "Yes" || b->text().remove('&') == "OK") return b;
-            return nullptr;
-        };
-        Program app(host);
-        FrmGame* game = nullptr;
-        app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            // Nobody in a box: a penalty left there would run out during the passes.
-            game->lblPenBoxA(1).Caption = game->lblPenTimeA(1).Caption = "";
-            game->lblPeriod(0).Caption = "1";
-            game->lblTime(0).Caption = "20:00";
-            game->lblGAway(1).Caption = "0";
-            game->lblGHome(1).Caption = "0";
-            WriteGameHeaders(app, "Harbor City", "Northfield");
-            game->Show();
-        });
-        for (int i = 0; i < 25; ++i) app.dispatch([&] { Pass(app, i % 2 ? Side::Home : Side::Away); });
-        app.dispatch([&] {
-            game->lblGAway(1).Caption = "1";
-            game->lblForA(3).BackColor = 0x8000;
-            game->cmdNextPeriod.Enabled = true;
-        });
-        QWidget* window = host.windowOf(*game);
-        ASSERT_NE(window, nullptr);
-        save(window->grab().toImage(), "before_reset.png");
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
+        // Nobody in a box: a penalty left there would run out during the passes.
+        g.lblPenBoxA(1).Caption = g.lblPenTimeA(1).Caption = "";
+        g.lblPeriod(0).Caption = "1";
+        g.lblTime(0).Caption = "20:00";
+        g.lblGAway(1).Caption = "0";
+        g.lblGHome(1).Caption = "0";
+        WriteGameHeaders(app, "Harbor City", "Northfield");
+    });
+    for (int i = 0; i < 25; ++i) app.dispatch([&] { Pass(app, i % 2 ? Side::Home : Side::Away); });
+    app.dispatch([&] {
+        game->lblGAway(1).Caption = "1";
+        game->lblForA(3).BackColor = 0x8000;
+        game->cmdNextPeriod.Enabled = true;
+    });
+    QWidget* window = host.windowOf(*game);
+    ASSERT_NE(window, nullptr);
+    look::Keep(window, "before_reset.png");
 
-        app.dispatch([&] { game->mnuReset.Click(); });
-        EXPECT_EQ(boxes, (std::vector<std::string>{"RKA: Are you sure you want to Reset the game?",
-                                                   "Game Reset: Reset Complete"}));
-        EXPECT_TRUE(game->Visible());
-        EXPECT_EQ(game->lblTime(0).Caption, "20:00");
-        const QImage afterReset = window->grab().toImage();
-        EXPECT_EQ(afterReset.width(), static_cast<int>(game->ScaleWidth / 15));
-        save(afterReset, "after_reset.png");
+    app.dispatch([&] { game->mnuReset.Click(); });
+    EXPECT_EQ(boxes, (std::vector<std::string>{"RKA: Are you sure you want to Reset the game?",
+                                               "Game Reset: Reset Complete"}));
+    EXPECT_TRUE(game->Visible());
+    EXPECT_EQ(game->lblTime(0).Caption, "20:00");
+    const QImage afterReset = window->grab().toImage();
+    EXPECT_EQ(afterReset.width(), static_cast<int>(game->ScaleWidth / 15));
+    look::Keep(afterReset, "after_reset.png");
 
-        // The third period runs out with the away team ahead.
-        app.dispatch([&] {
-            game->lblPeriod(0).Caption = "3";
-            game->lblTime(0).Caption = "0:20";
-            app.frmFAC().txtTimer.Text = "20";
-            app.frmFAC().txtClock.Text = "0:20";
-            game->lblGAway(1).Caption = "3";
-            game->lblGHome(1).Caption = "2";
-        });
-        boxes.clear();
-        app.dispatch([&] { Pass(app, Side::Home); });
-        EXPECT_EQ(boxes, (std::vector<std::string>{"Period Over: Click Next Period",
-                                                   "Harbor City vs. Northfield: Game Over"}));
-        EXPECT_FALSE(game->Visible());
-        save(window->grab().toImage(), "after_game_over.png");
-    }
-    files::SetProgramFolder(saved);
+    // The third period runs out with the away team ahead.
+    app.dispatch([&] {
+        game->lblPeriod(0).Caption = "3";
+        game->lblTime(0).Caption = "0:20";
+        app.frmFAC().txtTimer.Text = "20";
+        app.frmFAC().txtClock.Text = "0:20";
+        game->lblGAway(1).Caption = "3";
+        game->lblGHome(1).Caption = "2";
+    });
+    boxes.clear();
+    app.dispatch([&] { Pass(app, Side::Home); });
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Period Over: Click Next Period",
+                                               "Harbor City vs. Northfield: Game Over"}));
+    EXPECT_FALSE(game->Visible());
+    look::Keep(window, "after_game_over.png");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
-#include <cstdlib>
 #include <functional>
 
 #include "../game/board_fixture.h"
@@ -14,10 +13,7 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/goals/frm_pen.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
@@ -30,84 +26,70 @@ int DrawnPixels(const QImage& image, const QRect& box) {
     return n;
 }
 
-void Save(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("RK_SCREENSHOTS"))
-        EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/" + name)));
-}
-
 TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmGame* game = nullptr;
-        app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            for (Side s : {Side::Away, Side::Home}) {
-                FrmStats::SideCells box = app.frmStats().side(s);
-                for (int p = 1; p <= 5; ++p) box.lblName(p).Caption = game->side(s).lblName(p).Caption;
-                box.lblNameG(1).Caption = game->side(s).lblName(6).Caption;
-            }
-            game->Show();
-        });
-        // The away centre's shot beats the home goalie.
-        app.dispatch([&] {
-            game->lblAction(2).Caption = "M. Okafor";
-            app.state().ShotColumn = 3;
-            game->modeShot(Side::Away);
-            game->lblGoalH(1).Click();
-        });
-        EXPECT_EQ(game->lblGAway(1).Caption, "3");
-        QWidget* board = host.windowOf(*game);
-        ASSERT_NE(board, nullptr);
-        Save(board->grab().toImage(), "goals_board_after_goal.png");
-
-        FrmPen& pen = app.frmPen();
-        QWidget* popup = host.windowOf(pen);
-        ASSERT_NE(popup, nullptr);
-        EXPECT_TRUE(popup->isVisible());
-        // The box reaches past the foot of the client area, as the design places it.
-        const QRect picture = host.widgetOf(pen.picPen)->geometry().intersected(QRect(QPoint(0, 0), popup->size()));
-        struct Shot {
-            const char* file;
-            std::function<void()> write;
-        };
-        const Shot shots[] = {
-            {"goals_pen_goal.png", [] {}},
-            {"goals_pen_hooking.png",
-             [&] {
-                 pen.Caption = "Northfield Penalty";
-                 pen.lblPen.Caption = "Minor - K. Sato (Hooking)";
-                 app.frmFAC().txtMinor.Text = "Hooking";
-                 game->modeMinorPic();
-             }},
-            {"goals_pen_spearing.png",
-             [&] {
-                 pen.Caption = "Harbor City Penalty";
-                 pen.lblPen.Caption = "Major - J. Brandt (Spearing)";
-                 app.state().MajorName = "Spearing";
-                 game->modeMajorPic();
-             }},
-            {"goals_pen_delayed.png", [&] { game->lblLW(2).Click(); }},
-            {"goals_pen_penalty_shot.png", [&] { pen.announce("Possible Penalty Shot", "Possible Penalty Shot", pen.imgPenaltyShot); }},
-        };
-        for (const Shot& s : shots) {
-            app.dispatch(s.write);
-            const QImage image = popup->grab().toImage();
-            EXPECT_GT(DrawnPixels(image, picture), 1000) << s.file;
-            EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(pen.lblPen))->text().toStdString(), pen.lblPen.Caption);
-            Save(image, s.file);
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
+        for (Side s : {Side::Away, Side::Home}) {
+            FrmStats::SideCells box = app.frmStats().side(s);
+            for (int p = 1; p <= 5; ++p) box.lblName(p).Caption = g.side(s).lblName(p).Caption;
+            box.lblNameG(1).Caption = g.side(s).lblName(6).Caption;
         }
-        Save(board->grab().toImage(), "goals_board_delayed_penalty.png");
-        app.dispatch([&] {
-            pen.Hide();
-            game->Hide();
-        });
+    });
+    // The away centre's shot beats the home goalie.
+    app.dispatch([&] {
+        game->lblAction(2).Caption = "M. Okafor";
+        app.state().ShotColumn = 3;
+        game->modeShot(Side::Away);
+        game->lblGoalH(1).Click();
+    });
+    EXPECT_EQ(game->lblGAway(1).Caption, "3");
+    QWidget* board = host.windowOf(*game);
+    ASSERT_NE(board, nullptr);
+    look::Keep(board, "goals_board_after_goal.png");
+
+    FrmPen& pen = app.frmPen();
+    QWidget* popup = host.windowOf(pen);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    // The box reaches past the foot of the client area, as the design places it.
+    const QRect picture = host.widgetOf(pen.picPen)->geometry().intersected(QRect(QPoint(0, 0), popup->size()));
+    struct Shot {
+        const char* file;
+        std::function<void()> write;
+    };
+    const Shot shots[] = {
+        {"goals_pen_goal.png", [] {}},
+        {"goals_pen_hooking.png",
+         [&] {
+             pen.Caption = "Northfield Penalty";
+             pen.lblPen.Caption = "Minor - K. Sato (Hooking)";
+             app.frmFAC().txtMinor.Text = "Hooking";
+             game->modeMinorPic();
+         }},
+        {"goals_pen_spearing.png",
+         [&] {
+             pen.Caption = "Harbor City Penalty";
+             pen.lblPen.Caption = "Major - J. Brandt (Spearing)";
+             app.state().MajorName = "Spearing";
+             game->modeMajorPic();
+         }},
+        {"goals_pen_delayed.png", [&] { game->lblLW(2).Click(); }},
+        {"goals_pen_penalty_shot.png", [&] { pen.announce("Possible Penalty Shot", "Possible Penalty Shot", pen.imgPenaltyShot); }},
+    };
+    for (const Shot& s : shots) {
+        app.dispatch(s.write);
+        const QImage image = popup->grab().toImage();
+        EXPECT_GT(DrawnPixels(image, picture), 1000) << s.file;
+        EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(pen.lblPen))->text().toStdString(), pen.lblPen.Caption);
+        look::Keep(image, s.file);
     }
-    files::SetProgramFolder(saved);
+    look::Keep(board, "goals_board_delayed_penalty.png");
+    app.dispatch([&] {
+        pen.Hide();
+        game->Hide();
+    });
 }
 
 }  // namespace

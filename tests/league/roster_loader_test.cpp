@@ -279,13 +279,14 @@ TEST_F(RosterLoaderTest, TheAwayLoadNeverReadsTheAnthem) {
     {
         LeagueFile f(path());
         f.fullTeam(1, "Mute");
+        f.fullTeam(2, "Silent");
         f.close();
         Sql(path(), "ALTER TABLE \"TEAM INFO\" DROP COLUMN SONG");
     }
     ChooseTeam(away(), "Mute");
     EXPECT_EQ(app().frmAway().lblName(1).Caption, "Mute S1");
     host.expectMsgBox("SONG");
-    ChooseTeam(home(), "Mute");
+    ChooseTeam(home(), "Silent");
     EXPECT_FALSE(app().isLoaded<FrmHome>());
 }
 

@@ -243,10 +243,17 @@ TEST_F(TeamSelectionTest, AProgramFolderWithoutDataFilesLeavesBothListsEmpty) {
     EXPECT_FALSE(app().isLoaded<FrmGame>());
 }
 
-TEST_F(TeamSelectionTest, TheSameTeamCanPlayBothSidesAndDroppingOneStoreLeavesTheOther) {
+// One team cannot play itself: the box score, the lookups by name and the save would mix
+// the two sides. The home choice of the away team is refused; another team loads.
+TEST_F(TeamSelectionTest, TheAwayTeamCannotBeChosenAsTheHomeTeamAndDroppingOneStoreLeavesTheOther) {
     {
         LeagueFile f(path("Test.mdb"));
         f.fullTeam(1, "Same", 18, 2);
+        f.fullTeam(2, "Other", 18, 2);
+    }
+    {
+        LeagueFile copy(path("Copy.mdb"));
+        copy.fullTeam(7, "Same", 18, 2);
     }
     FrmLoadTeamsA& a = app().frmLoadTeamsA();
     a.Show();
@@ -254,21 +261,30 @@ TEST_F(TeamSelectionTest, TheSameTeamCanPlayBothSidesAndDroppingOneStoreLeavesTh
     ChooseTeam(a, "Same");
     a.cmdHome.userClick();
     FrmLoadTeamsH& h = app().frmLoadTeamsH();
-    ChooseFile(h, "Test.mdb");
-    ChooseTeam(h, "Same");
-    for (RosterStore* s : {&app().roster(Side::Away), &app().roster(Side::Home)}) {
-        SCOPED_TRACE(s->name());
-        EXPECT_EQ(s->lblTeamName(1).Caption, "Same");
-        EXPECT_EQ(s->lblName(18).Caption, "Same S18");
-        EXPECT_EQ(s->lblNameG(2).Caption, "Same G2");
+    const std::string homeDesign = app().frmHome().lblName(18).Caption;
+    // From the same file, and from another file that holds a team of that name.
+    for (const char* file : {"Test.mdb", "Copy.mdb"}) {
+        SCOPED_TRACE(file);
+        ChooseFile(h, file);
+        host.expectMsgBox("Same is already the away team. Please choose another home team.");
+        ChooseTeam(h, "Same");
+        EXPECT_EQ(host.boxes().back().title, "Error");
+        EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
+        EXPECT_EQ(app().frmHome().lblName(18).Caption, homeDesign);
+        EXPECT_EQ(h.txtTeam2.Text, "");
+        EXPECT_FALSE(h.cmdLineups.Visible);
+        EXPECT_EQ(h.lstTeams.ListIndex, -1);
     }
+    ChooseFile(h, "Test.mdb");
+    ChooseTeam(h, "Other");
+    EXPECT_EQ(app().frmHome().lblName(18).Caption, "Other S18");
     EXPECT_EQ(h.txtTeam.Text, "Same");
-    EXPECT_EQ(h.txtTeam2.Text, "Same");
+    EXPECT_EQ(h.txtTeam2.Text, "Other");
+    EXPECT_TRUE(h.cmdLineups.Visible);
 
     app().dispatch([&] { app().frmAway().cmdClose.press(); });
     EXPECT_FALSE(app().isLoaded<FrmAway>());
-    EXPECT_EQ(app().frmHome().lblName(18).Caption, "Same S18");
-    EXPECT_EQ(app().frmHome().lblSong.Caption, "Can");
+    EXPECT_EQ(app().frmHome().lblName(18).Caption, "Other S18");
 }
 
 TEST_F(TeamSelectionTest, MainMenuOfTheAwaySelectionDropsOnlyTheAwayStore) {

@@ -199,6 +199,21 @@ TEST_F(PenaltyCallTest, AMisconductAddsTenMinutesToHisOwnTeamsSlotWhateverItsTim
     EXPECT_EQ(app().frmStats().lblPenHome(2).Caption, "2");
 }
 
+// A player who waits because his team's three slots are taken serves his misconduct all
+// the same: the ten minutes go with him when he moves up to the board.
+TEST_F(PenaltyCallTest, AMisconductOfAWaitingPlayerGoesWithHimToTheBoard) {
+    FrmGame& g = startPenaltyGame();
+    for (int k = 1; k <= 3; ++k) put(board(Side::Home, k), "Boxed " + std::to_string(k), "2:00");
+    put(waiting(Side::Home, 1), "K. Sato", "5:00");
+    g.lblMisHome(2).Enabled = true;
+    g.lblMisHome(2).userClick();
+    EXPECT_EQ(slots(Side::Home), "Boxed 1 2:00, Boxed 2 2:00, Boxed 3 2:00 | K. Sato 15:00, -, -");
+    penalties::BoxRefill(app(), Side::Home);
+    board(Side::Home, 2).name.Caption = "";
+    penalties::BoxRefill(app(), Side::Home);
+    EXPECT_EQ(slots(Side::Home), "Boxed 1 2:00, K. Sato 15:00, Boxed 3 2:00 | -, -, -");
+}
+
 TEST_F(PenaltyCallTest, ACallOnAVacantPositionIsRefused) {
     FrmGame& g = startPenaltyGame();
     g.lblNameAway(3).Caption = "";

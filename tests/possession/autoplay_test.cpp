@@ -206,12 +206,19 @@ protected:
         const std::string last = log.substr(log.rfind("Final Score"));
         if (last.find(awayLine + "\r\n") == std::string::npos || last.find(homeLine + "\r\n") == std::string::npos)
             return "the log's final score is not the scoreboard's: " + last;
-        // The box score's copy of the periods is the summary's.
-        for (Side s : {Side::Away, Side::Home})
-            for (int k = 1; k <= 6; ++k)
-                if (b.side(s).lblScorePer(k).Caption != app().frmScoreSum().side(s).lblScorePer(k).Caption ||
-                    (k <= 5 && b.side(s).lblSogPer(k).Caption != app().frmScoreSum().side(s).lblSogPer(k).Caption))
+        // The box score's copy of the periods is the summary's, but for the shootout goal,
+        // which only the summary credits: the box score keeps the level score.
+        for (Side s : {Side::Away, Side::Home}) {
+            FrmScoreSum::SideCells per = app().frmScoreSum().side(s);
+            const double soGoal = shootout ? rt::Val(per.lblScorePer(5).Caption) : 0;
+            for (int k = 1; k <= 6; ++k) {
+                const bool goals = k < 5 || !shootout
+                                       ? b.side(s).lblScorePer(k).Caption == per.lblScorePer(k).Caption
+                                       : rt::Val(b.side(s).lblScorePer(k).Caption) == rt::Val(per.lblScorePer(k).Caption) - soGoal;
+                if (!goals || (k <= 5 && b.side(s).lblSogPer(k).Caption != per.lblSogPer(k).Caption))
                     return "the box score's period " + std::to_string(k) + " is not the summary's";
+            }
+        }
         return scoringLinesClosed();
     }
 };

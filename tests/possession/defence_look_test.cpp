@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 #include "../game/board_fixture.h"
@@ -15,103 +14,85 @@
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
-void Save(rkqt::QtHost& host, FrmGame& game, const char* name) {
-    const char* dir = std::getenv("RK_SCREENSHOTS");
-    if (!dir) return;
-    EXPECT_TRUE(host.windowOf(game)->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + name)));
-}
-
 TEST(DefenceLook, TheBoardAfterADumpInABlockAnInterceptionAndAnAssistPass) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmGame* game = nullptr;
-        app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            for (Side s : {Side::Away, Side::Home})
-                for (int p = 1; p <= 5; ++p) app.frmStats().side(s).lblName(p).Caption = game->side(s).lblName(p).Caption;
-            // The card file's cards in their order: the first deals show cards 3, 4, 5.
-            app.random().script(game_test::Draws(game_test::InOrder(200), 200));
-            app.frmFAC();
-            game->lblCom(2).Caption = "Forced Dump In if C (DEF 4+)";
-            game->Show();
-        });
-        auto click = [&](const ui::Control& c) {
-            QWidget* w = host.widgetOf(c);
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(w->isVisible()) << c.displayName();
-            QTest::mouseClick(w, Qt::LeftButton);
-            qt_testing::waitUntil([] { return false; }, 50);
-        };
-        auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
-        // The colour most of the cell shows, as it is painted.
-        auto back = [&](const ui::Control& c) {
-            const QImage image = host.widgetOf(c)->grab().toImage();
-            std::map<QRgb, int> count;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
-            return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
-        };
-        const QColor green(0, 255, 0);
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
+        for (Side s : {Side::Away, Side::Home})
+            for (int p = 1; p <= 5; ++p) app.frmStats().side(s).lblName(p).Caption = g.side(s).lblName(p).Caption;
+        // The card file's cards in their order: the first deals show cards 3, 4, 5.
+        app.random().script(game_test::Draws(game_test::InOrder(200), 200));
+        app.frmFAC();
+        g.lblCom(2).Caption = "Forced Dump In if C (DEF 4+)";
+    });
+    auto click = [&](const ui::Control& c) {
+        QWidget* w = host.widgetOf(c);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << c.displayName();
+        QTest::mouseClick(w, Qt::LeftButton);
+        qt_testing::waitUntil([] { return false; }, 50);
+    };
+    auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
+    // The colour most of the cell shows, as it is painted.
+    auto back = [&](const ui::Control& c) {
+        const QImage image = host.widgetOf(c)->grab().toImage();
+        std::map<QRgb, int> count;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+        return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    };
+    const QColor green(0, 255, 0);
 
-        // The home centre forces the away team to dump the puck in; card 3's dump-in text
-        // gives the home LD the puck.
-        click(game->lblDefHome(3));
-        EXPECT_EQ(shown(game->lblCom(1)), "DUMP IN");
-        EXPECT_EQ(shown(game->lblCom(2)), "DEF LD picks it up");
-        EXPECT_EQ(back(game->lblLPHome(2)), green);
-        EXPECT_EQ(back(game->lblLD(2)), green);
-        EXPECT_NE(back(game->lblLD(1)), green);
-        Save(host, *game, "defence_dump_in.png");
+    // The home centre forces the away team to dump the puck in; card 3's dump-in text
+    // gives the home LD the puck.
+    click(game->lblDefHome(3));
+    EXPECT_EQ(shown(game->lblCom(1)), "DUMP IN");
+    EXPECT_EQ(shown(game->lblCom(2)), "DEF LD picks it up");
+    EXPECT_EQ(back(game->lblLPHome(2)), green);
+    EXPECT_EQ(back(game->lblLD(2)), green);
+    EXPECT_NE(back(game->lblLD(1)), green);
+    screen.keep(*game, "defence_dump_in.png");
 
-        // A home shot blocked by the away LW; card 5's loose puck names a player of each team.
-        app.dispatch([&] {
-            game->lblAction(1).Caption = "SHOT2";
-            game->lblAction(2).Caption = "K. Sato";
-            game->lblCom(1).Caption = "SHOT TO: C";
-            game->lblCom(2).Caption = "Blocked if LW (BLK 2+)";
-            game->lblBlkRateA(1).BackColor = ClickNextColor;
-        });
-        click(game->lblBlkAway(1));
-        EXPECT_EQ(shown(game->lblCom(1)), "LOOSE PUCK");
-        EXPECT_EQ(shown(game->lblCom(2)), "Home LD vs Vis. RW");
-        EXPECT_EQ(shown(game->lblAction(1)), "BLOCKED SHOT");
-        EXPECT_EQ(back(game->lblLPHome(2)), green);
-        EXPECT_EQ(back(game->lblLPAway(5)), green);
-        EXPECT_NE(back(game->lblBlkRateA(1)), green);
-        EXPECT_EQ(app.frmStats().lblBsWsAway(1).Caption, "1");
-        Save(host, *game, "defence_block.png");
+    // A home shot blocked by the away LW; card 5's loose puck names a player of each team.
+    app.dispatch([&] {
+        game->lblAction(1).Caption = "SHOT2";
+        game->lblAction(2).Caption = "K. Sato";
+        game->lblCom(1).Caption = "SHOT TO: C";
+        game->lblCom(2).Caption = "Blocked if LW (BLK 2+)";
+        game->lblBlkRateA(1).BackColor = ClickNextColor;
+    });
+    click(game->lblBlkAway(1));
+    EXPECT_EQ(shown(game->lblCom(1)), "LOOSE PUCK");
+    EXPECT_EQ(shown(game->lblCom(2)), "Home LD vs Vis. RW");
+    EXPECT_EQ(shown(game->lblAction(1)), "BLOCKED SHOT");
+    EXPECT_EQ(back(game->lblLPHome(2)), green);
+    EXPECT_EQ(back(game->lblLPAway(5)), green);
+    EXPECT_NE(back(game->lblBlkRateA(1)), green);
+    EXPECT_EQ(app.frmStats().lblBsWsAway(1).Caption, "1");
+    screen.keep(*game, "defence_block.png");
 
-        // The away LD intercepts; card 6 passes to the RD, who sets up a shot: card 7 names
-        // the RW (green) and the LD in brackets (yellow), each with its "WIDE" shown.
-        app.dispatch([&] { game->lblCom(2).Caption = "Interception if LD+RD (DEF 7+)"; });
-        click(game->lblDefAway(2));
-        EXPECT_EQ(shown(game->lblCom(1)), "PASS TO: RD          #18");
-        EXPECT_EQ(back(game->lblPassA(4)), green);
-        EXPECT_EQ(back(game->lblLW(1)), green);
-        Save(host, *game, "defence_interception.png");
-        click(game->lblAstAway(4));
-        EXPECT_EQ(shown(game->lblCom(2)), "(LD)");
-        EXPECT_EQ(back(game->lblAst3Away(5)), green);
-        EXPECT_EQ(back(game->lblAst3Away(2)), QColor(255, 255, 0));
-        EXPECT_TRUE(host.widgetOf(game->lblWideAway(5))->isVisible());
-        EXPECT_TRUE(host.widgetOf(game->lblWideAway(2))->isVisible());
-        EXPECT_FALSE(host.widgetOf(game->lblWideAway(1))->isVisible());
-        Save(host, *game, "defence_assist_pass.png");
-        app.dispatch([&] { game->Hide(); });
-    }
-    files::SetProgramFolder(saved);
+    // The away LD intercepts; card 6 passes to the RD, who sets up a shot: card 7 names
+    // the RW (green) and the LD in brackets (yellow), each with its "WIDE" shown.
+    app.dispatch([&] { game->lblCom(2).Caption = "Interception if LD+RD (DEF 7+)"; });
+    click(game->lblDefAway(2));
+    EXPECT_EQ(shown(game->lblCom(1)), "PASS TO: RD          #18");
+    EXPECT_EQ(back(game->lblPassA(4)), green);
+    EXPECT_EQ(back(game->lblLW(1)), green);
+    screen.keep(*game, "defence_interception.png");
+    click(game->lblAstAway(4));
+    EXPECT_EQ(shown(game->lblCom(2)), "(LD)");
+    EXPECT_EQ(back(game->lblAst3Away(5)), green);
+    EXPECT_EQ(back(game->lblAst3Away(2)), QColor(255, 255, 0));
+    EXPECT_TRUE(host.widgetOf(game->lblWideAway(5))->isVisible());
+    EXPECT_TRUE(host.widgetOf(game->lblWideAway(2))->isVisible());
+    EXPECT_FALSE(host.widgetOf(game->lblWideAway(1))->isVisible());
+    screen.keep(*game, "defence_assist_pass.png");
+    app.dispatch([&] { game->Hide(); });
 }
 
 }  // namespace

@@ -3,66 +3,43 @@
 // to a folder, the pictures are saved there to be looked at.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QWidget>
-#include <cstdlib>
 
 #include "board_fixture.h"
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
-void Save(QWidget* window, const char* name) {
-    const char* dir = std::getenv("RK_SCREENSHOTS");
-    if (!dir) return;
-    EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + name)));
-}
-
 TEST(PossessionLook, ThePassAndTheHitLightWhatTheCardNames) {
-    qt_testing::qtApp();
-    const std::string savedProgram = files::ProgramFolder(), savedCurrent = files::CurrentFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    files::SetCurrentFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        host.answerMessageBox = [](QMessageBox& box) { return box.buttons().front(); };
-        Program app(host);
-        app.random().seed(3);
-        FrmGame* game = nullptr;
-        app.dispatch([&] {
-            game = &app.frmGame();
-            game_test::FillSampleBoard(app);
-            game->lblPeriod(0).Caption = "1";
-            game->lblTime(0).Caption = "20:00";
-            game->Show();
-        });
-        QWidget* window = host.windowOf(*game);
-        ASSERT_NE(window, nullptr);
-        app.dispatch([&] { game->cmdFO.press(); });
-        app.dispatch([&] { game->lblPassAway.Click(3); });
-        // The read-out and the highlights reach the widgets.
-        auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
-        EXPECT_EQ(shown(game->lblCom(1)), game->lblCom(1).Caption);
-        EXPECT_EQ(shown(game->lblAction(1)), "PASS");
-        EXPECT_EQ(game->lblC(1).BackColor, ClickNextColor);
-        Save(window, "possession_after_pass.png");
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    screen.answerFirstButton();
+    app.random().seed(3);
+    FrmGame* game = &game_test::ShowSampleBoard(app, [&](FrmGame& g) {
+        g.lblPeriod(0).Caption = "1";
+        g.lblTime(0).Caption = "20:00";
+    });
+    QWidget* window = host.windowOf(*game);
+    ASSERT_NE(window, nullptr);
+    app.dispatch([&] { game->cmdFO.press(); });
+    app.dispatch([&] { game->lblPassAway.Click(3); });
+    // The read-out and the highlights reach the widgets.
+    auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
+    EXPECT_EQ(shown(game->lblCom(1)), game->lblCom(1).Caption);
+    EXPECT_EQ(shown(game->lblAction(1)), "PASS");
+    EXPECT_EQ(game->lblC(1).BackColor, ClickNextColor);
+    look::Keep(window, "possession_after_pass.png");
 
-        app.dispatch([&] { game->lblHitHome.Click(2); });
-        EXPECT_EQ(shown(game->lblCom(1)), "LOOSE PUCK");
-        EXPECT_EQ(shown(game->lblAction(1)), "HIT");
-        Save(window, "possession_after_hit.png");
-        app.dispatch([&] { game->Hide(); });
-    }
-    files::SetProgramFolder(savedProgram);
-    files::SetCurrentFolder(savedCurrent);
+    app.dispatch([&] { game->lblHitHome.Click(2); });
+    EXPECT_EQ(shown(game->lblCom(1)), "LOOSE PUCK");
+    EXPECT_EQ(shown(game->lblAction(1)), "HIT");
+    look::Keep(window, "possession_after_hit.png");
+    app.dispatch([&] { game->Hide(); });
 }
 
 }  // namespace

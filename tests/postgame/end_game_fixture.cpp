@@ -4,11 +4,11 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
+#include "postgame/end_of_game.h"
 
 namespace postgame_test {
 

@@ -3,86 +3,67 @@
 // RK_SCREENSHOTS set to a folder, the pictures are left there to be looked at.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <cstdlib>
 #include <filesystem>
 
-#include "game/flow/frm_game.h"
-#include "game/flow/neighbours.h"
 #include "end_game_fixture.h"
+#include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "league/frm_away.h"
 #include "league_file.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
+#include "postgame/end_of_game.h"
 #include "postgame/frm_game_over.h"
 #include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"
-#include "qt_fixture.h"
 #include "report_game.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Keep(QWidget* window, const std::string& name) {
-    ASSERT_NE(window, nullptr);
-    const QImage image = window->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const char* dir = std::getenv("RK_SCREENSHOTS"))
-        EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/" + name + ".png")));
-}
-
 TEST(EndOfGameLook, TheStarsTheEndOfGameWindowAndTheSaveWindowShow) {
-    qt_testing::qtApp();
     testing_support::TempFolder folder;
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(folder.path());
     fs::copy(testing_support::ProgramDir() + "/pictures", folder.file("pictures"), fs::copy_options::recursive);
     postgame_test::MakeLeague(folder.file("Sample.mdb"));
-    {
-        rkqt::QtHost host;
-        host.answerMessageBox = [&](QMessageBox& box) { return box.buttons().value(0); };
-        Program app(host);
-        app.dispatch([&] {
-            report_test::PlayReportGame(app);
-            app.frmAway().lblID.Caption = postgame_test::kAwayId;
-            app.state().WinningGoalie = report_test::kAwayGoalie;
-            app.state().LosingGoalie = report_test::kHomeGoalie;
-            ShowEndOfGameWindows(app, "Game Over : " + report_test::kAway + " vs. " + report_test::kHome);
-        });
-        FrmStars& stars = app.frmStars();
-        QWidget* starsWindow = host.windowOf(stars);
-        Keep(starsWindow, "stars");
-        EXPECT_EQ(starsWindow->windowTitle().toStdString(), "Stars of the Game");
-        EXPECT_FALSE(stars.lblStar(1).Caption.empty());
+    look::OnScreen screen(folder.path());
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    screen.answerFirstButton();
+    app.dispatch([&] {
+        report_test::PlayReportGame(app);
+        app.frmAway().lblID.Caption = postgame_test::kAwayId;
+        app.state().WinningGoalie = report_test::kAwayGoalie;
+        app.state().LosingGoalie = report_test::kHomeGoalie;
+        ShowEndOfGameWindows(app, "Game Over : " + report_test::kAway + " vs. " + report_test::kHome);
+    });
+    FrmStars& stars = app.frmStars();
+    QWidget* starsWindow = host.windowOf(stars);
+    look::Keep(starsWindow, "stars.png");
+    EXPECT_EQ(starsWindow->windowTitle().toStdString(), "Stars of the Game");
+    EXPECT_FALSE(stars.lblStar(1).Caption.empty());
 
-        app.dispatch([&] { stars.cmdClose.press(); });
-        FrmGameOver& over = app.frmGameOver();
-        QWidget* overWindow = host.windowOf(over);
-        Keep(overWindow, "game_over");
-        EXPECT_EQ(overWindow->windowTitle().toStdString(), "Game Over : " + report_test::kAway + " vs. " + report_test::kHome);
-        ASSERT_NE(overWindow->findChild<QMenuBar*>(), nullptr);
+    app.dispatch([&] { stars.cmdClose.press(); });
+    FrmGameOver& over = app.frmGameOver();
+    QWidget* overWindow = host.windowOf(over);
+    look::Keep(overWindow, "game_over.png");
+    EXPECT_EQ(overWindow->windowTitle().toStdString(), "Game Over : " + report_test::kAway + " vs. " + report_test::kHome);
+    ASSERT_NE(overWindow->findChild<QMenuBar*>(), nullptr);
 
-        app.dispatch([&] { over.mnuStats.Click(); });
-        Keep(host.windowOf(app.frmStats()), "box_score_with_stars");
+    app.dispatch([&] { over.mnuStats.Click(); });
+    look::Keep(host.windowOf(app.frmStats()), "box_score_with_stars.png");
 
-        app.state().ReportPrinted = 1;
-        app.dispatch([&] { over.mnuSaveStats.Click(); });
-        FrmSaveStatsV& away = app.frmSaveStatsV();
-        ASSERT_EQ(away.filData.ListCount(), 1);
-        app.dispatch([&] { away.filData.userSelect(0); });
-        app.dispatch([&] { away.lstTeams.userSelect(0); });
-        QWidget* saveWindow = host.windowOf(away);
-        Keep(saveWindow, "save_stats_away");
-        EXPECT_EQ(saveWindow->windowTitle().toStdString(), "Save Stats - " + report_test::kAway);
-        EXPECT_EQ(away.lblTeam.Caption, postgame_test::kAway);
-    }
-    files::SetProgramFolder(saved);
+    app.state().ReportPrinted = 1;
+    app.dispatch([&] { over.mnuSaveStats.Click(); });
+    FrmSaveStatsV& away = app.frmSaveStatsV();
+    ASSERT_EQ(away.filData.ListCount(), 1);
+    app.dispatch([&] { away.filData.userSelect(0); });
+    app.dispatch([&] { away.lstTeams.userSelect(0); });
+    QWidget* saveWindow = host.windowOf(away);
+    look::Keep(saveWindow, "save_stats_away.png");
+    EXPECT_EQ(saveWindow->windowTitle().toStdString(), "Save Stats - " + report_test::kAway);
+    EXPECT_EQ(away.lblTeam.Caption, postgame_test::kAway);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(ReportWriterTest, AWriteThatFailsIsReportedAndTheWindowStaysOpen) {
     // A folder where the file would go.
     fs::create_directory(gameLogs() + "/Taken.txt");
     OpenReportWriter(app(), Report::PenaltyText, "Taken");
-    host.expectMsgBox("The report could not be saved as " + gameLogs() + "/Taken.txt.\r\nThe file cannot be written.");
+    host.expectMsgBox("The report could not be saved as " + gameLogs() + "/Taken.txt.\r\nA folder of that name stands in its place.");
     writer().cmdSave.userClick();
     EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
     EXPECT_TRUE(writer().Visible());
@@ -169,10 +169,24 @@ TEST_F(ReportWriterTest, AWriteThatFailsIsReportedAndTheWindowStaysOpen) {
     EXPECT_FALSE(fs::exists(gameLogs()));
     EXPECT_TRUE(writer().Visible());
 
-    // A name too long for the file system.
     files::MakeFolder(gameLogs());
+    // A disk that fills half way: the report saved before stays whole.
+    folder_.write("GameLogs/Full.txt", "the first save\r\n");
+    penaltyText(std::string(5000, 'p'));
+    writer().txtSave.Text = "Full";
+    host.expectMsgBox("already exists", ui::vbYes);
+    host.expectMsgBox("The report could not be saved as " + gameLogs() + "/Full.txt.\r\nThere is not enough space on the disk.");
+    {
+        testing_support::DiskFullAfter full(1000);
+        writer().cmdSave.userClick();
+    }
+    EXPECT_EQ(bytes(gameLogs() + "/Full.txt"), "the first save\r\n");
+    EXPECT_TRUE(writer().Visible());
+    fs::remove(gameLogs() + "/Full.txt");
+
+    // A name too long for the file system.
     writer().txtSave.Text = std::string(300, 'x');
-    host.expectMsgBox("could not be saved");
+    host.expectMsgBox("could not be saved as " + gameLogs() + "/" + std::string(300, 'x') + ".txt.\r\nThe name is too long.");
     writer().cmdSave.userClick();
     EXPECT_TRUE(writer().Visible());
     EXPECT_TRUE(fs::is_empty(gameLogs()));

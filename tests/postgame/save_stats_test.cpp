@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "end_game_fixture.h"
@@ -283,6 +285,30 @@ TEST_F(SaveStatsTest, InjuriesAreCarriedByNameAfterAResetReorderedTheBoxScore) {
     EXPECT_EQ(Cols(Find(after, "SKATERSTATS", kAwayId, p3), {"GAMES", "GAMESINJ"}), "GAMES=1 GAMESINJ=4");
     EXPECT_EQ(Cols(Find(after, "SKATERSTATS", kAwayId, Skater(Side::Away, 4)), {"GAMESINJ"}), "GAMESINJ=0");
     EXPECT_EQ(Cols(Find(after, "GOALIESTATS", kAwayId, Goalie(Side::Away, 2)), {"GAMES", "GAMESINJ"}), "GAMES=0 GAMESINJ=0");
+}
+
+// The fractions round the counts' exact quotient: 23 of 40 is 0.575, a half, so 0.58.
+TEST(SeasonFraction, RoundsTheExactQuotientToTwoDecimalsHalfToEven) {
+    struct Case {
+        double num, den, out;
+    } cases[] = {{23, 40, 0.58}, {1, 8, 0.12}, {3, 8, 0.38}, {25, 27, 0.93}, {9, 200, 0.04}, {11, 200, 0.06},
+                 {0, 7, 0},      {7, 7, 1},    {2, 3, 0.67}};
+    for (const auto& c : cases) EXPECT_EQ(season::Fraction(c.num, c.den), c.out) << c.num << "/" << c.den;
+
+    // Every fraction of a season up to 400 against exact rational rounding: k hundredths
+    // is within half a hundredth of num / den, and a tie takes the even k.
+    int wrong = 0;
+    for (int den = 1; den <= 400; ++den)
+        for (int num = 0; num <= den; ++num) {
+            const double f = season::Fraction(num, den);
+            const long k = std::lround(f * 100);
+            const long off = 100L * num - k * den;  // (num / den - k / 100) * 100 * den
+            const bool nearest = 2 * std::labs(off) < den || (2 * std::labs(off) == den && k % 2 == 0);
+            if (!nearest || f != k / 100.0) {
+                if (++wrong <= 5) ADD_FAILURE() << num << "/" << den << " gave " << f;
+            }
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 // The season fractions: halves to the even digit, two decimals; a base of 0 keeps the value.

@@ -11,7 +11,7 @@
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
 #include "report_game.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/web_links.h"
 #include "shell/frm_about.h"
-#include "shell/web_links.h"
 #include "shell_fixture.h"
 
 namespace {

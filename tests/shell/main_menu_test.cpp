@@ -9,12 +9,13 @@
 #include "shell/frm_about.h"
 #include "shell/frm_exit.h"
 #include "shell/frm_main.h"
+#include "shell/rotate_left.h"
 #include "seasonstats/frm_sort_goalies.h"
 #include "seasonstats/frm_sort_skaters.h"
 #include "seasonstats/frm_sort_teams.h"
 #include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
-#include "shell/web_links.h"
+#include "services/web_links.h"
 #include "teamtools/frm_edit_team.h"
 #include "teamtools/frm_ratings.h"
 #include "teamtools/frm_save_db.h"
@@ -277,6 +278,17 @@ TEST_F(MainMenu, ExitSetsPortraitAndRollsTheCredits) {
     EXPECT_TRUE(app().frmExit().Visible());
     host.advance(10 + 25000);
     EXPECT_TRUE(host.quitCalled());
+}
+
+TEST(RotateLeft, MovesTheFirstCharacterToTheEndAndLeavesTheResultInTheVariable) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {{"abc", "bca"}, {"a", "a"}, {"", ""}, {" ab", "ab "}, {"\xC3\xA9tat", "tat\xC3\xA9"}};
+    for (const Case& c : cases) {
+        std::string s = c.in;
+        EXPECT_EQ(RotateLeft(s), c.out);
+        EXPECT_EQ(s, c.out);
+    }
 }
 
 }  // namespace

@@ -167,6 +167,13 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
         {"Unknown.RKA", "False\r\nTrue\r\nFalse\r\nTrue\r\nmaybe\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\n", false,
          "line 5 reads \"maybe\", which is neither True, False nor a number."},
         {"HalfNumber.RKA", "1x\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n", false, "line 1 reads \"1x\""},
+        // Every bad line is named, a long one cut short; a number past what a number
+        // holds is the reader's own fault, not the run time's "Overflow".
+        {"Several.RKA", "True\r\n" + std::string(50000, '1') + "\r\nTrue\r\nno\r\n1e400\r\n0\r\n1\r\n0\r\n0\r\n0\r\n", false,
+         "line 2 reads \"" + std::string(40, '1') + "...\", a number too large to be read; line 4 reads \"no\", which is "
+         "neither True, False nor a number; line 5 reads \"1e400\", a number too large to be read."},
+        {"ShortAndBad.RKA", "True\r\nx\r\n", false,
+         "it holds 2 lines instead of 10; line 2 reads \"x\", which is neither True, False nor a number."},
     };
     FrmSettings& w = open();
     w.opt33.userClick();
@@ -201,11 +208,24 @@ TEST_F(SettingsTest, ASettingsPathThatCannotBeWrittenIsReported) {
     FrmSettings& w = open();
     const std::string path = inFolder("no such folder/Settings.RKA");
     run([&] { w.Text1.Text = path; });
-    host.expectMsgBox("The settings could not be saved to " + path + ".");
+    host.expectMsgBox("The settings could not be saved to " + path + ".\r\nThe folder " + inFolder("no such folder") +
+                      " is missing.");
     w.cmdSave.userClick();
     EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(w.Visible());
+
+    // A save that the disk cannot take leaves the settings saved before as they were.
+    const std::string saved = "False\r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nTrue\r\n";
+    makeFile("Settings.RKA", saved);
+    run([&] { w.Text1.Text = inFolder("Settings.RKA"); });
+    host.expectMsgBox("The settings could not be saved to " + inFolder("Settings.RKA") +
+                      ".\r\nThere is not enough space on the disk.");
+    {
+        testing_support::DiskFullAfter full(20);
+        w.cmdSave.userClick();
+    }
+    EXPECT_EQ(Bytes(inFolder("Settings.RKA")), saved);
 }
 
 TEST_F(SettingsTest, ChooseLineupsSetsTheMenuChecksAndTheSwitchesAndShowsTheAwaySheet) {
@@ -280,8 +300,12 @@ TEST(SettingsLine, ReadsTrueFalseAndDecimalNumbersOnly) {
     for (const Case& c : std::vector<Case>{{"True", true},   {"false", false}, {"TRUE", true},  {"1", true},
                                            {"0", false},     {"-1", true},     {"0.0", false},  {"2e3", true},
                                            {" 0 ", false},   {"", std::nullopt}, {"yes", std::nullopt},
-                                           {"Truer", std::nullopt}, {"1 2", std::nullopt}, {"&H1", std::nullopt}})
+                                           {"Truer", std::nullopt}, {"1 2", std::nullopt}, {"&H1", std::nullopt},
+                                           {"1.", true},     {".5", true},     {".", std::nullopt}, {"1e", std::nullopt},
+                                           {"-", std::nullopt}, {"1e400", std::nullopt}, {"-1e400", std::nullopt}})
         EXPECT_EQ(settings::ReadLine(c.line), c.value) << '"' << c.line << '"';
+    // A line of fifty thousand digits is read without recursion.
+    EXPECT_EQ(settings::ReadLine(std::string(50000, '0')), false);
 }
 
 }  // namespace

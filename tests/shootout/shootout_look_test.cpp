@@ -5,25 +5,14 @@
 
 #include <QImage>
 #include <QWidget>
-#include <cstdlib>
 
 #include "board_fixture.h"
 #include "game/flow/frm_game.h"
-#include "game/flow/neighbours.h"
 #include "game/shootout/frm_shootout.h"
-#include "platform/files/files.h"
-#include "platform/qt/qt_host.h"
-#include "qt_fixture.h"
 #include "shootout_fixture.h"
-#include "support/temp_folder.h"
+#include "support/look_fixture.h"
 
 namespace {
-
-void Save(const QImage& image, const char* name) {
-    if (const char* dir = std::getenv("RK_SCREENSHOTS")) {
-        EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/" + name)));
-    }
-}
 
 // The shootout opened on a 2-2 game, goalies and three shooters a side chosen.
 FrmShootout& Open(Program& app) {
@@ -33,7 +22,7 @@ FrmShootout& Open(Program& app) {
         shootout_test::FillRosters(app);
         app.frmGame().lblGAway(1).Caption = "2";
         app.frmGame().lblGHome(1).Caption = "2";
-        ShowShootout(app);
+        app.frmShootout().Show();
         w = app.peek<FrmShootout>();
     });
     return *w;
@@ -58,61 +47,51 @@ void Attempt(FrmShootout& w, Side s, int k, FrmShootout::Result onNumber) {
 }
 
 TEST(ShootoutLook, TheWindowShowsAtItsDesignSizeThroughAWholeShootout) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmShootout* w = &Open(app);
-        QWidget* window = host.windowOf(*w);
-        ASSERT_NE(window, nullptr);
-        QImage image = window->grab().toImage();
-        EXPECT_EQ(image.width(), static_cast<int>(w->ScaleWidth / 15));
-        EXPECT_GE(image.height(), static_cast<int>(w->ScaleHeight / 15));
-        Save(image, "shootout_open.png");
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmShootout* w = &Open(app);
+    QWidget* window = host.windowOf(*w);
+    ASSERT_NE(window, nullptr);
+    QImage image = window->grab().toImage();
+    EXPECT_EQ(image.width(), static_cast<int>(w->ScaleWidth / 15));
+    EXPECT_GE(image.height(), static_cast<int>(w->ScaleHeight / 15));
+    look::Keep(image, "shootout_open.png");
 
-        // Goalies and shooters chosen, four attempts: the away side scores whenever the
-        // card gives a number, the home side never.
-        ChooseAll(*w);
-        auto attempt = [&](Side s, int k) {
-            Attempt(*w, s, k, s == Side::Away ? FrmShootout::Result::Goal : FrmShootout::Result::Save);
-        };
-        for (int a = 0; a < 4; ++a) attempt(a % 2 ? Side::Home : Side::Away, a / 2 + 1);
-        EXPECT_EQ(app.state().ShootoutAttempt, 5);
-        EXPECT_TRUE(w->cmdShotAway(3).Enabled);
-        Save(window->grab().toImage(), "shootout_attempts.png");
+    // Goalies and shooters chosen, four attempts: the away side scores whenever the
+    // card gives a number, the home side never.
+    ChooseAll(*w);
+    auto attempt = [&](Side s, int k) {
+        Attempt(*w, s, k, s == Side::Away ? FrmShootout::Result::Goal : FrmShootout::Result::Save);
+    };
+    for (int a = 0; a < 4; ++a) attempt(a % 2 ? Side::Home : Side::Away, a / 2 + 1);
+    EXPECT_EQ(app.state().ShootoutAttempt, 5);
+    EXPECT_TRUE(w->cmdShotAway(3).Enabled);
+    look::Keep(window, "shootout_attempts.png");
 
-        for (int a = 4; a < 6; ++a) attempt(a % 2 ? Side::Home : Side::Away, a / 2 + 1);
-        Save(window->grab().toImage(), "shootout_end_of_set.png");
-        app.dispatch([&] { w->Hide(); });
-    }
-    files::SetProgramFolder(saved);
+    for (int a = 4; a < 6; ++a) attempt(a % 2 ? Side::Home : Side::Away, a / 2 + 1);
+    look::Keep(window, "shootout_end_of_set.png");
+    app.dispatch([&] { w->Hide(); });
 }
 
 // A level set: "New Shooters" shown, then the sudden-death set with its marks.
 TEST(ShootoutLook, ALevelSetOffersNewShootersAndMarksSuddenDeath) {
-    qt_testing::qtApp();
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(testing_support::ProgramDir());
-    {
-        rkqt::QtHost host;
-        Program app(host);
-        FrmShootout& w = Open(app);
-        QWidget* window = host.windowOf(w);
-        ASSERT_NE(window, nullptr);
-        ChooseAll(w);
-        for (int a = 0; a < 6; ++a) Attempt(w, a % 2 ? Side::Home : Side::Away, a / 2 + 1, FrmShootout::Result::Save);
-        EXPECT_TRUE(w.cmdNewShooters.Visible);
-        Save(window->grab().toImage(), "shootout_level.png");
-        w.cmdNewShooters.userClick();
-        w.lblPlayerA(4).userClick();
-        w.lblPlayerH(4).userClick();
-        EXPECT_TRUE(w.Label1(3).Visible);
-        Save(window->grab().toImage(), "shootout_sudden_death.png");
-        app.dispatch([&] { w.Hide(); });
-    }
-    files::SetProgramFolder(saved);
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmShootout& w = Open(app);
+    QWidget* window = host.windowOf(w);
+    ASSERT_NE(window, nullptr);
+    ChooseAll(w);
+    for (int a = 0; a < 6; ++a) Attempt(w, a % 2 ? Side::Home : Side::Away, a / 2 + 1, FrmShootout::Result::Save);
+    EXPECT_TRUE(w.cmdNewShooters.Visible);
+    look::Keep(window, "shootout_level.png");
+    w.cmdNewShooters.userClick();
+    w.lblPlayerA(4).userClick();
+    w.lblPlayerH(4).userClick();
+    EXPECT_TRUE(w.Label1(3).Visible);
+    look::Keep(window, "shootout_sudden_death.png");
+    app.dispatch([&] { w.Hide(); });
 }
 
 }  // namespace

@@ -181,6 +181,12 @@ TEST_F(ShootoutTest, AFirstSetIsShotInFullAndDecidedAfterTheSixthResult) {
     sum.lblScorePerA(1).Caption = "1";
     sum.lblScorePerA(3).Caption = "1";
     sum.lblScorePerH(2).Caption = "2";
+    sum.lblScorePerA(6).Caption = sum.lblScorePerH(6).Caption = "2";
+    game().modeShotScore();  // the box score's copy, as the last goal of the game left it
+    FrmStats& box = app().frmStats();
+    const std::string boxBefore = box.lblScorePerA(5).Caption + "/" + box.lblScorePerA(6).Caption + "/" +
+                                  box.lblScorePerH(5).Caption + "/" + box.lblScorePerH(6).Caption;
+    EXPECT_EQ(boxBefore, "0/2/0/2");
     // What the level score before the shootout left on record.
     GameState& st = app().state();
     st.WinningGoalie = st.LosingGoalie = "";
@@ -193,8 +199,12 @@ TEST_F(ShootoutTest, AFirstSetIsShotInFullAndDecidedAfterTheSixthResult) {
     EXPECT_EQ(sum.lblScorePerA(5).Caption, "1");
     EXPECT_EQ(sum.lblScorePerA(6).Caption, "3");
     EXPECT_EQ(sum.lblScorePerH(5).Caption, "0");
-    EXPECT_EQ(app().frmStats().lblScorePerA(5).Caption, "1");
-    EXPECT_EQ(app().frmStats().lblScorePerA(6).Caption, "3");
+    // The box score keeps the level score, so the end-of-game ratings see no margin.
+    EXPECT_EQ(box.lblScorePerA(5).Caption + "/" + box.lblScorePerA(6).Caption + "/" + box.lblScorePerH(5).Caption +
+                  "/" + box.lblScorePerH(6).Caption,
+              boxBefore);
+    EXPECT_EQ(box.lblScoreModA(1).Caption, "0");
+    EXPECT_EQ(box.lblScoreModH(1).Caption, "0");
     EXPECT_EQ(game().lblGAway(1).Caption, "3");
     EXPECT_EQ(game().lblGHome(1).Caption, "2");
     // A winner and no tie on record; the shootout's loser takes no loss.

@@ -1,5 +1,8 @@
 #include "support/temp_folder.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,24 @@ std::string TempFolder::read(const std::string& name) const {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+DiskFullAfter::DiskFullAfter(unsigned long bytes) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    saved_[0] = old.rlim_cur;
+    saved_[1] = old.rlim_max;
+    // Past the limit the kernel sends SIGXFSZ, which would end the process; ignored, the
+    // write fails with EFBIG instead.
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit now{static_cast<rlim_t>(bytes), old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &now);
+}
+
+DiskFullAfter::~DiskFullAfter() {
+    rlimit old{static_cast<rlim_t>(saved_[0]), static_cast<rlim_t>(saved_[1])};
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler_);
 }
 
 std::string ProgramDir() {

@@ -20,6 +20,20 @@ private:
     std::string path_;
 };
 
+// While it lives, no file this process writes grows past `bytes`: a write beyond fails as
+// on a full disk (the file-size limit of the process, which binds root too).
+class DiskFullAfter {
+public:
+    explicit DiskFullAfter(unsigned long bytes);
+    ~DiskFullAfter();
+    DiskFullAfter(const DiskFullAfter&) = delete;
+    DiskFullAfter& operator=(const DiskFullAfter&) = delete;
+
+private:
+    unsigned long saved_[2];
+    void (*handler_)(int);
+};
+
 // The source tree's folder (RK_SOURCE_DIR, or the build's own).
 std::string SourceDir();
 // The built program folder (RK_PROGRAM_DIR, or the build's own).

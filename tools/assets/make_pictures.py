@@ -623,12 +623,28 @@ def goaliecard_picture():
     rating_card("goaliecard.png", 388, 351, cells, headings)
 
 
+def tradeteam_picture():
+    """The panel behind each side of the trade window, at the panel's size (1 px = 15
+    twips): an ice plate in a navy frame with the "PLAYERS" band over the 24 skater names
+    and the "GOALIES" band over the 3 goalie names."""
+    w, h = 168, 560
+    px = lambda twips: (twips - 120) / 15.0  # the panel stands 120 twips down the window
+    back = [rect(0, 0, w, h, fill=WHITE),
+            rrect(1.5, 1.5, w - 1.5, h - 1.5, 6, fill=ICE2, stroke=NAVY, width=2.5)]
+    marks = []
+    for top, label in [(900, "PLAYERS"), (7380, "GOALIES")]:
+        back.append(rect(8, px(top), w - 8, px(top + 240), fill=NAVY))
+        marks.append(text(w / 2.0, px(top) + 12.5, label, 10, fill=WHITE, kind="bold"))
+    render("tradeteam.png", w, h, [(back, 0), (marks, 0)], bg=WHITE)
+
+
 PICTURES = {
     "splash.png": splash, "logo.png": logo, "puck.png": puck_picture, "glass.png": glass_picture,
     "skater.png": skater_picture, "glowpuck.png": glowpuck_picture, "about.png": about_picture,
     "credits.png": credits_picture, "team.png": team_picture, "icon.png": icon_picture,
     "lineup.png": lineup_picture, "lines.png": lines_picture, "vacant.png": vacant_picture,
     "skatercard.png": skatercard_picture, "goaliecard.png": goaliecard_picture,
+    "tradeteam.png": tradeteam_picture,
 }
 
 

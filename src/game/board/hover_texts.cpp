@@ -3,7 +3,7 @@
 // own text. A name found in no row of its team leaves the hover text as it was.
 #include "app/program.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/frm_game.h"
 
 namespace board {
@@ -25,7 +25,7 @@ void NameHover(Program& app, Side s, int position) {
     FrmGame& game = app.frmGame();
     ui::Label& cell = game.side(s).lblName(position);
     const std::string name = cell.Caption;
-    Neighbours& n = NeighboursOf(game);
+    DataSource& n = DataSourceOf(game);
     // Every row is compared, so the last of several with the name gives the text.
     if (position <= 5) {
         for (const SkaterStats& row : n.boxScoreSkaters(s))

@@ -5,7 +5,7 @@
 // penalised players turn red.
 #include "app/program.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/board_colors.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
@@ -29,7 +29,7 @@ void CardsByUnits(Program& app, Side s) {
 // hold it, so two full teams without penalties stand at 10 and 10.
 int SkaterCount(FrmGame& game, Side s) {
     Cells t = game.side(s);
-    const std::array<std::string, 3> waiting = NeighboursOf(game).waitingSlots(s);
+    const std::array<std::string, 3> waiting = DataSourceOf(game).waitingSlots(s);
     int count = 0;
     for (int p = 1; p <= 5; ++p) {
         const std::string& name = t.lblName(p).Caption;
@@ -136,7 +136,7 @@ void Substitute(Program& app, Side s, int p) {
 
     // The headers of players serving a penalty, in the box or waiting for a slot. A vacant
     // position matches a free slot, so its red header gets the yellow text as well.
-    const std::array<std::string, 3> waiting = NeighboursOf(game).waitingSlots(s);
+    const std::array<std::string, 3> waiting = DataSourceOf(game).waitingSlots(s);
     for (int k = 1; k <= 3; ++k)
         for (int q : kSkaterPositions) {
             const std::string& name = t.lblName(q).Caption;
@@ -203,7 +203,7 @@ void ResetBoard(Program& app) {
         t.cboName(0).Visible = false;
         t.cboName(0).DroppedDown = false;
         for (std::string* m : st.misconducts()) m->clear();
-        NeighboursOf(game).clearWaitingSlots(s);
+        DataSourceOf(game).clearWaitingSlots(s);
     }
     gs.LateClock = 0;
 }

@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/deck.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
@@ -72,7 +72,7 @@ bool GoalieMayBePulled(Program& app) {
 std::vector<std::string> SubstitutionEntries(Program& app, Side s, int position) {
     FrmGame& game = app.frmGame();
     FrmGame::SideCells t = game.side(s);
-    Neighbours& n = NeighboursOf(game);
+    DataSource& n = DataSourceOf(game);
     std::vector<std::string> entries;
 
     if (position == 6) {

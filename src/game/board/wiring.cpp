@@ -2,11 +2,11 @@
 // a pick there substitutes, and the pointer over a name, INJ or POS cell sets its hover
 // text. Only the user raises them.
 #include "game/board/board.h"
-#include "game/board/neighbours.h"
+#include "game/board/data_source.h"
 #include "game/flow/frm_game.h"
 
 void FrmGame::wireBoard() {
-    boardNeighbours = board::WindowNeighbours(app);
+    boardSource = board::WindowDataSource(app);
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
         // Names from the league file keep to one line, shortened visibly when too long, so

@@ -1,11 +1,14 @@
 #include "game/flow/card_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/files/files.h"
+#include "platform/runtime/basic.h"
 
 namespace cards {
 namespace {
@@ -18,6 +21,7 @@ constexpr std::array<std::string_view, kTextsPerCard> kNames = {
 // The error numbers are the run time's own for the same faults, so the message reads as
 // the program's other read failures do.
 constexpr int kFileNotFound = 53;
+constexpr int kPathFileAccess = 75;
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kInputPastEnd = 62;
 constexpr int kTypeMismatch = 13;
@@ -126,7 +130,16 @@ const std::array<std::string_view, kTextsPerCard>& CardTextNames() { return kNam
 
 CardFileRead ParseCardFile(std::string_view bytes) {
     CardFileRead read;
-    const std::string text = files::FromWindows1252(std::string(bytes));
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        read.failure = Failure(CardFileFault::Encoding, kTypeMismatch,
+                               "The card file is saved as UTF-16 (Unicode) text, which cannot be read; save "
+                               "it as plain text (ANSI or UTF-8).",
+                               1);
+        return read;
+    }
+    const std::string text = bytes.starts_with(kUtf8Mark) ? files::FromUtf8(bytes.substr(kUtf8Mark.size()))
+                                                          : files::FromWindows1252(bytes);
     Items items(text);
     std::string item;
     // The end of the file is looked for only between records: the line break after the
@@ -160,8 +173,10 @@ CardFileRead ParseCardFile(std::string_view bytes) {
             if (k == 0) {
                 const auto num = CardNumber(item);
                 if (!num) {
+                    // Quoted short: a file that is no card file can hold an "item" of
+                    // any length.
                     read.failure = Failure(CardFileFault::BadNumber, kTypeMismatch,
-                                           "Card " + std::to_string(n) + " has \"" + item +
+                                           "Card " + std::to_string(n) + " has \"" + rt::Excerpt(item) +
                                                "\" where its number should be.",
                                            n);
                     return read;
@@ -178,21 +193,26 @@ CardFileRead ParseCardFile(std::string_view bytes) {
 
 CardFileRead ReadCardFile(const std::string& path) {
     const std::string file = files::Resolve(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!files::FileExists(file) || !in) {
-        CardFileRead read;
-        read.failure = Failure(CardFileFault::CannotOpen, kFileNotFound,
-                               "File not found: " + path, 0);
+    CardFileRead read;
+    // A file that is there but cannot be read says why, rather than that it is missing.
+    auto unreadable = [&](const std::string& why) {
+        read.failure = Failure(CardFileFault::CannotRead, kPathFileAccess,
+                               "The card file " + path + " cannot be read: " + why + ".", 0);
         return read;
+    };
+    if (files::FolderExists(file)) return unreadable("it is a folder");
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (errno == ENOENT || errno == ENOTDIR || !files::PathExists(file)) {
+            read.failure = Failure(CardFileFault::CannotOpen, kFileNotFound, "File not found: " + path, 0);
+            return read;
+        }
+        return unreadable(errno ? std::strerror(errno) : "it cannot be opened");
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) {
-        CardFileRead read;
-        read.failure = Failure(CardFileFault::CannotOpen, kFileNotFound,
-                               "The card file " + path + " cannot be read.", 0);
-        return read;
-    }
+    if (in.bad()) return unreadable("a disk error occurred");
     return ParseCardFile(ss.str());
 }
 

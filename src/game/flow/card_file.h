@@ -36,7 +36,9 @@ const std::string& CardText(const Card& card, int item);
 const std::array<std::string_view, kTextsPerCard>& CardTextNames();
 
 enum class CardFileFault {
-    CannotOpen,      // the file is missing or cannot be read
+    CannotOpen,      // the file is missing
+    CannotRead,      // the file is there but cannot be read (no permission, a folder)
+    Encoding,        // a text encoding the reader does not take (UTF-16)
     TooManyCards,    // something follows record 200, even an empty line
     EndsInCard,      // the file ends in the middle of a record
     UnclosedQuote,   // a quoted item has no closing quote
@@ -56,9 +58,9 @@ struct CardFileRead {
     std::optional<CardFileFailure> failure;
 };
 
-// Reads the card file's bytes. Texts are taken from the Windows code page into UTF-8
-// (text that already is UTF-8 stays as it is). A record that fails keeps the items read
-// before the fault; records after it stay blank.
+// Reads the card file's bytes. Texts are taken from the Windows code page into UTF-8; a
+// file that begins with the UTF-8 byte-order mark is read as UTF-8, the mark skipped. A
+// record that fails keeps the items read before the fault; records after it stay blank.
 CardFileRead ParseCardFile(std::string_view bytes);
 
 // Reads the file at `path` (a bare name is looked for in the current folder).

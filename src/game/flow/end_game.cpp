@@ -2,7 +2,7 @@
 // tied one without overtime or a five-minute overtime, or chosen from the Game menu.
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
+#include "postgame/end_of_game.h"
 
 void FrmGame::endGame() {
     const std::string away = lblTeamA(1).Caption, home = lblTeamH(1).Caption;

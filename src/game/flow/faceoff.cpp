@@ -11,7 +11,7 @@
 #include "game/flow/strength.h"
 #include "game/goals/goalies_of_record.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/flow/deck.h"
 #include "game/flow/frm_game.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace {
 

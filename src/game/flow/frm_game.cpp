@@ -4,7 +4,7 @@
 #include "game/flow/play_wiring.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
-#include "shell/remove_close_menu.h"
+#include "services/remove_close_menu.h"
 
 FrmGame::FrmGame(Program& a) : ui::Form(a), app(a) {
     buildBoard();

@@ -16,7 +16,7 @@
 
 class RosterStore;
 namespace board {
-class Neighbours;
+class DataSource;
 }
 
 class FrmGame : public ui::Form {
@@ -156,8 +156,8 @@ public:
     void modeMinorPic();
     void modeMajorPic();
     // What the board reads of the lineup sheets, the waiting penalty box and the box
-    // score: the program's windows (game/board/neighbours.h).
-    std::shared_ptr<board::Neighbours> boardNeighbours;
+    // score: the program's windows (game/board/data_source.h).
+    std::shared_ptr<board::DataSource> boardSource;
 
 private:
     // Where the short-handed panels lie, by board position.

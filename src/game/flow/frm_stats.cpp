@@ -6,7 +6,7 @@
 #include "platform/runtime/basic.h"
 #include "postgame/box_score_html.h"
 #include "postgame/end_of_game.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 
 namespace {
 

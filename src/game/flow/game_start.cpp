@@ -1,19 +1,18 @@
 #include "game/flow/game_start.h"
 
-#include "game/flow/neighbours.h"
-
 #include "app/program.h"
 #include "game/board/board.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
 #include "game/goals/goalies_of_record.h"
 #include "game/lines/auto_line_draw.h"
+#include "game/penalties/frm_pen_box.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "lineups/frm_goalie_card.h"
 #include "lineups/frm_lineup_h.h"
 #include "lineups/frm_player_card.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 std::string AnthemFile(const std::string& code) {
     for (const char* known : {"USA", "Can", "gba"})

@@ -6,9 +6,9 @@
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
+#include "game/shootout/frm_shootout.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void FrmGame::cmdNextPeriod_Click() {
 
     if (lblPeriod(0).Caption == "OT" && mnuSO.Checked) {
         lblPeriod(0).Caption = "SO";
-        ShowShootout(app);
+        app.frmShootout().Show();
         Hide();
     }
     if (rt::Val(lblPeriod(0).Caption) > 3) lblPeriod(0).Caption = "OT";

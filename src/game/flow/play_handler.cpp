@@ -2,6 +2,7 @@
 
 #include "game/flow/strength.h"
 
+#include <span>
 #include <string_view>
 
 #include "game/flow/board_colors.h"
@@ -10,10 +11,9 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
 #include "game/lines/auto_line_draw.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace play {
 namespace {
@@ -82,85 +82,147 @@ void WriteLog(Program& app, const Play& p, const Shape& shape) {
     LogPlay(app, g.lblPeriod(0).Caption, g.lblTime(0).Caption);
 }
 
-void Step(const std::function<void()>& f) {
+void Do(const std::function<void()>& f) {
     if (f) f();
 }
 
 void Counts(Program& app, const Shape& shape, const Play& p) {
-    Step(p.count);
+    Do(p.count);
     if (shape.shotScore) app.frmGame().modeShotScore();
     if (shape.statsTotal) app.frmGame().modeStatsTotal();
 }
 
-// Right after the rest state: the play's possession highlight, then the line draws.
-void AfterRest(Program& app, const Play& p, const Shape& shape) {
-    Step(p.afterClear);
-    if (shape.lineDraws) DrawLines(app);
-    if (shape.percentages == Percentages::AfterLineDraws) UpdateSpecialTeamsPercentages(app);
-}
+// The steps a play may take; each runs when the play's shape asks for it.
+enum class Step {
+    SoundFirst,             // a penalty call's whistle
+    PercentagesFirst,
+    ClearFirst,
+    Before,
+    LogFirst,
+    Sound,                  // unless it came first
+    CountsBeforeRest,       // saves and goals count themselves before the board goes to rest
+    Rest,
+    AfterClear,
+    LineDraws,
+    LineDrawsWhileTimeLeft, // with the period's time up no shift goes by
+    PercentagesAfterDraws,
+    Deal,
+    ClockFlip,
+    ReadCard,
+    ClockToScoreboard,
+    PenaltyCountdown,       // only when the flip moved the clock
+    LogAfterDeal,
+    Strategy,
+    ShootoutTest,           // every clock play, whatever its shape
+    Counts,                 // unless counted before the rest
+    IceTimeAndMilestones,   // only when the flip moved the clock
+    PercentagesAtEnd,
+    Highlight,
+};
 
-void RunClockPlay(Program& app, const Shape& shape, const Play& p) {
-    if (shape.clear == Clear::First) app.frmGame().modeClear();
-    Step(p.before);
-    if (shape.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
-    PlaySound(app, shape.sound, p.side);
-    if (shape.clear != Clear::First) app.frmGame().modeClear();
+constexpr Step kDealSteps[] = {
+    Step::SoundFirst, Step::PercentagesFirst, Step::ClearFirst, Step::Before, Step::LogFirst, Step::Sound,
+    Step::CountsBeforeRest, Step::Rest, Step::AfterClear, Step::LineDraws, Step::PercentagesAfterDraws,
+    Step::Deal, Step::ReadCard, Step::LogAfterDeal, Step::Counts, Step::PercentagesAtEnd, Step::Highlight,
+    Step::Strategy,
+};
 
-    // With the period's time up the flip moves nothing, and no shift goes by either.
-    FrmFAC& fac = app.frmFAC();
-    const std::string timerBefore = fac.txtTimer.Text;
-    const bool timeLeft = rt::Val(timerBefore) > 0;
-    Step(p.afterClear);
-    if (shape.lineDraws && timeLeft) DrawLines(app);
-    if (shape.percentages == Percentages::AfterLineDraws) UpdateSpecialTeamsPercentages(app);
+constexpr Step kClockSteps[] = {
+    Step::ClearFirst, Step::Before, Step::PercentagesFirst, Step::Sound, Step::Rest, Step::AfterClear,
+    Step::LineDrawsWhileTimeLeft, Step::PercentagesAfterDraws, Step::ClockFlip, Step::ReadCard,
+    Step::ClockToScoreboard, Step::PenaltyCountdown, Step::LogAfterDeal, Step::Strategy, Step::ShootoutTest,
+    Step::Counts, Step::IceTimeAndMilestones, Step::Highlight,
+};
 
-    fac.cmdFlip.press();
-    const bool clockRan = fac.txtTimer.Text != timerBefore;
+struct Walk {
+    Program& app;
+    const Shape& shape;
+    const Play& play;
+    bool clockRan = false;  // at "0:00" the flip moves nothing
+};
 
-    Step(p.readCard);
-    FrmGame& g = app.frmGame();
-    g.lblTime(0).Caption = app.frmFAC().txtClock.Text;
-    if (clockRan) g.modePenTimer();
-    WriteLog(app, p, shape);
-    CheckStrategy(g, p.side, shape.strategy);
-    ShootoutTest(app);
-    Counts(app, shape, p);
-    if (clockRan) {
-        g.modeMinPlayed();
-        g.modeChangeLines();
+void Take(Step step, Walk& w) {
+    const Shape& s = w.shape;
+    const Play& p = w.play;
+    Program& app = w.app;
+    switch (step) {
+        case Step::SoundFirst:
+            if (s.soundFirst) PlaySound(app, s.sound, p.side);
+            break;
+        case Step::PercentagesFirst:
+            if (s.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
+            break;
+        case Step::ClearFirst:
+            if (s.clear == Clear::First) app.frmGame().modeClear();
+            break;
+        case Step::Before: Do(p.before); break;
+        case Step::LogFirst:
+            if (s.log == Log::First) WriteLog(app, p, s);
+            break;
+        case Step::Sound:
+            if (!s.soundFirst) PlaySound(app, s.sound, p.side);
+            break;
+        case Step::CountsBeforeRest:
+            if (s.clear == Clear::AfterCounts) Counts(app, s, p);
+            break;
+        case Step::Rest:
+            if (s.clear == Clear::BeforeDeal || s.clear == Clear::AfterCounts) app.frmGame().modeClear();
+            break;
+        case Step::AfterClear:
+            if (s.clear != Clear::None) Do(p.afterClear);
+            break;
+        case Step::LineDraws:
+            if (s.clear != Clear::None && s.lineDraws) DrawLines(app);
+            break;
+        case Step::LineDrawsWhileTimeLeft:
+            if (s.lineDraws && rt::Val(app.frmFAC().txtTimer.Text) > 0) DrawLines(app);
+            break;
+        case Step::PercentagesAfterDraws:
+            if (s.clear != Clear::None && s.percentages == Percentages::AfterLineDraws) UpdateSpecialTeamsPercentages(app);
+            break;
+        case Step::Deal:
+            if (s.deal == Deal::Card || s.deal == Deal::TwoCards) app.frmFAC().cmdFlip2.press();
+            if (s.deal == Deal::TwoCards) app.frmFAC().cmdFlip2.press();
+            break;
+        case Step::ClockFlip: {
+            FrmFAC& fac = app.frmFAC();
+            const std::string timerBefore = fac.txtTimer.Text;
+            fac.cmdFlip.press();
+            w.clockRan = fac.txtTimer.Text != timerBefore;
+            break;
+        }
+        case Step::ReadCard: Do(p.readCard); break;
+        case Step::ClockToScoreboard: app.frmGame().lblTime(0).Caption = app.frmFAC().txtClock.Text; break;
+        case Step::PenaltyCountdown:
+            if (w.clockRan) app.frmGame().modePenTimer();
+            break;
+        case Step::LogAfterDeal:
+            if (s.log == Log::AfterDeal) WriteLog(app, p, s);
+            break;
+        case Step::Strategy: CheckStrategy(app.frmGame(), p.side, s.strategy); break;
+        case Step::ShootoutTest: ShootoutTest(app); break;
+        case Step::Counts:
+            if (s.clear != Clear::AfterCounts) Counts(app, s, p);
+            break;
+        case Step::IceTimeAndMilestones:
+            if (w.clockRan) {
+                app.frmGame().modeMinPlayed();
+                app.frmGame().modeChangeLines();
+            }
+            break;
+        case Step::PercentagesAtEnd:
+            if (s.percentages == Percentages::AtEnd) UpdateSpecialTeamsPercentages(app);
+            break;
+        case Step::Highlight: Do(p.highlight); break;
     }
-    Step(p.highlight);
-}
-
-void RunDealPlay(Program& app, const Shape& shape, const Play& p) {
-    if (shape.soundFirst) PlaySound(app, shape.sound, p.side);
-    if (shape.percentages == Percentages::First) UpdateSpecialTeamsPercentages(app);
-    if (shape.clear == Clear::First) app.frmGame().modeClear();
-    Step(p.before);
-    if (shape.log == Log::First) WriteLog(app, p, shape);
-    if (!shape.soundFirst) PlaySound(app, shape.sound, p.side);
-
-    // Saves and goals count themselves before the board goes back to rest.
-    const bool countedFirst = shape.clear == Clear::AfterCounts;
-    if (countedFirst) Counts(app, shape, p);
-    if (shape.clear == Clear::BeforeDeal || countedFirst) app.frmGame().modeClear();
-    if (shape.clear != Clear::None) AfterRest(app, p, shape);
-
-    if (shape.deal != Deal::None) app.frmFAC().cmdFlip2.press();
-    if (shape.deal == Deal::TwoCards) app.frmFAC().cmdFlip2.press();
-    Step(p.readCard);
-    if (shape.log == Log::AfterDeal) WriteLog(app, p, shape);
-    if (!countedFirst) Counts(app, shape, p);
-    if (shape.percentages == Percentages::AtEnd) UpdateSpecialTeamsPercentages(app);
-    Step(p.highlight);
-    CheckStrategy(app.frmGame(), p.side, shape.strategy);
 }
 
 }  // namespace
 
 void Run(Program& app, const Shape& shape, const Play& p) {
-    if (shape.deal == Deal::Clock) RunClockPlay(app, shape, p);
-    else RunDealPlay(app, shape, p);
+    Walk w{app, shape, p};
+    const std::span<const Step> steps = shape.deal == Deal::Clock ? std::span<const Step>(kClockSteps) : kDealSteps;
+    for (Step step : steps) Take(step, w);
 }
 
 void PlaySound(Program& app, const Sound& sound, Side acting) {

@@ -4,23 +4,8 @@
 // board back at rest, deals the next card, shows what the card says, counts itself in the
 // box score and lights what to click next. The plays differ only in the order and the
 // choice of those steps, so each is a row of data (a Shape) and the play's own work comes
-// in as the steps of a Play. Run() does the rest in the one order every play keeps.
-//
-// Two orders exist. A play that deals without the clock (Deal::None, Card, TwoCards):
-//   a penalty call's whistle; the rest state when it comes first; the play's own work
-//   (before); the log line when it comes first; the sound; for saves and goals the counts
-//   and totals; the rest state, the possession highlight (afterClear) and the line draws;
-//   the deal; the card's lines; the log line when it follows the deal; the counts and
-//   totals of the other plays; what to click next and the strategy check of line 3.
-// A clock play (Deal::Clock: PASS, ICE, LP, TAKE, DEF on an interception):
-//   the play's work, the sound, the rest state and the possession highlight, the line
-//   draws, the clock flip, the card's lines, the clock copied to the scoreboard, the
-//   penalty countdown, the log line with the new clock, the strategy check, the shootout
-//   test, the counts and totals, the ice time, the period milestones, and what to click
-//   next. When the clock stood at "0:00" the flip moves nothing, and neither do the line
-//   draws, the penalty countdown, the ice time and the milestones: no time passes, so no
-//   shift is counted and the period's end is handled once. Every clock play makes the
-//   shootout test, whatever its shape.
+// in as the steps of a Play. Run() walks the steps of the play's kind (play_handler.cpp):
+// one order for the plays that deal without the clock, one for the clock plays.
 #include <array>
 #include <functional>
 #include <string>

@@ -10,7 +10,8 @@
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
+#include "game/lines/auto_line_draw.h"
+#include "game/penalties/frm_pen_box.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "lineups/frm_lineup_a.h"
@@ -59,7 +60,7 @@ void FrmGame::mnuReset_Click() {
     board::ResetBoard(app);
     modeRatingsEvenA();
     modeRatingsEvenH();
-    ReloadAutoLineSheets(app);
+    lines::ReloadAutoLineSheets(app);
     placeOverlays();
     // A goalie whose name was not kept stays pulled, with the frame that removes the
     // extra skater still at hand.
@@ -119,7 +120,7 @@ void FrmGame::mnuEnd_Click() {
     app.frmAway().cmdClose.press();
     app.frmHome().cmdClose.press();
     app.frmFAC().cmdClose.press();
-    CloseAutoLineSheets(app);
+    lines::CloseAutoLineSheets(app);
     Unload();
     app.frmMain().Show();
 }

@@ -1,7 +1,7 @@
 #include "game/flow/summary_text.h"
 
 #include "platform/runtime/basic.h"
-#include "shell/web_links.h"
+#include "services/web_links.h"
 
 std::string HtmlEscape(std::string_view text) {
     std::string out;

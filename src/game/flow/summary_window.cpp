@@ -1,7 +1,7 @@
 #include "game/flow/summary_window.h"
 
-#include "shell/printer_orientation.h"
-#include "shell/word_wrap.h"
+#include "services/printer_orientation.h"
+#include "services/word_wrap.h"
 
 SummaryWindow::SummaryWindow(Program& app, const std::string& caption, const std::string& heading) : ui::Form(app) {
     SetFrame({.caption = caption,

@@ -37,7 +37,7 @@ void ChargeGoalie(Program& app, Side conceding) {
         AddOne(box.lblSogG(r));
         const double against = rt::Val(box.lblGa(r).Caption), shots = rt::Val(box.lblSogG(r).Caption);
         box.lblSvs(r).Caption = rt::CStr(shots - against);
-        if (shots > 0) box.lblSvPer(r).Caption = rt::CStr(rt::RoundHalfEven((shots - against) / shots * 100)) + "%";
+        if (shots > 0) box.lblSvPer(r).Caption = rt::CStr(rt::RoundQuotient((shots - against) * 100, shots)) + "%";
     }
 }
 

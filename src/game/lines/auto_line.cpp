@@ -7,7 +7,7 @@
 #include "game/lines/auto_line_draw.h"
 #include "game/lines/board_steps.h"
 #include "lineups/auto_line_sheet.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace lines {
 namespace {

@@ -8,7 +8,6 @@
 
 #include "app/program.h"
 #include "game/flow/frm_game.h"
-#include "game/flow/neighbours.h"
 #include "lineups/auto_line_sheet.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
@@ -200,7 +199,7 @@ void DrawBoth(Program& app, bool repeat) {
     g.modeAutoLineH();
     if (!g.mnu33.Checked) return;
     for (Side side : {Side::Away, Side::Home}) {
-        for (int n = 0; repeat && n < kMaxRedraws && NextForwardLine(app, side) == "4"; ++n) Draw(app, side);
+        for (int n = 0; repeat && n < kMaxRedraws && app.autoLines(side).lblNextFor(0).Caption == "4"; ++n) Draw(app, side);
         KeepOffLineFour(app, side);
     }
 }

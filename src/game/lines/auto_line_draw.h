@@ -19,4 +19,9 @@ void Draw(Program& app, Side side);
 // when line 1 is on the ice.
 void DrawBoth(Program& app, bool repeat);
 
+// Exit: both work sheets are dropped.
+void CloseAutoLineSheets(Program& app);
+// Reset Game: both work sheets are dropped and made again from the lineup sheets, hidden.
+void ReloadAutoLineSheets(Program& app);
+
 }  // namespace lines

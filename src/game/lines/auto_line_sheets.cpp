@@ -1,9 +1,9 @@
 // The automatic line draw's work sheets as the game flow needs them.
 #include "app/program.h"
-#include "game/flow/neighbours.h"
+#include "game/lines/auto_line_draw.h"
 #include "lineups/auto_line_sheet.h"
 
-std::string NextForwardLine(Program& app, Side side) { return app.autoLines(side).lblNextFor(0).Caption; }
+namespace lines {
 
 void CloseAutoLineSheets(Program& app) {
     for (Side s : {Side::Away, Side::Home})
@@ -15,3 +15,5 @@ void ReloadAutoLineSheets(Program& app) {
     CloseAutoLineSheets(app);
     for (Side s : {Side::Away, Side::Home}) app.autoLines(s).Hide();
 }
+
+}  // namespace lines

@@ -1,6 +1,5 @@
 #include "game/penalties/frm_pen_box.h"
 
-#include "game/flow/neighbours.h"
 #include "game/penalties/penalties.h"
 
 FrmPenBox::FrmPenBox(Program& a) : ui::Form(a) {

@@ -27,3 +27,7 @@ public:
         return {lblPenBoxH, lblPenTimeH};
     }
 };
+
+// The waiting penalty box emptied, with the misconduct cells: no penalised player of a game
+// waits into the next.
+void ClearWaitingPenaltyBox(Program& app);

@@ -24,7 +24,7 @@ constexpr Target kTargets[] = {
 
 std::string WinShare(const ui::Label& won, const ui::Label& lost) {
     const double w = rt::Val(won.Caption), l = rt::Val(lost.Caption);
-    return rt::CStr(rt::RoundHalfEven(w / (w + l) * 100)) + "%";
+    return rt::CStr(rt::RoundQuotient(w * 100, w + l)) + "%";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/possession/box_counts.h"
 #include "game/possession/clock_play.h"
 #include "game/possession/possession.h"
-#include "shell/play_wav.h"
+#include "services/play_wav.h"
 
 namespace possession {
 namespace {

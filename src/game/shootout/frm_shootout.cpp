@@ -3,7 +3,6 @@
 #include "game/shootout/frm_shootout.h"
 
 #include "game/flow/frm_game.h"
-#include "game/flow/neighbours.h"
 #include "game/shootout/shootout_rules.h"
 #include "league/roster_store.h"
 #include "platform/runtime/basic.h"
@@ -238,5 +237,3 @@ void FrmShootout::Form_Load() {
     txtCom.Text = std::string("SHOOTOUT") + kLineEnd + lblTeamA(0).Caption + " vs. " + lblTeamH(0).Caption +
                   kLineEnd + kLineEnd;
 }
-
-void ShowShootout(Program& app) { app.frmShootout().Show(); }

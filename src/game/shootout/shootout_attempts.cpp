@@ -1,16 +1,16 @@
 // The shootout's handlers: the goalie choice, the shooter picks, the SHOT buttons, the
 // results with the order of attempts and the decision, and "Finished".
-#include "game/flow/frm_game.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
+#include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/game_log.h"
-#include "game/flow/neighbours.h"
 #include "game/goals/goalies_of_record.h"
 #include "game/shootout/frm_shootout.h"
 #include "game/shootout/shootout_rules.h"
 #include "platform/runtime/basic.h"
-#include "shell/play_wav.h"
+#include "postgame/end_of_game.h"
+#include "services/play_wav.h"
 
 namespace {
 
@@ -249,8 +249,8 @@ void FrmShootout::finish() {
         ui::Label& onScreen = game.side(winner).lblG(1);
         onScreen.Caption = rt::CStr(rt::Val(onScreen.Caption) + 1);
         goals::NameShootoutWinner(app, side(winner).lblGoalie(0).Caption);
-        // The box score's copy of the goals by period, which its reports print.
-        game.modeShotScore();
+        // The box score keeps the level score of the end of overtime: the ratings and the
+        // stars judge the game played, and the shootout goal stands in the scoring summary.
     } else {
         // Ended level: the tie goes to the goalies in net, and no earlier winner stays.
         goals::NameGoaliesOfRecord(app);

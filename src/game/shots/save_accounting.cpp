@@ -56,7 +56,7 @@ void SaveAccounting(Program& app, Side saving) {
         const double against = rt::Val(goalies.lblSogG(r).Caption);
         const double saves = against - rt::Val(goalies.lblGa(r).Caption);
         goalies.lblSvs(r).Caption = rt::CStr(saves);
-        goalies.lblSvPer(r).Caption = rt::CStr(rt::RoundHalfEven(saves / against * 100)) + "%";
+        goalies.lblSvPer(r).Caption = rt::CStr(rt::RoundQuotient(saves * 100, against)) + "%";
     }
 
     AddOne(g.side(shooting).lblSOG(1));

@@ -1,12 +1,14 @@
 #include "platform/data/connection.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "platform/runtime/basic.h"
@@ -39,6 +41,21 @@ void Connection::Close() noexcept {
 
 // ---- Errors --------------------------------------------------------------------------
 
+std::string ReadOnlyCause(const Connection& c) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::absolute(c.fileName, ec).parent_path().string();
+    // Flagged when the file was opened, or, when the engine finds it out later, as it is now.
+    bool fileReadOnly = c.readOnly && !c.folderReadOnly, folderReadOnly = c.folderReadOnly;
+    if (!c.readOnly) {
+        fileReadOnly = ::access(c.fileName.c_str(), W_OK) != 0;
+        folderReadOnly = !fileReadOnly && !ec && ::access(folder.c_str(), W_OK) != 0;
+    }
+    if (folderReadOnly && !ec)
+        return "The folder " + folder + " of the file cannot be written (a change is first kept there)";
+    if (fileReadOnly) return "The file is read-only";
+    return "The file cannot be written";
+}
+
 Error EngineError(const Connection& c, int rc, std::string_view action) {
     const int primary = rc & 0xff;
     std::string detail = c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc);
@@ -54,8 +71,7 @@ Error EngineError(const Connection& c, int rc, std::string_view action) {
         break;
     case SQLITE_READONLY:
         number = errc::kReadOnly;
-        problem = "The file is read-only (or its folder cannot be written), so it cannot be "
-                  "changed; nothing was written.";
+        problem = ReadOnlyCause(c) + ", so the file cannot be changed; nothing was written.";
         break;
     case SQLITE_FULL:
         number = errc::kDiskFull;

@@ -27,6 +27,7 @@ struct Connection {
     sqlite3* db = nullptr;
     std::string fileName;  // as the caller named it; used in messages
     bool readOnly = false;
+    bool folderReadOnly = false;  // read-only because the file's folder cannot be written
     bool closed = false;
     // Raised on every rollback: recordsets re-read their cached rows when it changes.
     uint64_t generation = 0;
@@ -48,6 +49,10 @@ struct Connection {
     // Closes the SQLite connection (rolling back an open transaction); idempotent.
     void Close() noexcept;
 };
+
+// Why the file cannot be written, as the start of a sentence: "The file is read-only" or
+// "The folder ... of the file cannot be written" (SQLite writes its journal there).
+std::string ReadOnlyCause(const Connection& c);
 
 // The data::Error for a failed SQLite call: the number and a clear description chosen from
 // the result code, with `action` ("reading table SKATERS") saying what was being done.

@@ -69,8 +69,11 @@ Error Truncated(const std::string& fileName, unsigned long long size) {
 // reported clearly and is never touched (SQLite would take an empty file for a new
 // database). They look only at what no interrupted save can leave behind: a save writes the
 // header whole, so a crash never turns a data file into one of these. Returns whether the
-// file is to be opened for reading only.
-bool CheckBeforeOpening(const std::string& fileName) {
+// file is to be opened for reading only, and why.
+struct Access {
+    bool readOnly = false, folderReadOnly = false;
+};
+Access CheckBeforeOpening(const std::string& fileName) {
     if (fileName.empty()) throw Error(errc::kFileNotFound, "No file name was given.", fileName);
     struct stat st {};
     if (::stat(fileName.c_str(), &st) != 0) {
@@ -116,12 +119,12 @@ bool CheckBeforeOpening(const std::string& fileName) {
     // Read-only: no write permission bit at all (as the read-only attribute the original
     // knew, which binds every user), or no write access for this user, or a folder where
     // the journal cannot be written.
-    bool readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                    ::access(fileName.c_str(), W_OK) != 0;
+    Access a;
+    a.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(fileName.c_str(), W_OK) != 0;
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::absolute(fileName, ec).parent_path();
-    if (!ec && ::access(dir.c_str(), W_OK) != 0) readOnly = true;
-    return readOnly;
+    if (!a.readOnly && !ec && ::access(dir.c_str(), W_OK) != 0) a.readOnly = a.folderReadOnly = true;
+    return a;
 }
 
 // The header's page size and page count against the file's length. Made only once SQLite
@@ -191,12 +194,13 @@ Database::~Database() {
 }
 
 Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
-    const bool readOnly = CheckBeforeOpening(fileName);
+    const Access access = CheckBeforeOpening(fileName);
 
     auto conn = std::make_shared<Connection>();
     conn->fileName = fileName;
-    conn->readOnly = readOnly;
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    conn->readOnly = access.readOnly;
+    conn->folderReadOnly = access.folderReadOnly;
+    const int flags = (access.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(fileName.c_str(), &conn->db, flags, nullptr);
     if (rc != SQLITE_OK) {
         Error e = detail::EngineError(*conn, rc, "opening the file");
@@ -224,6 +228,7 @@ Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
     } catch (const Error& e) {
         conn->Close();
         const int primary = e.engineCode & 0xff;
+        const std::string cause = detail::ReadOnlyCause(*conn);
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw Error(errc::kFileInUse,
                         "The file is in use: another program or window holds it locked, and "
@@ -233,9 +238,9 @@ Database Database::Open(const std::string& fileName, int busyTimeoutMs) {
             throw Error(errc::kReadOnly,
                         "A save into this file was interrupted (the program or the computer "
                         "stopped), and the file has to be put back as it was before that save "
-                        "before it can be read. The file is read-only (or its folder is), so "
-                        "this cannot be done: make it writable and open it again. The file was "
-                        "not changed.",
+                        "before it can be read. " + cause + ", so this cannot be done: make " +
+                            (conn->folderReadOnly ? "the folder" : "the file") +
+                            " writable and open it again. The file was not changed.",
                         fileName, e.engineCode);
         if (auto damage = LengthProblem(fileName)) throw *damage;
         if (primary == SQLITE_NOTADB)
@@ -301,8 +306,8 @@ void Database::Execute(std::string_view statement) {
                     c.fileName);
     if (c.readOnly)
         throw Error(errc::kReadOnly,
-                    "The file is read-only, so the table RESULTS cannot be created in it; "
-                    "nothing was written.",
+                    detail::ReadOnlyCause(c) + ", so the table RESULTS cannot be created in the file; nothing "
+                                               "was written.",
                     c.fileName);
     detail::Exec(c, detail::kResultsCreateSqlite, "creating the table RESULTS");
     ++conn_->generation;  // a changed structure: every recordset reads its rows again
@@ -423,8 +428,7 @@ Database::Transaction Database::BeginTransaction() {
     const Connection& c = Live(conn_);
     if (c.readOnly)
         throw Error(errc::kReadOnly,
-                    "The file is read-only, so nothing can be written to it; the change was "
-                    "not made.",
+                    detail::ReadOnlyCause(c) + ", so nothing can be written to the file; the change was not made.",
                     c.fileName);
     const int depth = conn_->txDepth;
     if (depth == 0)

@@ -8,6 +8,10 @@
 #include <optional>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/runtime/basic.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +123,17 @@ std::string FromWindows1252(std::string_view bytes) {
     return out;
 }
 
+std::string FromUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t start = i;
+        if (nextCodePoint(bytes, i)) out.append(bytes.substr(start, i - start));
+        else out += FromWindows1252(bytes.substr(start, 1));
+    }
+    return out;
+}
+
 std::string ToWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -157,12 +172,100 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     return SplitLines(ss.str());
 }
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& l : lines) out << ToWindows1252(l) << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+namespace {
+
+// The reason a write failed, for the user.
+std::string WriteProblem(int err, const std::string& folder) {
+    switch (err) {
+        case ENOSPC: case EDQUOT: case EFBIG: return "There is not enough space on the disk.";
+        case EACCES: case EPERM: return "The folder " + folder + " cannot be written.";
+        case EROFS: return "The disk is read-only.";
+        case ENAMETOOLONG: return "The name is too long.";
+        case ENOENT: case ENOTDIR: return "The folder " + folder + " is missing.";
+        case EIO: return "A disk error occurred.";
+        default: return std::string(std::strerror(err)) + ".";
+    }
+}
+
+bool Fail(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Replaces the file at `path` with `bytes`: a new file beside it, synced, renamed over it.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+    std::error_code ec;
+    fs::path target(path);
+    // A link is followed: the file it names is replaced, the link stays.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path real = fs::weakly_canonical(target, ec);
+        if (!ec) target = real;
+    }
+    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string folder = parent.string();
+    const fs::file_status st = fs::status(target, ec);
+    const bool exists = fs::exists(st);
+    if (exists && fs::is_directory(st)) return Fail(why, "A folder of that name stands in its place.");
+    if (exists && !fs::is_regular_file(st)) return Fail(why, "Something that is not a plain file stands in its place.");
+    // A write-protected file stays as it is, as it would when written in place.
+    if (exists && ::access(target.c_str(), W_OK) != 0) return Fail(why, "The file is write-protected.");
+    if (!fs::is_directory(parent, ec)) return Fail(why, "The folder " + folder + " is missing.");
+
+    // The new file's name: hidden, beside the target, unused.
+    static unsigned counter = 0;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = (parent / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                          std::to_string(++counter) + ".tmp")).string();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return Fail(why, WriteProblem(errno, folder));
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return Fail(why, WriteProblem(err, folder));
+    };
+    // The replacement keeps the old file's permissions.
+    if (exists) ::fchmod(fd, static_cast<mode_t>(st.permissions()));
+    if (!WriteAll(fd, bytes)) return abandon(errno);
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return Fail(why, WriteProblem(err, folder));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return Fail(why, WriteProblem(err, folder));
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* why) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += ToWindows1252(l) + "\r\n";
+    return ReplaceFile(path, bytes, why);
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {

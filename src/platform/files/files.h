@@ -37,7 +37,10 @@ MakeFolderOutcome MakeFolder(const std::string& path);
 // leaves undefined (81 8D 8F 90 9D) read as the control characters of the same number,
 // so reading and writing back gives the file's bytes again.
 std::string FromWindows1252(std::string_view bytes);
-// The reverse: a character Windows-1252 cannot hold, or a byte that is not part of valid
+// Bytes that say they are UTF-8 (a byte-order mark): every well-formed sequence as it is,
+// any other byte as its Windows-1252 character, so the text is valid UTF-8 either way.
+std::string FromUtf8(std::string_view bytes);
+// The reverse of FromWindows1252: a character Windows-1252 cannot hold, or a byte that is not part of valid
 // UTF-8, is written as "?".
 std::string ToWindows1252(std::string_view text);
 
@@ -46,9 +49,11 @@ std::string ToWindows1252(std::string_view text);
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 // The lines of a file's bytes, as ReadLines gives them.
 std::vector<std::string> SplitLines(std::string_view bytes);
-// Writes lines in Windows-1252, each ended with CR LF, replacing the file. False when it
-// cannot be written.
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+// Writes lines in Windows-1252, each ended with CR LF, replacing the file. The lines go to
+// a new file beside it, which is synced to the disk and then renamed over the old one, so
+// the old file stays whole until the new one is complete. False when it cannot be written,
+// the old file untouched and `why`, when given, told the reason in a sentence for the user.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* why = nullptr);
 // Appends one line ended with CR LF.
 bool AppendLine(const std::string& path, const std::string& line);
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite);

@@ -122,6 +122,25 @@ double RoundHalfEven(double value) {
     return std::fmod(fl, 2.0) == 0 ? fl : fl + 1;
 }
 
+double RoundQuotient(double numerator, double denominator, int decimals) {
+    static constexpr int64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    decimals = std::clamp(decimals, 0, 6);
+    const double scale = static_cast<double>(kScale[decimals]);
+    // Whole numbers of up to 2^53 are exact doubles, and with the scale their product
+    // fits 128 bits, so the remainder tells a half from a near half.
+    constexpr double kExact = 9007199254740992.0;
+    const bool whole = std::trunc(numerator) == numerator && std::trunc(denominator) == denominator &&
+                       std::fabs(numerator) <= kExact && std::fabs(denominator) <= kExact && denominator != 0;
+    if (!whole) return RoundHalfEven(numerator / denominator * scale) / scale;
+    __int128 n = static_cast<__int128>(static_cast<int64_t>(numerator)) * kScale[decimals];
+    __int128 d = static_cast<int64_t>(denominator);
+    if (d < 0) n = -n, d = -d;
+    __int128 q = n / d, r = n % d;  // q truncated toward 0, r of n's sign
+    if (r < 0) q -= 1, r += d;      // now q = floor(n / d) and 0 <= r < d
+    if (2 * r > d || (2 * r == d && q % 2 != 0)) q += 1;
+    return static_cast<double>(q) / scale;
+}
+
 // Written as "inside the range" so that a NaN, which compares false, fails too.
 int16_t CInt(double value) {
     double r = RoundHalfEven(value);
@@ -144,6 +163,19 @@ std::string Trim(std::string_view s) {
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
     return std::string(s.substr(b, e - b));
+}
+
+std::string Excerpt(std::string_view text, size_t maxChars) {
+    std::string out;
+    size_t chars = 0, i = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool continuation = (c & 0xC0) == 0x80;
+        if (!continuation && chars++ == maxChars) break;
+        out += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    }
+    if (i < text.size()) out += "...";
+    return out;
 }
 
 std::string UCase(std::string_view s) {

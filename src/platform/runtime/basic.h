@@ -23,6 +23,11 @@ std::string Str(double value);
 
 // Rounds halves to the even number (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 double RoundHalfEven(double value);
+// numerator / denominator rounded to `decimals` places (0 to 6), halves to the even digit.
+// When both are whole numbers the rounding is made from them exactly, so 23 / 40 to two
+// places is 0.58 (0.575 being a half), which rounding the floating-point quotient misses;
+// other values round their quotient. The denominator must not be 0.
+double RoundQuotient(double numerator, double denominator, int decimals = 0);
 // Whole-number conversions that round halves to even; throw std::overflow_error past the
 // type's range, as the original did.
 int16_t CInt(double value);
@@ -39,6 +44,9 @@ int32_t LiteralValue(std::string_view text);
 
 // Trimming and case helpers the original's string functions provided.
 std::string Trim(std::string_view s);
+// A text of a file as a message quotes it: its first `maxChars` characters (a UTF-8
+// sequence is never cut) and "..." when there is more; control characters show as blanks.
+std::string Excerpt(std::string_view text, size_t maxChars = 40);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);

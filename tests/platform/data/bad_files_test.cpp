@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <random>
@@ -141,6 +145,51 @@ TEST(BadFiles, AReadOnlyFileIsReadButNeverWritten) {
     db.Close();
     EXPECT_EQ(ReadBytes(f), before);
     EXPECT_EQ(dir.List(), std::vector<std::string>{"Locked Season.mdb"});
+}
+
+// A writable file in a folder that cannot be written (the engine keeps a change beside the
+// file) is opened for reading, and a write is refused naming the folder, not the file.
+TEST(BadFiles, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
+    TempDir dir;
+    const std::string f = dir.file("Season.mdb");
+    MakeLeague(f, 2).Close();
+    ::chmod(f.c_str(), 0666);
+    // The refusal as seen by a user who may write the file but not its folder; "" when right.
+    auto refusal = [&]() -> std::string {
+        try {
+            auto db = data::Database::Open(f);
+            if (!db.IsReadOnly()) return "opened for writing";
+            auto tx = db.BeginTransaction();
+            return "a transaction began";
+        } catch (const data::Error& e) {
+            const std::string text = e.what();
+            if (e.number != data::errc::kReadOnly) return "error " + std::to_string(e.number) + ": " + text;
+            if (text.find("The folder " + dir.path() + " of the file cannot be written") == std::string::npos ||
+                text.find("The file is read-only") != std::string::npos)
+                return text;
+            return "";
+        }
+    };
+    if (::geteuid() != 0) {
+        ::chmod(dir.path().c_str(), 0555);
+        EXPECT_EQ(refusal(), "");
+        ::chmod(dir.path().c_str(), 0755);
+        return;
+    }
+    // Root writes any folder: the check runs as an ordinary user, in a child process.
+    ::chmod(dir.path().c_str(), 0755);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const std::string problem = refusal();
+        if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+        ::_exit(problem.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's message above";
 }
 
 TEST(BadFiles, AFileLockedByAnotherProgram) {

@@ -44,6 +44,21 @@ TEST(Rounding, HalvesGoToTheEvenNumber) {
     EXPECT_THROW(rt::CInt(40000), std::overflow_error);
 }
 
+// A quotient of whole numbers rounds exactly: the halves that the floating-point quotient
+// puts a hair below (23 / 40 = 0.57499999...) still go to the even digit.
+TEST(Rounding, AQuotientOfWholeNumbersRoundsExactly) {
+    struct Case {
+        double num, den;
+        int decimals;
+        double out;
+    } cases[] = {{23, 40, 2, 0.58},  {1, 8, 2, 0.12},     {3, 8, 2, 0.38},   {7, 200, 2, 0.04}, {5, 200, 2, 0.02},
+                 {2300, 40, 0, 58},  {1, 3, 2, 0.33},     {2, 3, 2, 0.67},   {40, 40, 2, 1},    {0, 9, 2, 0},
+                 {-23, 40, 2, -0.58}, {23, -40, 2, -0.58}, {-1, 8, 2, -0.12}, {5, 2, 0, 2},      {7, 2, 0, 4},
+                 {1, 16, 3, 0.062},  {0.5, 4, 2, 0.12}};  // the last is no whole number: its quotient rounds
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::RoundQuotient(c.num, c.den, c.decimals), c.out) << c.num << " / " << c.den;
+}
+
 TEST(ColorLiteral, ShortLiteralsAreSixteenBitSigned) {
     EXPECT_EQ(rt::ColorFromLiteral("&HFFFF"), 0xFFFFFFFFu);  // -1
     EXPECT_EQ(rt::LiteralValue("&HFFFF"), -1);
@@ -114,6 +129,15 @@ TEST(Strings, MidLeftRightInStr) {
     EXPECT_EQ(rt::InStr("Smith - 45", " -"), 6);
     EXPECT_EQ(rt::InStr("abc", "z"), 0);
     EXPECT_TRUE(rt::EqualsNoCase("ShG", "SHG"));
+}
+
+// A quoted excerpt counts characters, not bytes, and never cuts one in two.
+TEST(Strings, AnExcerptIsCutAtACharacter) {
+    EXPECT_EQ(rt::Excerpt("abc", 3), "abc");
+    EXPECT_EQ(rt::Excerpt("abcd", 3), "abc...");
+    EXPECT_EQ(rt::Excerpt("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9...");
+    EXPECT_EQ(rt::Excerpt("a\tb\r\nc", 10), "a b  c");
+    EXPECT_EQ(rt::Excerpt(std::string(100000, '9')).size(), 43u);
 }
 
 TEST(Random, ScriptedFractionsComeFirst) {

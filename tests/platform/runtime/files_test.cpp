@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/files/files.h"
 #include "support/temp_folder.h"
 
@@ -18,6 +20,55 @@ TEST(TextFiles, AcceptEveryLineEnd) {
     t.write("b.txt", "\r\n\r\nx\r\n");
     EXPECT_EQ(*files::ReadLines(t.file("b.txt")), (std::vector<std::string>{"", "", "x"}));
     EXPECT_FALSE(files::ReadLines(t.file("missing.txt")));
+}
+
+// A write that fails half way (the disk full) leaves the old file whole and no trace of
+// the new one; the reason is told. Other failures say theirs.
+TEST(TextFiles, AFailedWriteLeavesTheOldFileWholeAndSaysWhy) {
+    TempFolder t;
+    t.write("report.txt", "the old report\r\n");
+    chmod(t.file("report.txt").c_str(), 0640);
+    const std::vector<std::string> lines(100, std::string(50, 'x'));
+    std::string why;
+    {
+        testing_support::DiskFullAfter full(1000);
+        EXPECT_FALSE(files::WriteLines(t.file("report.txt"), lines, &why));
+    }
+    EXPECT_EQ(why, "There is not enough space on the disk.");
+    EXPECT_EQ(t.read("report.txt"), "the old report\r\n");
+    EXPECT_EQ(files::ListFiles(t.path(), "*"), std::vector<std::string>{"report.txt"});
+    std::filesystem::create_directory(t.file(".hidden"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path()), {}), 2) << "no temporary file left";
+
+    // The same write with room: replaced whole, with the old file's permissions.
+    ASSERT_TRUE(files::WriteLines(t.file("report.txt"), lines, &why));
+    EXPECT_EQ(t.read("report.txt").size(), 100u * 52);
+    struct stat st{};
+    stat(t.file("report.txt").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    struct Case {
+        std::string path, why;
+    } cases[] = {
+        {t.path() + "/.hidden", "A folder of that name stands in its place."},
+        {t.path() + "/no such folder/a.txt", "The folder " + t.path() + "/no such folder is missing."},
+        {t.path() + "/" + std::string(300, 'n'), "The name is too long."},
+    };
+    for (const Case& c : cases) {
+        why.clear();
+        EXPECT_FALSE(files::WriteLines(c.path, {"a"}, &why)) << c.path;
+        EXPECT_EQ(why, c.why);
+    }
+}
+
+// A link is followed: the file it names gets the new text, and the link stays a link.
+TEST(TextFiles, AWriteThroughALinkReplacesTheFileItNames) {
+    TempFolder t;
+    t.write("real.txt", "old\r\n");
+    std::filesystem::create_symlink(t.file("real.txt"), t.file("link.txt"));
+    ASSERT_TRUE(files::WriteLines(t.file("link.txt"), {"new"}));
+    EXPECT_EQ(t.read("real.txt"), "new\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(t.file("link.txt")));
 }
 
 TEST(TextFiles, WriteCrLfAndReadWindows1252) {

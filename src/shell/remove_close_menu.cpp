@@ -1,5 +1,0 @@
-#include "shell/remove_close_menu.h"
-
-#include "platform/ui/form.h"
-
-void RemoveCloseMenu(ui::Form& window) { window.CloseCommandRemoved = true; }

@@ -1,0 +1,106 @@
+#include "transactions/trade.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "league/tables.h"
+
+namespace trade {
+
+namespace {
+
+// The tables a trade rewrites, in the order it writes them, and the kind of player whose
+// rows they hold.
+struct RosterTable {
+    const tables::Table& (*table)();
+    Kind kind;
+};
+constexpr RosterTable kTables[] = {
+    {tables::Skaters, Kind::Skater},
+    {tables::SkaterStats, Kind::Skater},
+    {tables::Goalies, Kind::Goalie},
+    {tables::GoalieStats, Kind::Goalie},
+};
+
+constexpr const char* kPlaceholder = "0";
+
+const char* KindName(Kind k) { return k == Kind::Skater ? "skater" : "goalie"; }
+
+// Row positions in table order, and the team each of them goes to.
+using Moves = std::map<long, const Team*>;
+
+// The first row of `team` whose player column holds `player`, in table order.
+std::optional<long> FindRow(data::Recordset& rs, const tables::Table& t, const std::string& team, const std::string& player) {
+    rs.MoveFirst();
+    for (long position = 0; !rs.EOF_(); rs.MoveNext(), ++position) {
+        const std::optional<std::string> id = tables::TeamOf(t, rs);
+        const std::optional<std::string> name = rs.Value(t.playerColumn);
+        if (id && *id == team && name && *name == player) return position;
+    }
+    return std::nullopt;
+}
+
+// The rows of one table that the trade moves, all found before anything is written, so a
+// row moved by one side is never taken for a row of the other.
+Moves PlanTable(data::Database& db, const RosterTable& roster, const Give* const gives[2]) {
+    const tables::Table& t = roster.table();
+    if (!db.TableExists(t.name)) throw Refused("the data file has no table \"" + t.name + "\".");
+    data::Recordset rs = db.OpenTable(t.name);
+    if (const std::string missing = tables::MissingColumn(t, rs); !missing.empty())
+        throw Refused("the table \"" + t.name + "\" has no column \"" + missing + "\".");
+    if (rs.RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
+
+    Moves moves;
+    for (int s = 0; s < 2; ++s) {
+        const Give& give = *gives[s];
+        const Give& other = *gives[1 - s];
+        if (give.kind != roster.kind) continue;
+        const std::optional<long> row = FindRow(rs, t, give.team.id, give.player);
+        if (!row)
+            throw Refused("\"" + give.player + "\" is not a " + KindName(roster.kind) + " of \"" + give.team.name + "\" in \"" +
+                          t.name + "\".");
+        moves[*row] = &other.team;
+        // A player of the other kind comes back: the receiving team gives up an empty
+        // slot of this kind in exchange, so both keep their number of rows.
+        if (other.kind != give.kind && other.team.id != give.team.id) {
+            const std::optional<long> slot = FindRow(rs, t, other.team.id, kPlaceholder);
+            if (!slot)
+                throw Refused("\"" + other.team.name + "\" has no empty " + KindName(roster.kind) + " slot in \"" + t.name + "\".");
+            moves[*slot] = &give.team;
+        }
+    }
+    return moves;
+}
+
+// Gives the planned rows of one table their new team; nothing else of them changes.
+void MoveRows(data::Database& db, const tables::Table& t, const Moves& moves,
+              const std::function<void(const std::string&)>& afterRow) {
+    if (moves.empty()) return;
+    data::Recordset rs = db.OpenTable(t.name);
+    long position = 0;
+    for (auto next = moves.begin(); next != moves.end() && !rs.EOF_(); rs.MoveNext(), ++position) {
+        if (position != next->first) continue;
+        rs.Edit();
+        tables::GiveToTeam(t, rs, next->second->id, next->second->name);
+        rs.Update();
+        if (afterRow) afterRow(t.name);
+        ++next;
+    }
+}
+
+}  // namespace
+
+void Carry(data::Database& db, const Give& first, const Give& second,
+           const std::function<void(const std::string& table)>& afterRow) {
+    const Give* const gives[2] = {&first, &second};
+    // The transaction holds the file's write lock from the first read on, so the rows
+    // found are the rows written.
+    data::Database::Transaction tx = db.BeginTransaction();
+    std::vector<Moves> plan;
+    for (const RosterTable& t : kTables) plan.push_back(PlanTable(db, t, gives));
+    for (size_t k = 0; k < plan.size(); ++k) MoveRows(db, kTables[k].table(), plan[k], afterRow);
+    tx.Commit();
+}
+
+}  // namespace trade
