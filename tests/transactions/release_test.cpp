@@ -607,7 +607,7 @@ int ReleaseAllInChild(Program& app, const std::string& path, int killAt) {
     const pid_t child = fork();
     if (child == 0) {
         data::Database db = data::Database::Open(path);
-        WriteRoster(ReadRoster(db, "Bears", false), app.frmAway());
+        WriteRoster(ReadRoster(db, "Bears", false, RosterStore::columnNames()), app.frmAway());
         std::vector<release::Player> players;
         for (int i = 1; i <= 16; ++i) players.push_back({Kind::Skater, i});
         for (int g = 1; g <= 2; ++g) players.push_back({Kind::Goalie, g});
