@@ -162,9 +162,9 @@ void FrmReleasePlayer::release(Kind kind, int slot) {
     const bool skater = kind == Kind::Skater;
     ui::Label& label = skater ? lblName(slot) : lblNameG(slot);
     const std::string name = label.Caption;
-    if (MsgBox("Are you sure you want to release " + name + "?", ui::vbYesNo) != ui::vbYes) return;
-    // A label shows only a player of the last load who is still on the team.
+    // Only a player of the last load, who is still on the team, is shown.
     if (!work.loaded || slot > (skater ? work.skaters : work.goalies)) return;
+    if (MsgBox("Are you sure you want to release " + name + "?", ui::vbYesNo) != ui::vbYes) return;
     std::vector<std::optional<release::Line>> lines;
     if (!carry({{kind, slot}}, false, lines)) return;
     stage(lines.front().value_or(release::Line{}));

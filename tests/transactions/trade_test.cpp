@@ -21,43 +21,17 @@
 
 namespace {
 
+using league_test::Diff;
 using league_test::LeagueFile;
+using league_test::Snapshot;
 using league_test::Sql;
+using league_test::Take;
 using Strings = std::vector<std::string>;
 
 constexpr ui::Color kGrey = 0xE0E0E0;
 
-// Every row of every table of a file, as text ("<Null>" for Null), in table order.
-using Row = std::map<std::string, std::string>;
-using Snapshot = std::map<std::string, std::vector<Row>>;
-Snapshot Take(const std::string& path) {
-    data::Database db = data::Database::Open(path);
-    Snapshot s;
-    for (const std::string& table : db.TableNames()) {
-        std::vector<Row>& rows = s[table];
-        for (data::Recordset rs = db.OpenTable(table); !rs.EOF_(); rs.MoveNext()) {
-            Row r;
-            for (const std::string& c : rs.ColumnNames()) r[c] = rs.Value(c).value_or("<Null>");
-            rows.push_back(r);
-        }
-    }
-    return s;
-}
-
-// The rows that differ between two snapshots, each as "TABLE row N COLUMN: a / b".
-Strings Diff(const Snapshot& a, const Snapshot& b) {
-    Strings d;
-    for (const auto& [table, rows] : a) {
-        const std::vector<Row>& other = b.count(table) ? b.at(table) : std::vector<Row>{};
-        if (rows.size() != other.size()) d.push_back(table + " has " + std::to_string(rows.size()) + " / " + std::to_string(other.size()) + " rows");
-        for (size_t r = 0; r < rows.size() && r < other.size(); ++r)
-            for (const auto& [column, value] : rows[r])
-                if (other[r].count(column) == 0 || other[r].at(column) != value)
-                    d.push_back(table + " row " + std::to_string(r) + " " + column + ": " + value + " / " +
-                                (other[r].count(column) ? other[r].at(column) : "(none)"));
-    }
-    return d;
-}
+// Every row of every table of a file, as text.
+using Row = league_test::Texts;
 
 // Every team's real players in each roster table, as "ID NAME" in table order.
 Strings Rosters(const Snapshot& s) {
