@@ -20,10 +20,7 @@ public:
     explicit ResultRows(std::shared_ptr<const data::SortedResult> rows) : rows_(std::move(rows)) {}
     const std::vector<std::string>& fields() const override { return rows_->ColumnNames(); }
     long count() const override { return rows_->RecordCount(); }
-    const std::string* cell(long row, int field) const override {
-        const std::optional<std::string>& v = rows_->At(row, field).text;
-        return v ? &*v : nullptr;
-    }
+    std::optional<std::string_view> cell(long row, int field) const override { return rows_->View(row, field); }
 
 private:
     std::shared_ptr<const data::SortedResult> rows_;

@@ -298,20 +298,41 @@ bool ParseNumber(std::string_view text, ParsedNumber& out) {
     return true;
 }
 
-std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col) {
+bool AppendColumnText(sqlite3_stmt* stmt, int col, TextBuffer& out, double& number, bool& isNumber) {
+    isNumber = false;
     switch (sqlite3_column_type(stmt, col)) {
     case SQLITE_NULL:
-        return std::nullopt;
-    case SQLITE_INTEGER:
-        return std::to_string(sqlite3_column_int64(stmt, col));
-    case SQLITE_FLOAT:
-        return rt::CStr(sqlite3_column_double(stmt, col));
+        return false;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, col);
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.Append(buf, static_cast<size_t>(r.ptr - buf));
+        number = static_cast<double>(v);
+        isNumber = true;
+        return true;
+    }
+    case SQLITE_FLOAT: {
+        number = sqlite3_column_double(stmt, col);
+        isNumber = true;
+        const std::string s = rt::CStr(number);
+        out.Append(s.data(), s.size());
+        return true;
+    }
     default: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-        int n = sqlite3_column_bytes(stmt, col);
-        return std::string(p ? p : "", static_cast<size_t>(n));
+        if (p) out.Append(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
+        return true;
     }
     }
+}
+
+std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col) {
+    TextBuffer text;
+    double number = 0;
+    bool isNumber = false;
+    if (!AppendColumnText(stmt, col, text, number, isNumber)) return std::nullopt;
+    return text.size() ? std::string(text.data(), text.size()) : std::string();
 }
 
 bool AppendValueText(sqlite3_value* v, TextBuffer& out) {

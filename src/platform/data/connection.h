@@ -122,6 +122,10 @@ bool ParseNumber(std::string_view text, ParsedNumber& out);
 // in decimal ("12"), a real number in its shortest form of up to 15 digits ("0.29"), a
 // text as it is; std::nullopt for Null.
 std::optional<std::string> ColumnValue(sqlite3_stmt* stmt, int col);
+class TextBuffer;
+// Appends the same text of result column `col` to `out`; false (nothing appended) for Null.
+// A stored number also gives its value in `number`, and sets `isNumber`.
+bool AppendColumnText(sqlite3_stmt* stmt, int col, TextBuffer& out, double& number, bool& isNumber);
 // Texts laid end to end (a recordset's page). Plainer than std::string's append, which
 // costs more than the copy itself for the many short values of a page.
 class TextBuffer {
@@ -133,6 +137,12 @@ public:
         if (bytes_.size() - size_ < n) bytes_.resize(std::max(2 * bytes_.size(), size_ + n));
         if (n != 0) std::memcpy(bytes_.data() + size_, p, n);
         size_ += n;
+    }
+    // The texts, handed over; the buffer is empty afterwards.
+    std::vector<char> take() {
+        bytes_.resize(size_);
+        size_ = 0;
+        return std::move(bytes_);
     }
     void swap(TextBuffer& o) noexcept {
         bytes_.swap(o.bytes_);

@@ -315,8 +315,9 @@ void Database::Execute(std::string_view statement) {
 
 namespace {
 
-// Every row of the statement's result, with each column's number-or-text nature.
-SortedResult ReadResult(const Connection& c, const std::string& sql, const std::string& action) {
+// Every row of the statement's result, with each column's number-or-text nature; `rows`
+// is how many to make room for.
+SortedResult ReadResult(const Connection& c, const std::string& sql, const std::string& action, long rows) {
     Statement s(c, sql, action);
     const int n = sqlite3_column_count(s.get());
     std::vector<std::string> columns;
@@ -327,23 +328,22 @@ SortedResult ReadResult(const Connection& c, const std::string& sql, const std::
         declared.push_back(decl ? (detail::KindFromDeclType(decl) == detail::ColumnKind::Number ? 1 : 0)
                                 : -1);
     }
-    std::vector<std::vector<SortedResult::Cell>> rows;
+    std::vector<SortedResult::Cell> cells;
+    cells.reserve(static_cast<size_t>(std::max(rows, 0L)) * static_cast<size_t>(n));
+    detail::TextBuffer texts;
     std::vector<bool> allNumbers(static_cast<size_t>(n), true);
     try {
         while (s.Step()) {
-            std::vector<SortedResult::Cell> row(static_cast<size_t>(n));
             for (int k = 0; k < n; ++k) {
-                SortedResult::Cell& cell = row[static_cast<size_t>(k)];
-                const int type = sqlite3_column_type(s.get(), k);
-                cell.text = detail::ColumnValue(s.get(), k);
-                if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                    cell.isNumber = true;
-                    cell.number = sqlite3_column_double(s.get(), k);
-                } else if (type != SQLITE_NULL) {
-                    allNumbers[static_cast<size_t>(k)] = false;
-                }
+                SortedResult::Cell& cell = cells.emplace_back();
+                const size_t start = texts.size();
+                if (!detail::AppendColumnText(s.get(), k, texts, cell.number, cell.isNumber)) continue;
+                if (texts.size() > UINT32_MAX)
+                    throw Error(errc::kGeneric, "The statistics are too large to hold in memory.", c.fileName);
+                cell.offset = static_cast<uint32_t>(start);
+                cell.length = static_cast<int32_t>(texts.size() - start);
+                if (!cell.isNumber) allNumbers[static_cast<size_t>(k)] = false;
             }
-            rows.push_back(std::move(row));
         }
     } catch (...) {
         s.Reset();
@@ -355,7 +355,7 @@ SortedResult ReadResult(const Connection& c, const std::string& sql, const std::
         numeric[static_cast<size_t>(k)] =
             declared[static_cast<size_t>(k)] == 1 ||
             (declared[static_cast<size_t>(k)] == -1 && allNumbers[static_cast<size_t>(k)]);
-    return SortedResult(std::move(columns), std::move(numeric), std::move(rows));
+    return SortedResult(std::move(columns), std::move(numeric), std::move(cells), texts.take());
 }
 
 }  // namespace
@@ -383,14 +383,20 @@ SortedResult Database::Query(GridQuery query, std::string_view orderBy, SortOrde
                     "The table " + QuoteIdent(info.name) + " has no column " +
                         QuoteIdent(known->name) + ", by which the statistics are ordered.",
                     c.fileName);
-    // Jet compared texts without regard to case; rows with equal keys stay in table order.
-    const char* direction = order == SortOrder::Ascending ? " ASC" : " DESC";
-    const std::string sql = "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY " +
-                            QuoteIdent(info.columns[static_cast<size_t>(k)]) + " COLLATE NOCASE" +
-                            direction + ", rowid ASC";
-    return ReadResult(c, sql,
-                      "reading " + QuoteIdent(info.name) + " in the order of " +
-                          QuoteIdent(info.columns[static_cast<size_t>(k)]));
+    // Read in table order and put in order here, as a re-sort does: texts without regard to
+    // case, as Jet compared them, and equal keys in table order. The engine's ORDER BY would
+    // give the same order at the cost of copying every row once more through its sorter.
+    const std::string& column = info.columns[static_cast<size_t>(k)];
+    const std::string action = "reading " + QuoteIdent(info.name) + " in the order of " + QuoteIdent(column);
+    long count = 0;
+    {
+        Statement n(c, "SELECT count(*) FROM " + QuoteIdent(info.name), action);
+        if (n.Step()) count = static_cast<long>(sqlite3_column_int64(n.get(), 0));
+        n.Reset();
+    }
+    SortedResult rows = ReadResult(c, "SELECT * FROM " + QuoteIdent(info.name) + " ORDER BY rowid", action, count);
+    rows.order(static_cast<size_t>(rows.ColumnIndex(column)), order == SortOrder::Ascending);
+    return rows;
 }
 
 // ---- Transactions -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "platform/runtime/basic.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "platform/data/connection.h"
@@ -9,35 +10,34 @@
 
 namespace data {
 
-std::string_view GridQueryText(GridQuery query) {
-    switch (query) {
-    case GridQuery::TeamStats:
-        return "SELECT * FROM TEAMSTATS ORDER BY TEAMNAME ASC";
-    case GridQuery::SkaterStats:
-        return "SELECT * FROM SKATERSTATS ORDER BY TEAM ASC";
-    case GridQuery::GoalieStats:
-        return "SELECT * FROM GOALIESTATS ORDER BY TEAM ASC";
-    }
-    return {};
+namespace {
+
+struct GridQueryDef {
+    std::string_view text, table;
+};
+
+const GridQueryDef& Def(GridQuery query) {
+    static const GridQueryDef defs[] = {
+        {"SELECT * FROM TEAMSTATS ORDER BY TEAMNAME ASC", "TEAMSTATS"},
+        {"SELECT * FROM SKATERSTATS ORDER BY TEAM ASC", "SKATERSTATS"},
+        {"SELECT * FROM GOALIESTATS ORDER BY TEAM ASC", "GOALIESTATS"},
+    };
+    const auto k = static_cast<size_t>(query);
+    if (k >= std::size(defs)) throw Error(errc::kSyntax, "No such statistics grid.", "");
+    return defs[k];
 }
 
-std::string_view GridQueryTable(GridQuery query) {
-    switch (query) {
-    case GridQuery::TeamStats:
-        return "TEAMSTATS";
-    case GridQuery::SkaterStats:
-        return "SKATERSTATS";
-    case GridQuery::GoalieStats:
-        return "GOALIESTATS";
-    }
-    throw Error(errc::kSyntax, "No such statistics grid.", "");
-}
+}  // namespace
+
+std::string_view GridQueryText(GridQuery query) { return Def(query).text; }
+std::string_view GridQueryTable(GridQuery query) { return Def(query).table; }
 
 SortedResult::SortedResult(std::vector<std::string> columns, std::vector<bool> numericColumns,
-                           std::vector<std::vector<Cell>> rows)
-    : columns_(std::move(columns)), numeric_(std::move(numericColumns)), rows_(std::move(rows)) {
+                           std::vector<Cell> cells, std::vector<char> texts)
+    : columns_(std::move(columns)), numeric_(std::move(numericColumns)), cells_(std::move(cells)),
+      texts_(std::move(texts)) {
     numeric_.resize(columns_.size(), false);
-    order_.resize(rows_.size());
+    order_.resize(columns_.empty() ? 0 : cells_.size() / columns_.size());
     std::iota(order_.begin(), order_.end(), 0L);
 }
 
@@ -68,14 +68,22 @@ const SortedResult::Cell& SortedResult::At(long row, int column) const {
         throw Error(errc::kColumnNotFound,
                     "The statistics result has no column number " + std::to_string(column) + ".",
                     "");
-    return rows_[static_cast<size_t>(order_[static_cast<size_t>(row)])][static_cast<size_t>(column)];
+    return cells_[static_cast<size_t>(order_[static_cast<size_t>(row)]) * columns_.size() + static_cast<size_t>(column)];
 }
 
+std::optional<std::string_view> SortedResult::TextOf(const Cell& c) const {
+    if (c.length < 0) return std::nullopt;
+    return std::string_view(texts_.data() + c.offset, static_cast<size_t>(c.length));
+}
+
+std::optional<std::string_view> SortedResult::View(long row, int column) const { return TextOf(At(row, column)); }
+
 std::optional<std::string> SortedResult::Value(long row, std::string_view column) const {
-    return At(row, ColumnIndex(column)).text;
+    return Value(row, ColumnIndex(column));
 }
 std::optional<std::string> SortedResult::Value(long row, int column) const {
-    return At(row, column).text;
+    const std::optional<std::string_view> v = View(row, column);
+    return v ? std::optional<std::string>(std::string(*v)) : std::nullopt;
 }
 std::string SortedResult::Text(long row, std::string_view column) const {
     return Value(row, column).value_or(std::string());
@@ -86,29 +94,47 @@ std::string SortedResult::Text(long row, int column) const {
 
 void SortedResult::Sort(std::string_view column, bool ascending) {
     const size_t c = static_cast<size_t>(ColumnIndex(column));
-    const bool numeric = numeric_[c];
-    // The order of two cells, ascending: Null, then (in a number column) numbers by value,
-    // then texts ignoring case.
-    auto rank = [numeric](const Cell& x) {
-        if (!x.text) return 0;
-        if (numeric && x.isNumber) return 1;
-        return 2;
+    order(c, ascending);
+    sortClause_ = columns_[c] + (ascending ? " ASC" : " DESC");
+}
+
+void SortedResult::order(size_t c, bool ascending) {
+    // Each row's key, read once into one block: ascending, Null first, then (in a number
+    // column) numbers by value, then texts ignoring case (compared lowered, byte by byte).
+    struct Key {
+        int rank;
+        double number;
+        std::string text;
     };
+    const bool numeric = numeric_[c];
+    const size_t width = columns_.size();
+    std::vector<Key> keys(order_.size());
+    for (size_t r = 0; r < keys.size(); ++r) {
+        const Cell& x = cells_[r * width + c];
+        Key& k = keys[r];
+        if (x.length < 0) {
+            k.rank = 0;
+        } else if (numeric && x.isNumber) {
+            k.rank = 1;
+            k.number = x.number;
+        } else {
+            k.rank = 2;
+            k.text = rt::LCase(*TextOf(x));
+        }
+    }
     // Ties go by the position read, so every sort is of the rows as read and equal values
     // keep that order both ways.
     auto before = [&](long a, long b) {
-        const Cell& x = rows_[static_cast<size_t>(a)][c];
-        const Cell& y = rows_[static_cast<size_t>(b)][c];
-        const int rx = rank(x), ry = rank(y);
+        const Key& x = keys[static_cast<size_t>(a)];
+        const Key& y = keys[static_cast<size_t>(b)];
         int cmp = 0;
-        if (rx != ry) cmp = rx < ry ? -1 : 1;
-        else if (rx == 1) cmp = x.number < y.number ? -1 : (y.number < x.number ? 1 : 0);
-        else if (rx == 2) cmp = rt::CompareNoCase(*x.text, *y.text);
+        if (x.rank != y.rank) cmp = x.rank < y.rank ? -1 : 1;
+        else if (x.rank == 1) cmp = x.number < y.number ? -1 : (y.number < x.number ? 1 : 0);
+        else if (x.rank == 2) cmp = x.text.compare(y.text);
         if (!ascending) cmp = -cmp;
         return cmp != 0 ? cmp < 0 : a < b;
     };
     std::sort(order_.begin(), order_.end(), before);
-    sortClause_ = columns_[c] + (ascending ? " ASC" : " DESC");
 }
 
 void SortedResult::SortBy(std::string_view clause) {

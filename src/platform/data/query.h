@@ -2,6 +2,7 @@
 // The read-only sorted queries of the statistics grids and their client-side
 // result, which the user re-sorts by one column without reading the file again (what the
 // original did with an ADO client-side static recordset).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,22 +31,26 @@ enum class SortOrder { Ascending, Descending };
 // the rows held; it never reads the file. Rows are numbered from 0.
 class SortedResult {
 public:
-    // One cell: its text and, for the sort, its number when the column holds numbers.
+    // One cell: where its text lies in the result's block of texts (length -1 for a Null)
+    // and, for the sort, its value when the stored value was a number.
     struct Cell {
-        std::optional<std::string> text;
+        uint32_t offset = 0;
+        int32_t length = -1;
         double number = 0;
-        bool isNumber = false;  // the stored value was a number
+        bool isNumber = false;
     };
 
     SortedResult() = default;
-    SortedResult(std::vector<std::string> columns, std::vector<bool> numericColumns,
-                 std::vector<std::vector<Cell>> rows);
+    // The cells row by row, each row one cell per column, in the order read; `texts` holds
+    // every cell's text end to end.
+    SortedResult(std::vector<std::string> columns, std::vector<bool> numericColumns, std::vector<Cell> cells,
+                 std::vector<char> texts);
 
     // The column names, in the order of the query (for SELECT *, the table's physical order).
     const std::vector<std::string>& ColumnNames() const { return columns_; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     // The number of rows read.
-    long RecordCount() const { return static_cast<long>(rows_.size()); }
+    long RecordCount() const { return static_cast<long>(order_.size()); }
     // The position of a column by name, ignoring case; throws Error kColumnNotFound.
     int ColumnIndex(std::string_view column) const;
     bool HasColumn(std::string_view column) const;
@@ -60,8 +65,8 @@ public:
     // Value with Null read as "".
     std::string Text(long row, std::string_view column) const;
     std::string Text(long row, int column) const;
-    // The cell itself, read in place. Throws as Value does.
-    const Cell& At(long row, int column) const;
+    // The text itself, read in place; std::nullopt for Null. Throws as Value does.
+    std::optional<std::string_view> View(long row, int column) const;
 
     // Puts the rows in ascending or descending order of one column, by the column's type:
     // numbers as numbers, texts as texts ignoring case; Null first when ascending, last when
@@ -77,10 +82,17 @@ public:
     const std::string& SortClause() const { return sortClause_; }
 
 private:
+    friend class Database;  // puts the rows read in the query's order
+    void order(size_t column, bool ascending);
+    const Cell& At(long row, int column) const;
+    std::optional<std::string_view> TextOf(const Cell& c) const;
     std::vector<std::string> columns_;
     std::vector<bool> numeric_;
-    std::vector<std::vector<Cell>> rows_;  // in the order read, never moved
-    std::vector<long> order_;              // row k shows rows_[order_[k]]
+    // Row r of the order read is cells_[r * columns .. ]: the cells are never moved, a sort
+    // orders the rows' numbers (row k shows order_[k]).
+    std::vector<Cell> cells_;
+    std::vector<char> texts_;
+    std::vector<long> order_;
     std::string sortClause_;
 };
 

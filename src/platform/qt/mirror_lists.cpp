@@ -260,8 +260,8 @@ public:
         if (role != Qt::DisplayRole || !i.isValid() || i.row() >= count_) return {};
         const int field = fieldOf_[static_cast<size_t>(i.column())];
         if (field < 0) return QString();
-        const std::string* v = rows_->cell(i.row(), field);
-        return v ? qs(*v) : QString();
+        const std::optional<std::string_view> v = rows_->cell(i.row(), field);
+        return v ? QString::fromUtf8(v->data(), static_cast<qsizetype>(v->size())) : QString();
     }
     // Cells can be selected but never edited: the grid only shows its rows.
     Qt::ItemFlags flags(const QModelIndex& i) const override {

@@ -313,10 +313,10 @@ public:
         : fields_(std::move(fields)), rows_(std::move(rows)) {}
     const std::vector<std::string>& fields() const override { return fields_; }
     long count() const override { return static_cast<long>(rows_.size()); }
-    const std::string* cell(long row, int field) const override {
+    std::optional<std::string_view> cell(long row, int field) const override {
         const auto& r = rows_[static_cast<size_t>(row)];
-        if (field >= static_cast<int>(r.size()) || !r[static_cast<size_t>(field)]) return nullptr;
-        return &*r[static_cast<size_t>(field)];
+        if (field >= static_cast<int>(r.size()) || !r[static_cast<size_t>(field)]) return std::nullopt;
+        return *r[static_cast<size_t>(field)];
     }
 
 private:
@@ -363,8 +363,8 @@ int DataGrid::FieldIndex(int column) const {
 std::string DataGrid::CellText(long row, int column) const {
     const int field = FieldIndex(column);
     if (field < 0 || row < 0 || row >= rows_->count()) return "";
-    const std::string* v = rows_->cell(row, field);
-    return v ? *v : std::string();
+    const std::optional<std::string_view> v = rows_->cell(row, field);
+    return v ? std::string(*v) : std::string();
 }
 
 void DataGrid::userHeadClick(int column) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -321,8 +322,8 @@ public:
     // The field names, in the order cell() numbers them.
     virtual const std::vector<std::string>& fields() const = 0;
     virtual long count() const = 0;
-    // The text of field `field` in row `row` (both in range); nullptr for a Null.
-    virtual const std::string* cell(long row, int field) const = 0;
+    // The text of field `field` in row `row` (both in range); std::nullopt for a Null.
+    virtual std::optional<std::string_view> cell(long row, int field) const = 0;
 };
 
 struct DataGridProps {

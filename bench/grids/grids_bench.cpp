@@ -1,0 +1,98 @@
+// The skater grid on the largest table the schema allows (32,767 rows): opening the file
+// (read, count, bind) and a header click that re-sorts, in the model alone and synced into
+// the Qt table view and painted; and scrolling the view a page at a time. Each is what one
+// click of the user costs; the targets are well under 100 ms a click and a page well under
+// a frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
+#include <cstdlib>
+
+#include "app/program.h"
+#include "grid_bench_common.h"
+#include "platform/qt/qt_host.h"
+#include "platform/ui/headless_host.h"
+#include "seasonstats/frm_sort_skaters.h"
+
+namespace {
+
+// The skater grid shown on a host (headless, or Qt offscreen), the big file opened in it
+// when asked.
+template <class Host>
+struct Shown {
+    explicit Shown(bool open) : w(grid_bench::ShowGrid(app, Prepared())) {
+        if (open) grid_bench::OpenFile(w, "Big.mdb");
+        QCoreApplication::processEvents();
+    }
+    static std::string Prepared() {
+        const std::string dir = grid_bench::Folder();
+        grid_bench::BigFile(dir);
+        return dir;
+    }
+    QTableView* table() { return host.widgetOf(w.DataGrid1)->template findChild<QTableView*>(); }
+    Host host;
+    Program app{host};
+    FrmSortSkaters& w;
+};
+
+void OpenInTheModel(benchmark::State& state) {
+    Shown<ui::HeadlessHost> g(false);
+    for (auto _ : state) grid_bench::OpenFile(g.w, "Big.mdb");
+    state.SetItemsProcessed(state.iterations() * g.w.DataGrid1.RowCount());
+}
+BENCHMARK(OpenInTheModel)->Unit(benchmark::kMillisecond);
+
+// Arg: the column clicked (PTS, a number; PLAYER, a text). Each click turns the order.
+void HeaderClickInTheModel(benchmark::State& state) {
+    Shown<ui::HeadlessHost> g(true);
+    for (auto _ : state) g.w.DataGrid1.userHeadClick(static_cast<int>(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * g.w.DataGrid1.RowCount());
+}
+BENCHMARK(HeaderClickInTheModel)->Arg(grid_bench::kPtsColumn)->Arg(grid_bench::kPlayerColumn)->Unit(benchmark::kMillisecond);
+
+void OpenThroughQt(benchmark::State& state) {
+    Shown<rkqt::QtHost> g(false);
+    for (auto _ : state) {
+        grid_bench::OpenFile(g.w, "Big.mdb");
+        g.table()->viewport()->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * g.w.DataGrid1.RowCount());
+}
+BENCHMARK(OpenThroughQt)->Unit(benchmark::kMillisecond);
+
+void HeaderClickThroughQt(benchmark::State& state) {
+    Shown<rkqt::QtHost> g(true);
+    QTableView* table = g.table();
+    for (auto _ : state) {
+        g.w.DataGrid1.userHeadClick(static_cast<int>(state.range(0)));
+        table->viewport()->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * g.w.DataGrid1.RowCount());
+}
+BENCHMARK(HeaderClickThroughQt)->Arg(grid_bench::kPtsColumn)->Arg(grid_bench::kPlayerColumn)->Unit(benchmark::kMillisecond);
+
+// One page down (back to the top at the end) and the view painted.
+void ScrollAPage(benchmark::State& state) {
+    Shown<rkqt::QtHost> g(true);
+    QTableView* table = g.table();
+    QScrollBar* bar = table->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        table->viewport()->repaint();
+    }
+}
+BENCHMARK(ScrollAPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qargc = 1;
+    QApplication qapp(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
