@@ -9,7 +9,7 @@
 #include "postgame/report_files.h"
 #include "seasonstats/frm_results.h"
 #include "shell/frm_main.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 
 namespace {
 

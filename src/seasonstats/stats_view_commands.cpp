@@ -8,7 +8,7 @@
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_stats_view.h"
 #include "seasonstats/team_stats_html.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 #include "teamtools/frm_save_db.h"
 
 namespace {

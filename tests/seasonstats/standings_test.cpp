@@ -14,7 +14,7 @@
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_standings.h"
 #include "shell/frm_main.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 #include "support/program_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "postgame/league_file.h"
 #include "season_file.h"
 #include "seasonstats/frm_results.h"
-#include "shell/printer_orientation.h"
+#include "services/printer_orientation.h"
 #include "stats_view_fixture.h"
 #include "teamtools/frm_save_db.h"
 
