@@ -36,6 +36,27 @@ QImage Keep(QWidget* window, const std::string& name) {
     return image;
 }
 
+// The program folder a test's program runs in, for the test's length.
+struct ProgramFolderFor {
+    testing_support::TempFolder folder;
+    std::string saved = files::ProgramFolder();
+    ProgramFolderFor() {
+        files::SetProgramFolder(folder.path());
+        fs::copy(fs::path(testing_support::ProgramDir()) / "FAC_Data.txt", folder.file("FAC_Data.txt"));
+    }
+    ~ProgramFolderFor() { files::SetProgramFolder(saved); }
+};
+
+// Prints go to PDF files; the one box a test sees says so.
+void PrintToFiles(rkqt::QtHost& host) {
+    host.printToFile = true;
+    host.answerMessageBox = [](QMessageBox& box) -> QAbstractButton* {
+        if (!box.text().contains("The printout was saved as a PDF file"))
+            ADD_FAILURE() << "Unexpected message box: " << box.text().toStdString();
+        return box.buttons().value(0);
+    };
+}
+
 int IndexOf(const std::vector<std::string>& items, const std::string& item) {
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == item) return static_cast<int>(i);
@@ -44,21 +65,13 @@ int IndexOf(const std::vector<std::string>& items, const std::string& item) {
 
 TEST(SeasonLook, TheViewerShowsATeamPrintsAndListsItsResultsThroughTheQtHost) {
     qt_testing::qtApp();
-    testing_support::TempFolder folder;
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(folder.path());
+    ProgramFolderFor program;
+    testing_support::TempFolder& folder = program.folder;
     season_test::MakeFile(folder.file("League.mdb"), {season_test::HarborCity(), season_test::Northfield()}, true,
                           {{"1", "at Northfield", "W", "4-2"}, {"1", "Northfield", "T", "2-2"}});
-    fs::copy(fs::path(testing_support::ProgramDir()) / "FAC_Data.txt", folder.file("FAC_Data.txt"));
     {
         rkqt::QtHost host;
-        host.printToFile = true;
-        // The one box: the printout went to a PDF file, there being no printer here.
-        host.answerMessageBox = [](QMessageBox& box) -> QAbstractButton* {
-            if (!box.text().contains("The printout was saved as a PDF file"))
-                ADD_FAILURE() << "Unexpected message box: " << box.text().toStdString();
-            return box.buttons().value(0);
-        };
+        PrintToFiles(host);
         Program app(host);
         app.dispatch([&] { app.frmMain().Show(); });
         app.frmMain().mnuStats.userClick();
@@ -117,16 +130,13 @@ TEST(SeasonLook, TheViewerShowsATeamPrintsAndListsItsResultsThroughTheQtHost) {
             for (ui::Form* f : app.forms()) f->Hide();
         });
     }
-    files::SetProgramFolder(saved);
 }
 
 TEST(SeasonLook, TheStandingsShowTheirDivisionsAndATeamsResultsThroughTheQtHost) {
     qt_testing::qtApp();
-    testing_support::TempFolder folder;
-    const std::string saved = files::ProgramFolder();
-    files::SetProgramFolder(folder.path());
+    ProgramFolderFor program;
+    testing_support::TempFolder& folder = program.folder;
     fs::copy(fs::path(testing_support::ProgramDir()) / "pictures", folder.file("pictures"), fs::copy_options::recursive);
-    fs::copy(fs::path(testing_support::ProgramDir()) / "FAC_Data.txt", folder.file("FAC_Data.txt"));
     std::vector<season_test::Team> teams;
     const char* names[] = {"Harborview Herons", "Pinecrest Jacks", "Saltmarsh Otters", "Ironvale Smelters",
                            "Redwater Rapids",   "Frostford Owls",  "Kestrel Mariners", "Granite Badgers"};
@@ -137,12 +147,7 @@ TEST(SeasonLook, TheStandingsShowTheirDivisionsAndATeamsResultsThroughTheQtHost)
     season_test::MakeFile(folder.file("League.mdb"), teams, true, {{"8", "at Harborview Herons", "W", "3-1"}});
     {
         rkqt::QtHost host;
-        host.printToFile = true;
-        host.answerMessageBox = [](QMessageBox& box) -> QAbstractButton* {
-            if (!box.text().contains("The printout was saved as a PDF file"))
-                ADD_FAILURE() << "Unexpected message box: " << box.text().toStdString();
-            return box.buttons().value(0);
-        };
+        PrintToFiles(host);
         Program app(host);
         app.dispatch([&] { app.frmMain().Show(); });
         app.frmMain().mnuStandings.userClick();
@@ -175,7 +180,6 @@ TEST(SeasonLook, TheStandingsShowTheirDivisionsAndATeamsResultsThroughTheQtHost)
             for (ui::Form* f : app.forms()) f->Hide();
         });
     }
-    files::SetProgramFolder(saved);
 }
 
 }  // namespace

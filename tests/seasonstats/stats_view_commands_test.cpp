@@ -90,6 +90,12 @@ protected:
     void SetUp() override {
         MakeFile(file("League.mdb"), {Full("1", "Harbor City", "Al"), Full("2", "Northfield", "Ned")}, true, kResults);
     }
+    // A clear confirmed and completed.
+    void clear(ui::MenuItem& item, const std::string& question) {
+        host.expectMsgBox(question, ui::vbYes);
+        host.expectMsgBox("Stats Reset Complete");
+        item.userClick();
+    }
     FrmStatsView& shown(const std::string& team = "Harbor City") {
         FrmStatsView& v = open();
         chooseFile(v, "League.mdb");
@@ -186,12 +192,8 @@ TEST_F(StatsViewCommands, ClearingTheFileZeroesEveryRowPlaceholdersTooAndEmpties
     for (int g = 1; g <= 3; ++g) EXPECT_EQ(Goalie(v, g), "|||||||||||||") << g;
 
     // Both clears again: nothing left to delete, and both complete.
-    host.expectMsgBox("Are you sure you want to clear the entire", ui::vbYes);
-    host.expectMsgBox("Stats Reset Complete");
-    v.mnuClearAll.userClick();
-    host.expectMsgBox("Are you sure you want to clear the statistics for Northfield?", ui::vbYes);
-    host.expectMsgBox("Stats Reset Complete");
-    v.mnuClear.userClick();
+    clear(v.mnuClearAll, "Are you sure you want to clear the entire");
+    clear(v.mnuClear, "Are you sure you want to clear the statistics for Northfield?");
     EXPECT_EQ(postgame_test::Changed(after, postgame_test::Take(file("League.mdb"))), Strings{});
     host.expectMsgBox("No Records Found");
     v.mnuResults.userClick();
@@ -213,12 +215,8 @@ TEST_F(StatsViewCommands, ClearsCompleteOnAFileWithoutResultsAndNoChangesNothing
     EXPECT_EQ(Record(v) + Skater(v, 1) + Goalie(v, 1) + Totals(v), shownBefore);
     EXPECT_EQ(Rows(postgame_test::Take(file("Fresh.mdb")), "TEAMSTATS"), Rows(before, "TEAMSTATS"));
 
-    host.expectMsgBox("Are you sure", ui::vbYes);
-    host.expectMsgBox("Stats Reset Complete");
-    v.mnuClear.userClick();
-    host.expectMsgBox("Are you sure", ui::vbYes);
-    host.expectMsgBox("Stats Reset Complete");
-    v.mnuClearAll.userClick();
+    clear(v.mnuClear, "Are you sure");
+    clear(v.mnuClearAll, "Are you sure");
     data::Database db = data::Database::Open(file("Fresh.mdb"));
     EXPECT_FALSE(db.TableExists("RESULTS"));
 }
