@@ -61,6 +61,8 @@ protected:
         return why;
     }
     size_t boxesSeen_ = 0;
+    double saveSeconds_ = 0;  // spent saving and checking the saved rows
+    std::map<std::string, autoplay::LeagueRows> rows_;  // each copy's rows after its last save
 
     // New Game, the first two teams, both lineup sheets typed in, "Drop the Puck!".
     void dropThePuck(uint64_t seed) {
@@ -283,7 +285,10 @@ protected:
         if (std::string why = brokenAtTheEnd(); !why.empty()) return score + ": " + why;
         std::printf("seed %llu: %d steps, %s, slowest %s %.2f ms\n", static_cast<unsigned long long>(seed), steps,
                     score.c_str(), slowestStep.c_str(), slowest);
-        if (std::string why = save(seed % 3 ? kFileA : kFileB); !why.empty()) return "the save: " + why;
+        const auto saveStart = std::chrono::steady_clock::now();
+        const std::string saved = save(seed % 3 ? kFileA : kFileB);
+        saveSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - saveStart).count();
+        if (!saved.empty()) return "the save: " + saved;
         // "Main Menu": the game's windows go and the next game starts from the menu, with
         // nothing of this one left behind.
         app().frmGameOver().mnuExit.userClick();
@@ -302,11 +307,16 @@ protected:
         if (std::string why = autoplay::StartSave(app()); !why.empty()) return why;
         for (Side s : {Side::Away, Side::Home}) {
             const std::string file = s == Side::Away ? kFileA : homeFile;
-            const autoplay::LeagueRows before = autoplay::ReadLeague(folder() + "/" + file);
+            // Nothing but the saves writes the copies: the rows read after one save are
+            // those the next one starts from.
+            auto known = rows_.find(file);
+            if (known == rows_.end()) known = rows_.emplace(file, autoplay::ReadLeague(folder() + "/" + file)).first;
             if (std::string why = autoplay::SaveTeam(app(), s, file); !why.empty()) return why;
             if (std::string why = unlistedBoxes(); !why.empty()) return why;
-            const autoplay::LeagueRows after = autoplay::ReadLeague(folder() + "/" + file);
-            if (std::string why = autoplay::CheckSave(app(), s, before, after); !why.empty()) return file + ": " + why;
+            autoplay::LeagueRows after = autoplay::ReadLeague(folder() + "/" + file);
+            const std::string why = autoplay::CheckSave(app(), s, known->second, after);
+            known->second = std::move(after);
+            if (!why.empty()) return file + ": " + why;
         }
         return "";
     }
@@ -410,14 +420,15 @@ TEST_P(AutoplayGames, GamesPlayedClickByClickKeepEveryInvariantAndSaveExactlyThe
         failed.push_back(seed);
         // The next seed starts on a program of its own, as the failed game left it anywhere.
         app_.reset();
+        rows_.clear();
         app_ = std::make_unique<Program>(host);
         boxesSeen_ = host.boxes().size();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string list;
     for (uint64_t seed : failed) list += " " + std::to_string(seed);
-    std::printf("batch %d: %zu games in %.1f s; failed seeds:%s\n", GetParam(), seeds.size(), seconds,
-                list.empty() ? " none" : list.c_str());
+    std::printf("batch %d: %zu games in %.1f s (saves %.1f s); failed seeds:%s\n", GetParam(), seeds.size(), seconds,
+                saveSeconds_, list.empty() ? " none" : list.c_str());
     std::string counts;
     for (const auto& [kind, n] : kinds) counts += " " + kind + " " + std::to_string(n) + ",";
     std::printf("batch %d choices:%s\n", GetParam(), counts.c_str());
