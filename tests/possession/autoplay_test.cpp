@@ -106,7 +106,10 @@ protected:
         return minutes;
     }
 
-    static bool ClockTime(const std::string& t) { return std::regex_match(t, std::regex(R"(\d{1,2}:\d\d)")); }
+    static bool ClockTime(const std::string& t) {
+        static const std::regex clock(R"(\d{1,2}:\d\d)");
+        return std::regex_match(t, clock);
+    }
 
     // What must hold after every step; a message names what broke.
     std::string broken(const std::string& step, const std::string& period, int clockBefore, size_t logBefore) {
