@@ -1,5 +1,6 @@
 // Whole games played by the autoplay driver from the main menu on the sample league and
-// the program's own card file, checking after every step what must always hold.
+// the program's own card file, checking after every step what must always hold, then saved
+// through the save windows into copies of the league, checking every row of the copies.
 #include <gtest/gtest.h>
 
 #include <chrono>
