@@ -8,6 +8,10 @@
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
 #include "game/shootout/frm_shootout.h"
+#include "league/selection_driver.h"
+#include "postgame/frm_game_over.h"
+#include "postgame/frm_save_stats.h"
+#include "postgame/frm_stars.h"
 #include "platform/runtime/basic.h"
 
 namespace autoplay {
@@ -162,9 +166,17 @@ std::vector<Driver::Choice> Driver::collect() {
             }
         }
     }
-    // A read-out no row holds leaves the user to choose among them all.
+    // The read-out's number names the goalie's result: a lit row must hold it. When none
+    // does, the board lit the wrong rows (or none of the right one), and no result is
+    // clicked in its place.
     v.insert(v.end(), results.begin(), results.end());
-    if (results.empty()) v.insert(v.end(), held.begin(), held.end());
+    if (readOut && results.empty() && !held.empty()) {
+        fault_ = "the read-out " + line1 + " falls in no lit row of the goalie's card (lit:";
+        for (const Choice& c : held) fault_ += " " + c.name;
+        fault_ += ")";
+        return {};
+    }
+    v.insert(v.end(), held.begin(), held.end());
     if (checking) {
         v.push_back({&g.cmdFO, "FO"});
         return v;
@@ -235,8 +247,19 @@ std::vector<std::string> Driver::choices() {
     return names;
 }
 
+// The kind of a choice, the same for both teams: "lblPassAway(3)" is "lblPass", "lblGoalH(1)"
+// is "lblGoal".
+std::string Driver::Kind(const std::string& name) {
+    std::string k = name.substr(0, name.find('('));
+    for (const char* team : {"Away", "Home"})
+        if (const size_t at = k.find(team); at != std::string::npos) return k.erase(at, 4);
+    if (k.starts_with("lbl") && (k.back() == 'A' || k.back() == 'H')) k.pop_back();
+    return k;
+}
+
 void Driver::click(const Choice& c, std::string& done) {
     done = c.name;
+    ++kinds_[Kind(c.name)];
     FrmGame& g = app_.frmGame();
     if (c.control == &g.cmdFO) called_.clear();
     const bool check = c.name.starts_with("lblPen") || c.name.starts_with("lblGoaliePen");
@@ -248,6 +271,7 @@ void Driver::click(const Choice& c, std::string& done) {
 bool Driver::shootoutStep(FrmShootout& so, std::string& done) {
     if (so.decided()) {
         done = "Finished";
+        ++kinds_[done];
         so.mnuFinished.userClick();
         return true;
     }
@@ -266,12 +290,14 @@ bool Driver::step(std::string& done) {
     const bool decided = g.lblPeriod(0).Caption == "OT" && !g.scoresLevel();
     if (g.mnuEndGame.Visible && (decided || (g.cmdNextPeriod.Enabled && (overtimes_ >= 2 || random_() % 2)))) {
         done = "End Game";
+        ++kinds_[done];
         g.mnuEndGame.userClick();
         return true;
     }
     if (g.cmdNextPeriod.Enabled) {
         if (g.lblPeriod(0).Caption == "OT") ++overtimes_;
         done = "NEXT PERIOD";
+        ++kinds_[done];
         called_.clear();
         g.cmdNextPeriod.userClick();
         return true;
@@ -282,19 +308,44 @@ bool Driver::step(std::string& done) {
         const int p = WinnerPosition(g.lblCom(2).Caption);
         ui::Label& pass = g.side(winner).lblPass(p);
         done = pass.displayName();
+        ++kinds_["faceoff pass"];
         app_.dispatch([&] { g.side(winner).lblPass.Click(p); });
         return true;
     }
     std::vector<Choice> v = g.lblCom(1).Caption == "FACE OFF" ? std::vector<Choice>{} : collect();
+    if (!fault_.empty()) return false;
     if (v.empty()) {
         // A stoppage: the user faces off.
         done = "FO";
+        ++kinds_["FO at a stoppage"];
         called_.clear();
         g.cmdFO.userClick();
         return true;
     }
     click(v[random_() % v.size()], done);
     return true;
+}
+
+std::string StartSave(Program& app) {
+    if (!app.isLoaded<FrmGameOver>()) return "no game-over window";
+    app.frmStars().cmdClose.userClick();
+    app.frmGameOver().mnuSaveStats.userClick();
+    return app.frmSaveStatsV().Visible() ? "" : "no save window for the away team";
+}
+
+std::string SaveTeam(Program& app, Side side, const std::string& file) {
+    SaveStatsWindow& w = side == Side::Away ? static_cast<SaveStatsWindow&>(app.frmSaveStatsV())
+                                            : static_cast<SaveStatsWindow&>(app.frmSaveStatsH());
+    if (!w.Visible()) return "the save window " + w.Caption + " is not open";
+    const int file_ = league_test::IndexOf(w.filData.items(), file);
+    if (file_ < 0) return "no " + file + " in the save window's file list";
+    w.filData.userSelect(file_);
+    if (w.lstTeams.ListCount() != 1) return file + " lists " + std::to_string(w.lstTeams.ListCount()) + " teams";
+    w.lstTeams.userSelect(0);
+    w.cmdSave.userClick();
+    if (side == Side::Away ? !app.frmSaveStatsH().Visible() : !app.frmGameOver().Visible())
+        return "the save of " + w.lblTeam.Caption + " did not hand over";
+    return "";
 }
 
 }  // namespace autoplay

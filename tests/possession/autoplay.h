@@ -6,9 +6,11 @@
 // the card asks for it; after a penalty check a call or the faceoff; FO after a stoppage,
 // NEXT PERIOD when a period is over, End Game once overtime offers it. When the shootout
 // window opens it chooses the goalies, picks the shooters, shoots and records each result
-// as the read-out says, then "Finished". Message boxes are answered as a user answers them;
-// the test sets that up on its host.
+// as the read-out says, then "Finished". A shot's read-out that falls in no lit row of the
+// goalie's card is a fault: the driver stops there instead of guessing. Message boxes are
+// answered as a user answers them; the test sets that up on its host (Announcements).
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -31,6 +33,13 @@ public:
     // The clickable choices now, by name ("lblPassAway(3)"), for a failure's message.
     std::vector<std::string> choices();
 
+    // Why the last step could not be played as the rules say ("" when it could): step()
+    // then returns false without clicking.
+    const std::string& fault() const { return fault_; }
+    // How often each kind of choice was clicked ("lblPass", "lblGoal", "FO" ...).
+    const std::map<std::string, long>& kinds() const { return kinds_; }
+    static std::string Kind(const std::string& name);
+
 private:
     struct Choice {
         ui::Control* control;
@@ -46,6 +55,14 @@ private:
     // The calls made since the last penalty check: one stoppage calls each at most once.
     std::set<std::string> called_;
     int overtimes_ = 0;
+    std::string fault_;
+    std::map<std::string, long> kinds_;
 };
+
+// After the game, as a user saves it: the stars closed, "Save Game Statistics" on the
+// game-over window. Then each team's save window, away first: the file chosen, the team
+// confirmed, "Save Stats". Each gives "" or what stood in the way.
+std::string StartSave(Program& app);
+std::string SaveTeam(Program& app, Side side, const std::string& file);
 
 }  // namespace autoplay

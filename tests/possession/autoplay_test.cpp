@@ -1,14 +1,17 @@
 // Whole games played by the autoplay driver from the main menu on the sample league and
-// the program's own card file, checking after every step what must always hold.
+// the program's own card file, checking after every step what must always hold, then saved
+// through the save windows into copies of the league, checking every row of the copies.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
 
 #include "autoplay.h"
+#include "autoplay_checks.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
@@ -19,6 +22,7 @@
 #include "postgame/frm_game_over.h"
 #include "postgame/frm_stars.h"
 #include "game_fixture.h"
+#include "golden.h"
 #include "periods_fixture.h"
 #include "league/frm_load_teams_a.h"
 #include "league/frm_load_teams_h.h"
@@ -38,10 +42,28 @@ protected:
         copyFromProgramFolder("Sample League.mdb");
         copyFromProgramFolder("FAC_Data.txt");
         copyFromProgramFolder("sounds");
-        host.alwaysAnswer("Are you sure you want to end the game?", ui::vbYes);
-        host.alwaysAnswer("Are you sure you want to exit", ui::vbYes);
-        host.alwaysAnswer("", ui::vbOK);
+        // The games are saved into copies of the league, never into the file they are
+        // loaded from.
+        for (const char* copy : {kFileA, kFileB})
+            std::filesystem::copy_file(folder() + "/Sample League.mdb", folder() + "/" + copy);
+        autoplay::AnswerAnnouncements(host);
+        // Each box is judged after the step that showed it, where the seed and step are known.
+        host.onUnscripted = {};
     }
+
+    static constexpr const char* kFileA = "Season A.mdb";
+    static constexpr const char* kFileB = "Season B.mdb";
+
+    // The boxes shown since the last look, each one a game may show.
+    std::string unlistedBoxes() {
+        std::string why;
+        for (; boxesSeen_ < host.boxes().size(); ++boxesSeen_)
+            if (why.empty()) why = autoplay::Unlisted(host.boxes()[boxesSeen_]);
+        return why;
+    }
+    size_t boxesSeen_ = 0;
+    double saveSeconds_ = 0;  // spent saving and checking the saved rows
+    std::map<std::string, autoplay::LeagueRows> rows_;  // each copy's rows after its last save
 
     // New Game, the first two teams, both lineup sheets typed in, "Drop the Puck!".
     void dropThePuck(uint64_t seed) {
@@ -85,7 +107,10 @@ protected:
         return minutes;
     }
 
-    static bool ClockTime(const std::string& t) { return std::regex_match(t, std::regex(R"(\d{1,2}:\d\d)")); }
+    static bool ClockTime(const std::string& t) {
+        static const std::regex clock(R"(\d{1,2}:\d\d)");
+        return std::regex_match(t, clock);
+    }
 
     // What must hold after every step; a message names what broke.
     std::string broken(const std::string& step, const std::string& period, int clockBefore, size_t logBefore) {
@@ -151,9 +176,7 @@ protected:
             return "the faceoff counts do not mirror";
         // Once the faceoff has closed the last goal's line, each goal has its running score.
         if (step == "FO" && scoringLinesClosed() != "") return scoringLinesClosed();
-        for (const auto& box : host.boxes())
-            if (box.prompt.find("error") != std::string::npos) return "a failure: " + box.prompt;
-        return "";
+        return unlistedBoxes();
     }
 
     // Every goal of the game screen's play has its line closed by a running score
@@ -221,11 +244,157 @@ protected:
         }
         return scoringLinesClosed();
     }
+    // One game of the seed from the main menu to the main menu again, checked after every
+    // step, then saved for both teams: into file A, or, every third seed, the home team
+    // into file B. "" when everything held, or what broke and where.
+    std::string play(uint64_t seed, autoplay::Driver& driver) {
+        dropThePuck(seed);
+        if (!game().Visible()) return "the board did not open";
+        // Each seed plays under one of the overtime options, chosen from the menu.
+        FrmGame& g = game();
+        ui::MenuItem* overtime[] = {&g.mnuOT, &g.mnuOT5, &g.mnuSO, &g.mnuNoOT};
+        overtime[seed % 4]->userClick();
+        // Every other seed plays with injuries: the chart opens beside the board.
+        if (seed % 2) g.mnuOptInj.userClick();
+        autoplay::StepWatch watch(app());
+        std::string step;
+        int steps = 0;
+        double slowest = 0;
+        std::string slowestStep;
+        while (steps < 5000) {
+            const std::string period = g.lblPeriod(0).Caption;
+            const int clock = Seconds(g.lblTime(0).Caption);
+            const size_t logged = Lines(app().frmEventSum().txtCom.Text);
+            const std::string before = g.lblCom(1).Caption + " | " + g.lblCom(2).Caption + " | " + g.lblCom(3).Caption;
+            watch.before();
+            const auto start = std::chrono::steady_clock::now();
+            if (!driver.step(step)) {
+                if (!driver.fault().empty())
+                    return "step " + std::to_string(steps + 1) + " after " + before + ": " + driver.fault();
+                break;
+            }
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (ms > slowest && step != "NEXT PERIOD") slowest = ms, slowestStep = step;
+            ++steps;
+            if (std::getenv("RK_AUTOPLAY_TRACE")) std::printf("  %d %s\n", steps, step.c_str());
+            std::string why = broken(step, period, clock, logged);
+            if (why.empty() && g.Visible()) why = watch.after(step);
+            if (!why.empty())
+                return "step " + std::to_string(steps) + " (" + step + ") after " + before + "; the board says " +
+                       g.lblCom(1).Caption + " | " + g.lblCom(2).Caption + " | " + g.lblCom(3).Caption + " | " +
+                       g.lblAction(1).Caption + ": " + why;
+        }
+        if (g.Visible()) return "the game did not end in " + std::to_string(steps) + " steps";
+        const std::string score = g.lblGAway(1).Caption + "-" + g.lblGHome(1).Caption + " in " + g.lblPeriod(0).Caption;
+        if (std::string why = brokenAtTheEnd(); !why.empty()) return score + ": " + why;
+        std::printf("seed %llu: %d steps, %s, slowest %s %.2f ms\n", static_cast<unsigned long long>(seed), steps,
+                    score.c_str(), slowestStep.c_str(), slowest);
+        const auto saveStart = std::chrono::steady_clock::now();
+        const std::string saved = save(seed % 3 ? kFileA : kFileB);
+        saveSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - saveStart).count();
+        if (!saved.empty()) return "the save: " + saved;
+        // "Main Menu": the game's windows go and the next game starts from the menu, with
+        // nothing of this one left behind.
+        app().frmGameOver().mnuExit.userClick();
+        if (std::string why = unlistedBoxes(); !why.empty()) return why;
+        if (!app().frmMain().Visible()) return "no main menu after the game";
+        if (app().isLoaded<FrmGame>()) return "the game screen stayed loaded";
+        for (Side s : {Side::Away, Side::Home})
+            for (int k = 1; k <= 3; ++k)
+                if (!app().frmPenBox().side(s).lblPenBox(k).Caption.empty()) return "a waiting penalty stayed behind";
+        return "";
+    }
+
+    // Both teams saved through the save windows, away into file A, home into `homeFile`;
+    // each save changes its file by exactly the team's game.
+    std::string save(const std::string& homeFile) {
+        if (std::string why = autoplay::StartSave(app()); !why.empty()) return why;
+        for (Side s : {Side::Away, Side::Home}) {
+            const std::string file = s == Side::Away ? kFileA : homeFile;
+            // Nothing but the saves writes the copies: the rows read after one save are
+            // those the next one starts from.
+            auto known = rows_.find(file);
+            if (known == rows_.end()) known = rows_.emplace(file, autoplay::ReadLeague(folder() + "/" + file)).first;
+            if (std::string why = autoplay::SaveTeam(app(), s, file); !why.empty()) return why;
+            if (std::string why = unlistedBoxes(); !why.empty()) return why;
+            autoplay::LeagueRows after = autoplay::ReadLeague(folder() + "/" + file);
+            const std::string why = autoplay::CheckSave(app(), s, known->second, after);
+            known->second = std::move(after);
+            if (!why.empty()) return file + ": " + why;
+        }
+        return "";
+    }
 };
 
+// The box score's every cell that holds something, one a line: "lblGAway(3) 1".
+std::string Content(const ui::Label& l) { return l.Caption; }
+std::string Content(const ui::TextBox& t) { return t.Text; }
+std::string BoxScoreText(FrmStats& b) {
+    std::string out;
+    auto put = [&](const std::string& name, const std::string& value) {
+        if (!value.empty()) out += name + " " + value + "\n";
+    };
+#define RK_BOX_CELLS(K, view, away, home, first, last, place, heading, width, design) \
+    for (int i = first; i <= last; ++i) put(#away "(" + std::to_string(i) + ")", Content(b.away(i)));  \
+    for (int i = first; i <= last; ++i) put(#home "(" + std::to_string(i) + ")", Content(b.home(i)));
+#define RK_BOX_CELL(K, view, away, home, design) \
+    put(#away, Content(b.away));                 \
+    put(#home, Content(b.home));
+#include "game/flow/box_score_cells.inc"
+#undef RK_BOX_CELL
+#undef RK_BOX_CELLS
+    return out;
+}
+
+// The rows of a league file that differ from the sample league's, table by table, and the
+// whole of RESULTS: "SKATERSTATS 27: 1|Team|Name|...".
+std::string SavedRowsText(const autoplay::LeagueRows& original, const autoplay::LeagueRows& saved) {
+    std::string out;
+    for (const auto& [name, t] : saved) {
+        const auto was = original.find(name);
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            if (was != original.end() && r < was->second.rows.size() && was->second.rows[r] == t.rows[r]) continue;
+            std::string line = name + " " + std::to_string(r + 1) + ":";
+            for (size_t c = 0; c < t.columns.size(); ++c)
+                line += (c ? "|" : " ") + t.columns[c] + "=" + t.rows[r][c].value_or("Null");
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+// One seed's whole game kept as golden files: the game log, both summaries, the box score
+// and the rows the save wrote. A change to any rule of the game shows here first, as the
+// exact line it changed; RK_UPDATE_GOLDEN=1 writes the files anew, and the commit that
+// changes them says why.
+TEST_F(AutoplayTest, OneSeedsWholeGameIsItsGoldenFiles) {
+    constexpr uint64_t kSeed = 7;
+    const autoplay::LeagueRows original = autoplay::ReadLeague(folder() + "/" + kFileA);
+    autoplay::Driver driver(app(), kSeed);
+    dropThePuck(kSeed);
+    FrmGame& g = game();
+    g.mnuSO.userClick();
+    g.mnuOptInj.userClick();
+    std::string step;
+    for (int steps = 0; steps < 5000 && driver.step(step); ++steps) {
+    }
+    ASSERT_EQ(driver.fault(), "");
+    ASSERT_FALSE(g.Visible());
+    ASSERT_EQ(save(kFileB), "");
+    const std::string dir = testing_support::SourceDir() + "/tests/possession/golden";
+    report_test::ExpectGoldenIn(dir, "game_log.txt", app().frmEventSum().txtCom.Text);
+    report_test::ExpectGoldenIn(dir, "scoring_summary.txt", app().frmScoreSum().txtCom.Text);
+    report_test::ExpectGoldenIn(dir, "penalty_summary.txt", app().frmPenSum().txtCom.Text);
+    report_test::ExpectGoldenIn(dir, "box_score.txt", BoxScoreText(app().frmStats()));
+    report_test::ExpectGoldenIn(dir, "saved_rows_a.txt", SavedRowsText(original, autoplay::ReadLeague(folder() + "/" + kFileA)));
+    report_test::ExpectGoldenIn(dir, "saved_rows_b.txt", SavedRowsText(original, autoplay::ReadLeague(folder() + "/" + kFileB)));
+    EXPECT_EQ(unlistedBoxes(), "");
+}
+
 // Two hundred games, in batches that CTest runs side by side. RK_AUTOPLAY_SEED replays one
-// seed, as a failure names it; RK_AUTOPLAY_GAMES plays more or fewer; RK_AUTOPLAY_TRACE
-// prints every step.
+// seed, as a failure names it; RK_AUTOPLAY_GAMES plays more or fewer (tests/possession/
+// autoplay_long.sh runs the batches in parallel and gathers what they report);
+// RK_AUTOPLAY_TRACE prints every step.
 constexpr int kBatches = 10;
 std::vector<uint64_t> Seeds(int batch) {
     std::vector<uint64_t> seeds;
@@ -241,50 +410,32 @@ std::vector<uint64_t> Seeds(int batch) {
 
 class AutoplayGames : public AutoplayTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AutoplayGames, GamesPlayedClickByClickKeepEveryInvariant) {
-    for (uint64_t seed : Seeds(GetParam())) {
-        dropThePuck(seed);
-        // Each seed plays under one of the overtime options, chosen from the menu.
-        FrmGame& g = game();
-        ui::MenuItem* overtime[] = {&g.mnuOT, &g.mnuOT5, &g.mnuSO, &g.mnuNoOT};
-        overtime[seed % 4]->userClick();
-        // Every other seed plays with injuries: the chart opens beside the board.
-        if (seed % 2) g.mnuOptInj.userClick();
+TEST_P(AutoplayGames, GamesPlayedClickByClickKeepEveryInvariantAndSaveExactlyTheirRows) {
+    const auto start = std::chrono::steady_clock::now();
+    std::map<std::string, long> kinds;
+    std::vector<uint64_t> failed;
+    const std::vector<uint64_t> seeds = Seeds(GetParam());
+    for (uint64_t seed : seeds) {
         autoplay::Driver driver(app(), seed);
-        std::string step;
-        int steps = 0;
-        double slowest = 0;
-        std::string slowestStep;
-        while (steps < 5000) {
-            const std::string period = g.lblPeriod(0).Caption;
-            const int clock = Seconds(g.lblTime(0).Caption);
-            const size_t logged = Lines(app().frmEventSum().txtCom.Text);
-            const auto start = std::chrono::steady_clock::now();
-            const std::string before = g.lblCom(1).Caption + " | " + g.lblCom(2).Caption + " | " + g.lblCom(3).Caption;
-            if (!driver.step(step)) break;
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (ms > slowest && step != "NEXT PERIOD") slowest = ms, slowestStep = step;
-            ++steps;
-            if (std::getenv("RK_AUTOPLAY_TRACE")) std::printf("  %d %s\n", steps, step.c_str());
-            const std::string why = broken(step, period, clock, logged);
-            ASSERT_EQ(why, "") << "seed " << seed << ", step " << steps << " (" << step << ") after " << before
-                               << "; the board says " << g.lblCom(1).Caption << " | " << g.lblCom(2).Caption << " | "
-                               << g.lblCom(3).Caption << " | " << g.lblAction(1).Caption;
-        }
-        EXPECT_FALSE(g.Visible()) << "seed " << seed << ": the game did not end in " << steps << " steps";
-        ASSERT_EQ(brokenAtTheEnd(), "") << "seed " << seed << ", " << g.lblGAway(1).Caption << "-"
-                                        << g.lblGHome(1).Caption << " in " << g.lblPeriod(0).Caption;
-        std::printf("seed %llu: %d steps, %s-%s in %s, slowest %s %.2f ms\n", static_cast<unsigned long long>(seed),
-                    steps, g.lblGAway(1).Caption.c_str(), g.lblGHome(1).Caption.c_str(), g.lblPeriod(0).Caption.c_str(),
-                    slowestStep.c_str(), slowest);
-        // "Main Menu": the game's windows go and the next game starts from the menu, with
-        // nothing of this one left behind.
-        app().frmGameOver().mnuExit.userClick();
-        ASSERT_TRUE(app().frmMain().Visible()) << "seed " << seed;
-        ASSERT_FALSE(app().isLoaded<FrmGame>()) << "seed " << seed;
-        for (Side s : {Side::Away, Side::Home})
-            for (int k = 1; k <= 3; ++k) ASSERT_EQ(app().frmPenBox().side(s).lblPenBox(k).Caption, "") << "seed " << seed;
+        const std::string why = play(seed, driver);
+        for (const auto& [kind, n] : driver.kinds()) kinds[kind] += n;
+        if (why.empty()) continue;
+        ADD_FAILURE() << "seed " << seed << ", " << why;
+        failed.push_back(seed);
+        // The next seed starts on a program of its own, as the failed game left it anywhere.
+        app_.reset();
+        rows_.clear();
+        app_ = std::make_unique<Program>(host);
+        boxesSeen_ = host.boxes().size();
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string list;
+    for (uint64_t seed : failed) list += " " + std::to_string(seed);
+    std::printf("batch %d: %zu games in %.1f s (saves %.1f s); failed seeds:%s\n", GetParam(), seeds.size(), seconds,
+                saveSeconds_, list.empty() ? " none" : list.c_str());
+    std::string counts;
+    for (const auto& [kind, n] : kinds) counts += " " + kind + " " + std::to_string(n) + ",";
+    std::printf("batch %d choices:%s\n", GetParam(), counts.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, AutoplayGames, ::testing::Range(0, kBatches));

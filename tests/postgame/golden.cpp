@@ -17,8 +17,10 @@ std::vector<std::string> HtmlGoldenFiles() {
     return {"score.html", "pen.html", "box_score.html", "box_score_stars.html", "team_stats.html", "standings.html"};
 }
 
-void ExpectGolden(const std::string& name, const std::string& made) {
-    const std::string path = GoldenPath(name);
+void ExpectGolden(const std::string& name, const std::string& made) { ExpectGoldenIn(GoldenDir(), name, made); }
+
+void ExpectGoldenIn(const std::string& dir, const std::string& name, const std::string& made) {
+    const std::string path = dir + "/" + name;
     if (std::getenv("RK_UPDATE_GOLDEN")) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << made;

@@ -14,5 +14,7 @@ std::vector<std::string> HtmlGoldenFiles();
 // Compares made bytes with the golden file (or writes it when updating); the failure
 // message names the first byte that differs.
 void ExpectGolden(const std::string& name, const std::string& made);
+// The same for a golden file kept in another folder of the tests.
+void ExpectGoldenIn(const std::string& dir, const std::string& name, const std::string& made);
 
 }  // namespace report_test

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "autoplay.h"
+#include "autoplay_checks.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
@@ -30,7 +31,6 @@
 #include "platform/runtime/basic.h"
 #include "postgame/frm_game_over.h"
 #include "postgame/frm_save_logs.h"
-#include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_standings.h"
@@ -119,18 +119,14 @@ protected:
         std::printf("%s %s at %s %s in %s, %d steps\n", away.c_str(), g.lblGAway(1).Caption.c_str(), home.c_str(),
                     g.lblGHome(1).Caption.c_str(), g.lblPeriod(0).Caption.c_str(), steps);
 
-        app().frmStars().cmdClose.userClick();
-        app().frmGameOver().mnuSaveStats.userClick();
+        ASSERT_EQ(autoplay::StartSave(app()), "");
         record(away, home);
-        for (SaveStatsWindow* w : {static_cast<SaveStatsWindow*>(&app().frmSaveStatsV()),
-                                   static_cast<SaveStatsWindow*>(&app().frmSaveStatsH())}) {
-            ASSERT_TRUE(w->Visible());
-            w->filData.userSelect(league_test::IndexOf(w->filData.items(), kLeague));
-            ASSERT_EQ(w->lstTeams.ListCount(), 1);
-            w->lstTeams.userSelect(0);
-            w->cmdSave.userClick();
+        const std::string file = folder() + "/" + kLeague;
+        for (Side s : {Side::Away, Side::Home}) {
+            const autoplay::LeagueRows before = autoplay::ReadLeague(file);
+            ASSERT_EQ(autoplay::SaveTeam(app(), s, kLeague), "") << "seed " << seed;
+            ASSERT_EQ(autoplay::CheckSave(app(), s, before, autoplay::ReadLeague(file)), "") << "seed " << seed;
         }
-        ASSERT_TRUE(app().frmGameOver().Visible());
         app().frmGameOver().mnuExit.userClick();
         ++games_;
     }
