@@ -53,8 +53,8 @@ bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std:
 
 // Layout: the file and team lists on the left, the four frames in two columns on the right.
 constexpr double kListLeft = 120, kListWidth = 2400;
-constexpr double kFrameLeft[2] = {2640, 6360};
-constexpr double kFrameWidth = 3600, kInside = kFrameWidth - 240;
+constexpr double kFrameLeft[2] = {2640, 6600};
+constexpr double kFrameWidth = 3840, kInside = kFrameWidth - 240;
 constexpr double kWidth = kFrameLeft[1] + kFrameWidth + 120, kHeight = 4800;
 
 const ui::Font kBold{.Bold = true};
@@ -89,8 +89,8 @@ FrmEditTeam::FrmEditTeam(Program& a) : ToolWindow(a, {.folder = DataFolder::Curr
     Design(txtTeam, {.at = {120, 1155, kInside, 285}, .in = &fraName});
 
     Design(fraAnthem, {.at = {kFrameLeft[1], 120, kFrameWidth, 1500}, .caption = "Change National Anthem", .font = kBold});
-    Design(lblAnthemHeading, {.at = {120, 300, 1380, 255}, .caption = "Current Anthem:", .in = &fraAnthem});
-    Design(lblAnthem, kCurrent, {.at = {1500, 300, kInside - 1380, 255}, .in = &fraAnthem});
+    Design(lblAnthemHeading, {.at = {120, 300, 1560, 255}, .caption = "Current Anthem:", .in = &fraAnthem});
+    Design(lblAnthem, kCurrent, {.at = {1680, 300, kInside - 1560, 255}, .in = &fraAnthem});
     Design(lblSelectAnthem, {.at = {120, 630, kInside, 255}, .caption = "Select New Anthem:", .in = &fraAnthem});
     Design(optUSA, {.at = {240, 900, 1200, 255}, .caption = "USA", .enabled = false, .in = &fraAnthem});
     Design(optCan, {.at = {1680, 900, 1560, 255}, .caption = "Canada", .enabled = false, .in = &fraAnthem});
@@ -98,8 +98,8 @@ FrmEditTeam::FrmEditTeam(Program& a) : ToolWindow(a, {.folder = DataFolder::Curr
 
     Design(fraDiv, {.at = {kFrameLeft[0], 1740, kFrameWidth, 1860}, .caption = "Change Division (5 Teams Max/Division)",
                     .font = kBold});
-    Design(lblDivHeading, {.at = {120, 300, 1380, 255}, .caption = "Current Division:", .in = &fraDiv});
-    Design(lblDiv, kCurrent, {.at = {1500, 300, kInside - 1380, 255}, .in = &fraDiv});
+    Design(lblDivHeading, {.at = {120, 300, 1560, 255}, .caption = "Current Division:", .in = &fraDiv});
+    Design(lblDiv, kCurrent, {.at = {1680, 300, kInside - 1560, 255}, .in = &fraDiv});
     Design(lblSelectDiv, {.at = {120, 630, kInside, 255}, .caption = "Select New Division:", .in = &fraDiv});
     for (int d = 0; d < 6; ++d)
         Design(this->*kDivisions[d], {.at = {d < 3 ? 240.0 : 1800.0, 900.0 + (d % 3) * 285, 1440, 255},
