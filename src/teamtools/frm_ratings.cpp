@@ -51,20 +51,18 @@ constexpr double kSaveTop[9] = {1670, 2000, 2320, 2650, 2990, 3320, 3640, 3970, 
 constexpr ui::Array<ui::Label> W::*kZeroShown[] = {&W::lblLP,      &W::lblDefRate, &W::lblTakeRate, &W::lblHitRate,
                                                    &W::lblBlkRate, &W::lblBrkRate, &W::lblAstRate};
 
-const ui::Row<W> kSkaters{.cells = &W::lblName,
-                          .first = 1,
-                          .last = RosterStore::kSkaterSlots,
-                          .at = {kPanelLeft + kCellInset, kSkatersTop, kNameWidth, kNameHeight},
-                          .step = {.y = kNameStep},
-                          .look = {.font = kNameFont},
-                          .rest = LeagueTool::kRestBack};
-const ui::Row<W> kGoalies{.cells = &W::lblNameG,
-                          .first = 1,
-                          .last = RosterStore::kGoalieSlots,
-                          .at = {kPanelLeft + kCellInset, kGoaliesTop, kNameWidth, kNameHeight},
-                          .step = {.y = kNameStep},
-                          .look = {.font = kNameFont},
-                          .rest = LeagueTool::kRestBack};
+// A list of names in one column of the panel, under the picture's band.
+ui::Row<W> Names(ui::Array<ui::Label> W::*cells, int slots, double top) {
+    return {.cells = cells,
+            .first = 1,
+            .last = slots,
+            .at = {kPanelLeft + kCellInset, top, kNameWidth, kNameHeight},
+            .step = {.y = kNameStep},
+            .look = {.font = kNameFont},
+            .rest = LeagueTool::kRestBack};
+}
+const ui::Row<W> kSkaters = Names(&W::lblName, RosterStore::kSkaterSlots, kSkatersTop);
+const ui::Row<W> kGoalies = Names(&W::lblNameG, RosterStore::kGoalieSlots, kGoaliesTop);
 
 const ui::Row<W>& NameRow(bool skaters) { return skaters ? kSkaters : kGoalies; }
 

@@ -15,10 +15,12 @@
 #include "seasonstats/frm_standings.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
+#include "tool_driver.h"
 #include "teamtools/frm_edit_team.h"
 
 namespace {
 
+using namespace teamtools_test;
 using league_test::Diff;
 using league_test::LeagueFile;
 using league_test::Snapshot;
@@ -75,32 +77,18 @@ protected:
     std::string path(const std::string& name = "League.mdb") { return folder() + "/" + name; }
 
     FrmEditTeam& open() {
-        FrmMain& menu = app().frmMain();
-        menu.Show();
-        menu.mnuEdit.userClick();
+        FromMainMenu(app(), &FrmMain::mnuEdit);
         return app().frmEditTeam();
     }
-    static void pick(const Strings& items, const std::string& item, const std::function<void(int)>& select) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item) return select(static_cast<int>(i));
-        ADD_FAILURE() << item << " is not listed";
-    }
-    void chooseFile(FrmEditTeam& w, const std::string& file = "League.mdb") {
-        w.filData.Refresh();
-        pick(w.filData.items(), file, [&](int i) { w.filData.userSelect(i); });
-    }
-    void chooseTeam(FrmEditTeam& w, const std::string& team) {
-        pick(w.lstTeams.items(), team, [&](int i) { w.lstTeams.userSelect(i); });
-    }
+    void chooseFile(FrmEditTeam& w, const std::string& file = "League.mdb") { ChooseFile(w, file); }
+    void chooseTeam(FrmEditTeam& w, const std::string& team) { Choose(w.lstTeams, team); }
     FrmEditTeam& openWith(const std::string& team) {
         FrmEditTeam& w = open();
         chooseFile(w);
         chooseTeam(w, team);
         return w;
     }
-    void pickColour(ui::ComboBox& list, const std::string& name) {
-        pick(list.items(), name, [&](int i) { list.userSelect(i); });
-    }
+    void pickColour(ui::ComboBox& list, const std::string& name) { Choose(list, name); }
     // Presses "Save Changes" with the boxes answered in turn; returns every box it showed,
     // as "title: text".
     Strings save(FrmEditTeam& w, const std::vector<std::pair<std::string, int>>& answers) {
@@ -472,10 +460,9 @@ TEST_F(EditTeamTest, ARenamedAndRecolouredTeamShowsInTheStandingsAndOnTheBoard) 
     EXPECT_EQ(w.lstTeams.items().at(0), "AAA Renamed");
     EXPECT_TRUE(w.userClose());
 
-    FrmMain& menu = app().frmMain();
-    menu.mnuStandings.userClick();
+    app().frmMain().mnuStandings.userClick();
     FrmStandings& standings = app().frmStandings();
-    pick(standings.filData.items(), "Sample League.mdb", [&](int i) { standings.filData.userSelect(i); });
+    Choose(standings.filData, "Sample League.mdb");
     bool shown = false;
     for (int r = 1; r <= FrmStandings::kRows; ++r) shown = shown || standings.block(6, 0)(r).Caption == "AAA Renamed";
     EXPECT_TRUE(shown);

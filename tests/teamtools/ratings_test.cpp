@@ -12,10 +12,12 @@
 #include "league/league_file.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
+#include "tool_driver.h"
 #include "teamtools/frm_ratings.h"
 
 namespace {
 
+using namespace teamtools_test;
 using league_test::LeagueFile;
 using league_test::Sql;
 using Strings = std::vector<std::string>;
@@ -41,23 +43,11 @@ protected:
     std::string path(const std::string& name = "League.mdb") { return folder() + "/" + name; }
 
     FrmRatings& open() {
-        FrmMain& menu = app().frmMain();
-        menu.Show();
-        menu.mnuRatings.userClick();
+        FromMainMenu(app(), &FrmMain::mnuRatings);
         return app().frmRatings();
     }
-    static void pick(const Strings& items, const std::string& item, const std::function<void(int)>& select) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item) return select(static_cast<int>(i));
-        ADD_FAILURE() << item << " is not listed";
-    }
-    void chooseFile(FrmRatings& w, const std::string& file = "League.mdb") {
-        w.filData.Refresh();
-        pick(w.filData.items(), file, [&](int i) { w.filData.userSelect(i); });
-    }
-    void chooseTeam(FrmRatings& w, const std::string& team) {
-        pick(w.lstTeams.items(), team, [&](int i) { w.lstTeams.userSelect(i); });
-    }
+    void chooseFile(FrmRatings& w, const std::string& file = "League.mdb") { ChooseFile(w, file); }
+    void chooseTeam(FrmRatings& w, const std::string& team) { Choose(w.lstTeams, team); }
     FrmRatings& openWith(const std::string& team) {
         MakeLeague(path());
         FrmRatings& w = open();

@@ -10,23 +10,18 @@
 #include "support/look_fixture.h"
 #include "teamtools/frm_edit_team.h"
 #include "teamtools/frm_ratings.h"
+#include "tool_driver.h"
 
 namespace {
 
-int IndexOf(const std::vector<std::string>& items, const std::string& item) {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item) return static_cast<int>(i);
-    ADD_FAILURE() << item << " is not listed";
-    return 0;
-}
+using namespace teamtools_test;
 
 TEST(TeamToolsLook, TheRatingsViewerShowsASkaterAndAGoalieOnTheirCards) {
     look::OnScreen screen;
     Program& app = screen.app;
-    app.dispatch([&] { app.frmMain().Show(); });
-    app.frmMain().mnuRatings.userClick();
+    FromMainMenu(app, &FrmMain::mnuRatings);
     FrmRatings& w = app.frmRatings();
-    w.filData.userSelect(IndexOf(w.filData.items(), "Sample League.mdb"));
+    Choose(w.filData, "Sample League.mdb");
     w.lstTeams.userSelect(0);
     w.lblName(3).userClick();
     w.lblNameG(1).userClick();
@@ -42,12 +37,11 @@ TEST(TeamToolsLook, TheRatingsViewerShowsASkaterAndAGoalieOnTheirCards) {
 TEST(TeamToolsLook, TheTeamEditorShowsTheChosenTeamAndAPickedColour) {
     look::OnScreen screen;
     Program& app = screen.app;
-    app.dispatch([&] { app.frmMain().Show(); });
-    app.frmMain().mnuEdit.userClick();
+    FromMainMenu(app, &FrmMain::mnuEdit);
     FrmEditTeam& w = app.frmEditTeam();
-    w.filData.userSelect(IndexOf(w.filData.items(), "Sample League.mdb"));
+    Choose(w.filData, "Sample League.mdb");
     w.lstTeams.userSelect(1);
-    w.cboColor1(1).userSelect(IndexOf(w.cboColor1(1).items(), "Green"));
+    Choose(w.cboColor1(1), "Green");
     w.optDiv3.userClick();
     w.txtTeam.userSetText("New Name");
     EXPECT_EQ(screen.shown(w.lblTeam), w.lstTeams.List(1));
