@@ -1,7 +1,9 @@
 #include "league/league_tool.h"
 
-#include "game/board/board.h"
+#include <stdexcept>
+
 #include "league/roster_store.h"
+#include "platform/runtime/basic.h"
 
 namespace {
 
@@ -14,6 +16,18 @@ void Slots(ui::Array<ui::Label>& cells, int last, F&& f) {
 }
 
 }  // namespace
+
+ui::Color TeamColourOr(const std::string& literal, ui::Color fallback) {
+    ui::Color c = 0;
+    try {
+        c = rt::ColorFromLiteral(literal);
+    } catch (const std::overflow_error&) {
+        return fallback;
+    }
+    if (c <= 0xFFFFFFu) return c;
+    if (ui::IsSystemColor(c) && ui::SystemColorIndex(c) <= 0x18) return c;
+    return fallback;
+}
 
 LeagueTool::LeagueTool(Program& a, LeagueSetup setup)
     : ToolWindow(a, {.folder = DataFolder::Current,
@@ -52,10 +66,10 @@ bool LeagueTool::loadTeam(Side side, const std::string& name) {
     RosterStore& store = rosterStore(side);
     if (const std::optional<Panel>& p = panels_[index(side)]) {
         p->team->Caption = store.lblTeamName(1).Caption;
-        p->heading->BackColor = board::TeamColour(store.lblCol1(1).Caption);
-        p->heading->ForeColor = board::TeamColour(store.lblCol2(1).Caption);
-        p->team->BackColor = board::TeamColour(store.lblCol3(1).Caption);
-        p->team->ForeColor = board::TeamColour(store.lblCol4(1).Caption);
+        p->heading->BackColor = TeamColourOr(store.lblCol1(1).Caption, kRestBack);
+        p->heading->ForeColor = TeamColourOr(store.lblCol2(1).Caption, kRestFore);
+        p->team->BackColor = TeamColourOr(store.lblCol3(1).Caption, kRestBack);
+        p->team->ForeColor = TeamColourOr(store.lblCol4(1).Caption, kRestFore);
         // Only the slots this load filled: the labels after them stay as clearTeam left them.
         Slots(*p->skaters, static_cast<int>(roster.skaters.size()),
               [&](int k, ui::Label& l) { l.Caption = store.lblName(k).Caption; });

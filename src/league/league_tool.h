@@ -29,6 +29,11 @@ struct TeamPanel {
     ui::Array<ui::Label>& goalies;  // one per goalie slot
 };
 
+// The colour a team's colour literal paints on a tool window: the number it reads as, or
+// `fallback` where it reads as no colour (past 32 bits, or neither &H00BBGGRR nor one of
+// the system colours), so a bad literal in a file never stops a window.
+ui::Color TeamColourOr(const std::string& literal, ui::Color fallback);
+
 struct LeagueSetup {
     // A second side, loaded into frmHome; both stores go at the close (otherwise frmAway).
     bool twoSides = false;
