@@ -104,13 +104,13 @@ FrmPlayerCard::FrmPlayerCard(Program& a) : ui::Form(a), app(a) {
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbWhite});
-    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/skatercard.png")});
+    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/skatercard.png"), .overlay = true});
     for (const Cell& cell : cells())
         Design((this->*cell.card).add(0), *cell.look, {.at = cell.at, .back = ui::vbWhite, .fore = ui::sys::WindowText});
     Design(lblAstRate(0), {.back = kGrey});
     Design(lblBrkRate(0), {.back = kGrey});
     Design(lblShift(0), {.caption = "SHIFT "});
-    Design(cmdClose, {.at = {2340, kHeight + 120, 1215, 495}, .caption = "Close"});
+    Design(cmdClose, {.at = {2340, kHeight + 120, 1215, 495}, .caption = "Close", .visible = false});
     cmdClose.Click = [this] { Unload(); };
 }
 

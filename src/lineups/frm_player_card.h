@@ -52,7 +52,8 @@ public:
     Cells lblPenRate{this, "lblPenRate"}, lblMajRate{this, "lblMajRate"}, lblMinRate{this, "lblMinRate"};
     Cells lblMisRate{this, "lblMisRate"};
     Cells lblStats{this, "lblStats"};
-    // Below the visible client area: other windows press it to close the card.
+    // Hidden, below the client area: never the user's; other windows press it to close
+    // the card.
     ui::CommandButton cmdClose{this, "cmdClose"};
 
 private:

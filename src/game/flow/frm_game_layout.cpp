@@ -160,9 +160,10 @@ Row Results(BoardPick cells, int k) {
     return {.cells = cells, .first = 0, .last = 5, .rects = ShotColumns(kGoalieFirstResultRow + k), .look = Figure(7.5),
             .rest = RestColor};
 }
+// The captions a size smaller than the results, so "GOAL" and "HELD" fit the narrow column.
 Row RowCaption(BoardPick cells, int k, const char* text) {
     return {.cells = cells, .first = 1, .last = 1, .at = Cell(kGoalieFirstResultRow + k, 4), .captions = {text},
-            .look = Caption(7.5), .rest = GreyRestColor};
+            .look = Caption(7), .rest = GreyRestColor};
 }
 const Row kGoalieResults[] = {
     Results(RK_PICK(lblGoalRate), 0), Results(RK_PICK(lblRebRate), 1), Results(RK_PICK(lblHeldRate), 2),
@@ -377,9 +378,9 @@ void FrmGame::buildMiddle() {
         Design(t.lblFor(4), {.visible = false});
 
         const bool away = s == Side::Away;
-        Design(t.lblAL(1), {.at = {3830, away ? 3840.0 : 5080.0, 800, 250}, .caption = "Auto Line", .align = ui::vbCenter,
+        Design(t.lblAL(1), {.at = {3830, away ? 3840.0 : 5080.0, 830, 250}, .caption = "Auto Line", .align = ui::vbCenter,
                             .back = AutoLineCaptionColor, .border = 1});
-        Design(t.cmdAL, {.at = {3830, away ? 4110.0 : 4780.0, 800, 300}, .caption = "Auto Line", .enabled = false});
+        Design(t.cmdAL, {.at = {3830, away ? 4110.0 : 4780.0, 830, 300}, .caption = "Auto Line", .enabled = false});
 
         kBoxNames.design(t, {.left = kBoxNameLeft[h]});
         kBoxTimes.design(t, {.left = kBoxTimeLeft[h]});
