@@ -59,6 +59,10 @@ Row Skater(Row r) {
     return r;
 }
 
+// The ratings the assist and the penalty plays light one by one.
+const Row kAstRates = Skater({.cells = RK_PICK(lblAstRate), .at = Cell(10, 5), .look = Figure(), .rest = GreyRestColor});
+const Row kPenRates = Skater({.cells = RK_PICK(lblPenRate), .at = Cell(11, 5), .look = Figure(), .rest = RestColor});
+
 // The skater card of positions 0..5, the families plays light: rating values rest white
 // (BRK and AST grey), the shot columns' SH captions, BRK and PASS grey; "WIDE" is shown
 // green by the plays that offer it.
@@ -90,10 +94,10 @@ const Row kSkaterCardLit[] = {
     Skater({.cells = RK_PICK(lblBrk), .at = Cell(9, 4), .captions = {"BRK"}, .look = Caption(), .rest = GreyRestColor}),
     Skater({.cells = RK_PICK(lblBrkRate), .at = Cell(9, 5), .look = Figure(), .rest = GreyRestColor}),
     Skater({.cells = RK_PICK(lblGiveRange), .at = Cell(10, 2), .look = Figure(), .rest = RestColor}),
-    Skater({.cells = RK_PICK(lblAstRate), .at = Cell(10, 5), .look = Figure(), .rest = GreyRestColor}),
+    kAstRates,
     Skater({.cells = RK_PICK(lblPassRange), .at = Cell(11, 2), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblPass), .at = Cell(11, 3), .captions = {"PASS"}, .look = Caption(), .rest = GreyRestColor}),
-    Skater({.cells = RK_PICK(lblPenRate), .at = Cell(11, 5), .look = Figure(), .rest = RestColor}),
+    kPenRates,
     Skater({.cells = RK_PICK(lblAstRange), .at = Cell(12, 2), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblMajRate), .at = Cell(12, 5), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblIceRate), .at = Cell(13, 2), .look = Figure(), .rest = RestColor}),
@@ -269,8 +273,34 @@ const ui::ControlDesign kDefaultOption{.font = ui::Font{.Bold = true}, .back = B
 }  // namespace
 
 std::span<const Row> boardlayout::SkaterCardLit() { return kSkaterCardLit; }
+const Row& boardlayout::AstRates() { return kAstRates; }
+const Row& boardlayout::PenRates() { return kPenRates; }
 std::span<const Row> boardlayout::GoalieResults() { return kGoalieResults; }
 const Row& boardlayout::GoaliePen() { return kGoaliePen; }
+std::span<const Row> boardlayout::ForwardSelectors() { return kForwardSelectors; }
+std::span<const Row> boardlayout::DefenceSelectors() { return kDefenceSelectors; }
+const ui::Row<FrmGame>& boardlayout::Instructions() { return kInstructions; }
+
+void boardlayout::PutOnIce(FrmGame::SideCells& t, std::span<const Row> group, ui::Label& onIce) {
+    for (const Row& r : group) r.toRest(t);
+    onIce.BackColor = CurrentLineColor;
+}
+
+void boardlayout::RestBoxSlot(FrmGame::SideCells& t, int k) {
+    kBoxNames.toRest(t, k, k);
+    kBoxTimes.toRest(t, k, k);
+}
+
+// Every header row rests alike; the first one speaks for them.
+void boardlayout::RestHeader(ui::Label& header) {
+    header.BackColor = *kHeaders[0].rest;
+    header.ForeColor = *kHeaders[0].look.fore;
+}
+
+void boardlayout::AlertHeader(ui::Label& header) {
+    header.BackColor = AlertColor;
+    header.ForeColor = *kHeaders[0].look.fore;
+}
 
 void FrmGame::buildBoard() {
     SetFrame({.caption = "Rinkora",
