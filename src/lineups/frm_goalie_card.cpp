@@ -59,7 +59,7 @@ FrmGoalieCard::FrmGoalieCard(Program& a) : ui::Form(a), app(a) {
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbWhite});
-    Design(Image1, {.at = {0, 0, 5850, 5280}, .picture = app.path("pictures/goaliecard.png")});
+    Design(Image1, {.at = {0, 0, 5850, 5280}, .picture = app.path("pictures/goaliecard.png"), .overlay = true});
     const ui::ControlDesign cell{.back = ui::vbWhite, .fore = ui::sys::WindowText};
     for (const Field& f : fields())
         Design((this->*f.card).add(0), cell,
@@ -70,7 +70,7 @@ FrmGoalieCard::FrmGoalieCard(Program& a) : ui::Form(a), app(a) {
             Design((this->*row.card).add(c), cell,
                    {.at = {columnLeft(c), row.top, c == 0 ? 720.0 : 735.0, kCellHeight}, .font = ui::Font{"Arial", 12, true},
                     .align = ui::vbCenter});
-    Design(cmdClose, {.at = {2400, 5400, 1215, 495}, .caption = "Close"});
+    Design(cmdClose, {.at = {2400, 5400, 1215, 495}, .caption = "Close", .visible = false});
     cmdClose.Click = [this] { Unload(); };
 }
 

@@ -45,7 +45,8 @@ public:
     Cells lblGoalRate{this, "lblGoalRate"}, lblRebRate{this, "lblRebRate"}, lblHeldRate{this, "lblHeldRate"};
     Cells lblDLDRate{this, "lblDLDRate"}, lblDRDRate{this, "lblDRDRate"}, lblDLWRate{this, "lblDLWRate"};
     Cells lblDRWRate{this, "lblDRWRate"}, lblDCRate{this, "lblDCRate"}, lblOOPRate{this, "lblOOPRate"};
-    // Below the visible client area: other windows press it to close the card.
+    // Hidden, below the client area: never the user's; other windows press it to close
+    // the card.
     ui::CommandButton cmdClose{this, "cmdClose"};
 
 private:

@@ -15,14 +15,13 @@ public:
 
     explicit FrmPlayerCard(Program& app);
 
-    // One value cell of the card, as data: which store array fills it (none for the fixed
-    // "SHIFT " text), where it stands and how it looks, and whose colours it takes.
+    // One value cell of the card, as data: its design (element 0 of its array, where it
+    // stands and how it looks), which store array fills it (none for the fixed "SHIFT "
+    // text), and whose colours it takes.
     enum class Colours { Design, NameRow, TeamRow };
     struct Cell {
-        Cells FrmPlayerCard::*card;
+        ui::Row<FrmPlayerCard> design;
         Cells RosterStore::*store;
-        ui::Rect at;
-        const ui::ControlDesign* look;
         Colours colours;
     };
     static const std::vector<Cell>& cells();
@@ -52,7 +51,8 @@ public:
     Cells lblPenRate{this, "lblPenRate"}, lblMajRate{this, "lblMajRate"}, lblMinRate{this, "lblMinRate"};
     Cells lblMisRate{this, "lblMisRate"};
     Cells lblStats{this, "lblStats"};
-    // Below the visible client area: other windows press it to close the card.
+    // Hidden, below the client area: never the user's; other windows press it to close
+    // the card.
     ui::CommandButton cmdClose{this, "cmdClose"};
 
 private:

@@ -80,7 +80,7 @@ const Row kGoalieInjury{.cells = &LineupSheet::lblInjuryG,
 const Row kHelpLines{.cells = &LineupSheet::Label1,
                      .first = 0,
                      .last = 2,
-                     .at = {20, 9120, 4000, 240},
+                     .at = {20, 9120, 4200, 240},
                      .step = {.y = 240},
                      .captions = {"Hold cursor over Player's name to display his card",
                                   "Click Player's name for injuries of 1 game or more",
@@ -156,7 +156,8 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbWhite});
-    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/lineup.png")});
+    // The sheet's printed form, under every cell.
+    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/lineup.png"), .overlay = true});
 
     // The skater rows: each row's cells come into being left to right, row after row.
     for (int i = 1; i <= kRows; ++i) {
@@ -203,7 +204,7 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
     Design(cmdEdit, {.at = {8520, 8160, 1335, 435}, .caption = "Edit Lines", .enabled = false});
     Design(cmdSave, {.at = {8520, 8640, 1335, 435}, .caption = "Save Lines", .enabled = false});
 
-    Design(cmdInjury, {.at = {9960, 7350, 1455, 435}, .caption = "View Injury Report"});
+    Design(cmdInjury, {.at = {9900, 7350, 1575, 435}, .caption = "View Injury Report"});
     Design(cmdClose2, {.at = {10200, 7920, 1095, 435}, .caption = "Close", .visible = false});
     Design(cmdClose, {.at = {leaveLeft, 8520, leaveWidth, 495}, .caption = leaveCaption});
     Design(cmdUnload, {.at = {10200, 9120, 1095, 435}, .caption = "Unload", .visible = false});

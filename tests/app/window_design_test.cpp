@@ -47,13 +47,6 @@ namespace {
 
 constexpr double kEdge = 30;  // two pixels where edges meet
 
-// Windows whose designs are being rewritten elsewhere as this check lands. Each fails a
-// check that its new design is to mend (the background pictures of the lineup sheets and
-// the cards are to be declared overlays). Empty this list when that work has landed.
-const std::set<std::string> kConvertedElsewhere = {
-    "frmGame", "frmScoreSum", "frmLineupA", "frmLineupH", "frmPlayerCard", "frmGoalieCard",
-};
-
 // The banner's moving pictures: their design places straddle the window's edge because they
 // glide across it.
 const std::set<std::string> kCrossTheEdge = {"frmStart.Image6", "frmStart.Image7"};
@@ -375,7 +368,6 @@ const std::vector<Window>& everyWindow() {
 // so no load handler moves or fills anything before the check.
 TEST_P(WindowDesign, IsInsideUncoveredWiredUniquelyNamedAndReadable) {
     const Window& w = everyWindow()[GetParam()];
-    if (kConvertedElsewhere.count(w.name)) GTEST_SKIP() << w.name << " is being converted to the new design statements";
     std::unique_ptr<ui::Form> form = w.build(app());
     for (const std::string& fault : DesignCheck(w.name, *form, host).run()) ADD_FAILURE() << fault;
 }

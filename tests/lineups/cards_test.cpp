@@ -76,7 +76,7 @@ TEST_F(CardsTest, ASkaterCardShowsEveryRatingOfTheLastSlotOfThatNameInTheTeamsCo
     // Each store column but the special-team ranks stands in exactly one cell.
     std::multiset<std::string> shown;
     for (const FrmPlayerCard::Cell& c : FrmPlayerCard::cells())
-        if (c.card != &FrmPlayerCard::lblShift) shown.insert((card.*c.card)(0).Caption);
+        if (c.store) shown.insert(c.design.cell(card, 0).Caption);
     std::multiset<std::string> expected = {"Ann"};
     for (const RosterStore::Column& c : RosterStore::skaterColumns())
         if (c.name != "NAME" && c.name != "PPRANK" && c.name != "SHRANK") expected.insert(c.name + ":a7");

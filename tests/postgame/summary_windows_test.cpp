@@ -119,9 +119,12 @@ TEST_F(SummaryWindowsTest, TheScoringSummaryPrintsASecondPageWithItsTwoTables) {
     double top = 1e9;
     for (const ui::PrintItem& item : image.pages[0].items) top = std::min(top, item.y);
     EXPECT_LT(top, 500);
-    // ...and back where they were in the window, with the hidden controls shown again (the
-    // HTML text is never shown).
+    // ...and back where they were in the window, hidden again, with the hidden controls
+    // shown again (the HTML text is never shown).
     EXPECT_EQ(s.Label1(0).Top, tableTop);
+    for (ui::Control* c : {static_cast<ui::Control*>(&s.Label1(0)), static_cast<ui::Control*>(&s.lblTeamH(1)),
+                           static_cast<ui::Control*>(&s.lblScorePerA(6)), static_cast<ui::Control*>(&s.lblPeriodHead(10))})
+        EXPECT_FALSE(c->Visible) << c->displayName();
     for (ui::Control* c : {static_cast<ui::Control*>(&s.Label1(2)), static_cast<ui::Control*>(&s.txtCom),
                            static_cast<ui::Control*>(&s.cmdClose)})
         EXPECT_TRUE(c->Visible) << c->displayName();

@@ -7,6 +7,7 @@
 #include "game/board/board.h"
 #include "game/board/data_source.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/strength.h"
@@ -142,10 +143,7 @@ void Substitute(Program& app, Side s, int p) {
             const std::string& name = t.lblName(q).Caption;
             const std::string& inBox = t.lblPenBox(k).Caption;
             for (const std::string* slot : {&inBox, &waiting[k - 1]})
-                if (name == *slot) {
-                    t.header(q).BackColor = AlertColor;
-                    t.header(q).ForeColor = HeaderTextColor;
-                }
+                if (name == *slot) boardlayout::AlertHeader(t.header(q));
         }
 }
 

@@ -10,5 +10,6 @@
 // The number a cell's text holds.
 inline double Num(const std::string& text) { return rt::Val(text); }
 
-// One more in a count cell.
+// One more in a count cell, a label's or a text box's.
 inline void AddOne(ui::Label& cell) { cell.Caption = rt::CStr(Num(cell.Caption) + 1); }
+inline void AddOne(ui::TextBox& cell) { cell.Text = rt::CStr(Num(cell.Text) + 1); }

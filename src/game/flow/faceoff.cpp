@@ -5,6 +5,7 @@
 // play a penalty call left pending. The next pass credits the faceoff to its team.
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/game_log.h"
@@ -30,7 +31,7 @@ void FrmGame::cmdFO_Click() {
     st.PenaltyShot = 0;
 
     cmdLPTie.Enabled = true;
-    lblCom(3).BackColor = RestColor;
+    boardlayout::Instructions().toRest(*this, 3, 3);
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
         for (int i = 0; i <= 6; ++i) t.lblAstCredit(i).Enabled = true;
@@ -61,8 +62,7 @@ void FrmGame::cmdFO_Click() {
         for (int p = 1; p <= 5; ++p) {
             ui::Label& h = t.header(p);
             h.Caption = kPositions[p - 1];
-            h.BackColor = ButtonTextColor;
-            h.ForeColor = HeaderTextColor;
+            boardlayout::RestHeader(h);
         }
     }
 

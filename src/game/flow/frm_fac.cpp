@@ -1,5 +1,6 @@
 #include "game/flow/frm_fac.h"
 
+#include "game/flow/cell_count.h"
 #include "game/flow/deck.h"
 #include "game/flow/frm_game.h"
 #include "platform/runtime/basic.h"
@@ -272,10 +273,7 @@ void FrmFAC::mnuNewGame_Click() { cmdNew_Click(); }
 void FrmFAC::tally(int element, bool home) {
     const Tally* boxes = home ? kHomeTally : kAwayTally;
     for (int i = 0; i < 4; ++i)
-        if (txtPeriod.Text == kTallyPeriods[i]) {
-            ui::TextBox& box = (this->*boxes[i])(element);
-            box.Text = rt::CStr(rt::Val(box.Text) + 1);
-        }
+        if (txtPeriod.Text == kTallyPeriods[i]) AddOne((this->*boxes[i])(element));
     double total = 0;
     for (int i = 0; i < 4; ++i) total += rt::Val((this->*boxes[i])(element).Text);
     (this->*boxes[4])(element).Text = rt::CStr(total);

@@ -1,6 +1,6 @@
 #include "game/flow/frm_game.h"
 
-#include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/play_wiring.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
@@ -76,10 +76,8 @@ void FrmGame::resetSelectors() {
     // two current lines.
     for (Side t : {Side::Away, Side::Home}) {
         SideCells c = side(t);
-        for (ui::Array<ui::Label>* row : {&c.lblFor, &c.lblDefPair, &c.lblPPFor, &c.lblPPDef, &c.lblPKFor, &c.lblPKDef})
-            for (int i = row->LBound(); i <= row->UBound(); ++i) (*row)(i).BackColor = SelectorRestColor;
-        c.lblFor(1).BackColor = CurrentLineColor;
-        c.lblDefPair(1).BackColor = CurrentLineColor;
+        boardlayout::PutOnIce(c, boardlayout::ForwardSelectors(), c.lblFor(1));
+        boardlayout::PutOnIce(c, boardlayout::DefenceSelectors(), c.lblDefPair(1));
     }
 }
 

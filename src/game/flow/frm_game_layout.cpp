@@ -59,6 +59,10 @@ Row Skater(Row r) {
     return r;
 }
 
+// The ratings the assist and the penalty plays light one by one.
+const Row kAstRates = Skater({.cells = RK_PICK(lblAstRate), .at = Cell(10, 5), .look = Figure(), .rest = GreyRestColor});
+const Row kPenRates = Skater({.cells = RK_PICK(lblPenRate), .at = Cell(11, 5), .look = Figure(), .rest = RestColor});
+
 // The skater card of positions 0..5, the families plays light: rating values rest white
 // (BRK and AST grey), the shot columns' SH captions, BRK and PASS grey; "WIDE" is shown
 // green by the plays that offer it.
@@ -90,10 +94,10 @@ const Row kSkaterCardLit[] = {
     Skater({.cells = RK_PICK(lblBrk), .at = Cell(9, 4), .captions = {"BRK"}, .look = Caption(), .rest = GreyRestColor}),
     Skater({.cells = RK_PICK(lblBrkRate), .at = Cell(9, 5), .look = Figure(), .rest = GreyRestColor}),
     Skater({.cells = RK_PICK(lblGiveRange), .at = Cell(10, 2), .look = Figure(), .rest = RestColor}),
-    Skater({.cells = RK_PICK(lblAstRate), .at = Cell(10, 5), .look = Figure(), .rest = GreyRestColor}),
+    kAstRates,
     Skater({.cells = RK_PICK(lblPassRange), .at = Cell(11, 2), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblPass), .at = Cell(11, 3), .captions = {"PASS"}, .look = Caption(), .rest = GreyRestColor}),
-    Skater({.cells = RK_PICK(lblPenRate), .at = Cell(11, 5), .look = Figure(), .rest = RestColor}),
+    kPenRates,
     Skater({.cells = RK_PICK(lblAstRange), .at = Cell(12, 2), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblMajRate), .at = Cell(12, 5), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblIceRate), .at = Cell(13, 2), .look = Figure(), .rest = RestColor}),
@@ -160,9 +164,10 @@ Row Results(BoardPick cells, int k) {
     return {.cells = cells, .first = 0, .last = 5, .rects = ShotColumns(kGoalieFirstResultRow + k), .look = Figure(7.5),
             .rest = RestColor};
 }
+// The captions a size smaller than the results, so "GOAL" and "HELD" fit the narrow column.
 Row RowCaption(BoardPick cells, int k, const char* text) {
     return {.cells = cells, .first = 1, .last = 1, .at = Cell(kGoalieFirstResultRow + k, 4), .captions = {text},
-            .look = Caption(7.5), .rest = GreyRestColor};
+            .look = Caption(7), .rest = GreyRestColor};
 }
 const Row kGoalieResults[] = {
     Results(RK_PICK(lblGoalRate), 0), Results(RK_PICK(lblRebRate), 1), Results(RK_PICK(lblHeldRate), 2),
@@ -268,8 +273,34 @@ const ui::ControlDesign kDefaultOption{.font = ui::Font{.Bold = true}, .back = B
 }  // namespace
 
 std::span<const Row> boardlayout::SkaterCardLit() { return kSkaterCardLit; }
+const Row& boardlayout::AstRates() { return kAstRates; }
+const Row& boardlayout::PenRates() { return kPenRates; }
 std::span<const Row> boardlayout::GoalieResults() { return kGoalieResults; }
 const Row& boardlayout::GoaliePen() { return kGoaliePen; }
+std::span<const Row> boardlayout::ForwardSelectors() { return kForwardSelectors; }
+std::span<const Row> boardlayout::DefenceSelectors() { return kDefenceSelectors; }
+const ui::Row<FrmGame>& boardlayout::Instructions() { return kInstructions; }
+
+void boardlayout::PutOnIce(FrmGame::SideCells& t, std::span<const Row> group, ui::Label& onIce) {
+    for (const Row& r : group) r.toRest(t);
+    onIce.BackColor = CurrentLineColor;
+}
+
+void boardlayout::RestBoxSlot(FrmGame::SideCells& t, int k) {
+    kBoxNames.toRest(t, k, k);
+    kBoxTimes.toRest(t, k, k);
+}
+
+// Every header row rests alike; the first one speaks for them.
+void boardlayout::RestHeader(ui::Label& header) {
+    header.BackColor = *kHeaders[0].rest;
+    header.ForeColor = *kHeaders[0].look.fore;
+}
+
+void boardlayout::AlertHeader(ui::Label& header) {
+    header.BackColor = AlertColor;
+    header.ForeColor = *kHeaders[0].look.fore;
+}
 
 void FrmGame::buildBoard() {
     SetFrame({.caption = "Rinkora",
@@ -377,9 +408,9 @@ void FrmGame::buildMiddle() {
         Design(t.lblFor(4), {.visible = false});
 
         const bool away = s == Side::Away;
-        Design(t.lblAL(1), {.at = {3830, away ? 3840.0 : 5080.0, 800, 250}, .caption = "Auto Line", .align = ui::vbCenter,
+        Design(t.lblAL(1), {.at = {3830, away ? 3840.0 : 5080.0, 830, 250}, .caption = "Auto Line", .align = ui::vbCenter,
                             .back = AutoLineCaptionColor, .border = 1});
-        Design(t.cmdAL, {.at = {3830, away ? 4110.0 : 4780.0, 800, 300}, .caption = "Auto Line", .enabled = false});
+        Design(t.cmdAL, {.at = {3830, away ? 4110.0 : 4780.0, 830, 300}, .caption = "Auto Line", .enabled = false});
 
         kBoxNames.design(t, {.left = kBoxNameLeft[h]});
         kBoxTimes.design(t, {.left = kBoxTimeLeft[h]});

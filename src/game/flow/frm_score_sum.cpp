@@ -10,17 +10,19 @@ using S = FrmScoreSum;
 using Row = ui::Row<FrmScoreSum>;
 
 // The tables lie below the visible area, under the HTML text: goals, then shots, each a
-// title row with the periods' heads, then a row for each team.
+// title row with the periods' heads, then a row for each team. They are kept for the
+// printout only, so they stay hidden but while the print draws them.
 constexpr double kRow = 255, kName = 2400, kCell = 480;
 constexpr double kTableTop[2] = {S::kHiddenTop + 1335, S::kHiddenTop + 1335 + 4 * kRow};
-const ui::ControlDesign kHead{.font = ui::Font{.Bold = true}, .align = ui::vbCenter};
-const ui::ControlDesign kFigure{.align = ui::vbCenter};
+const ui::ControlDesign kTitle{.font = ui::Font{.Bold = true}, .visible = false};
+const ui::ControlDesign kHead{.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .visible = false};
+const ui::ControlDesign kFigure{.align = ui::vbCenter, .visible = false};
 
 const Row kTitles[] = {
     {.cells = &S::Label1, .first = 0, .last = 0, .at = {120, kTableTop[0], kName, kRow}, .captions = {"GOALS"},
-     .look = {.font = ui::Font{.Bold = true}}, .rest = ui::vbWhite},
+     .look = kTitle, .rest = ui::vbWhite},
     {.cells = &S::Label1, .first = 1, .last = 1, .at = {120, kTableTop[1], kName, kRow}, .captions = {"SHOTS"},
-     .look = {.font = ui::Font{.Bold = true}}, .rest = ui::vbWhite},
+     .look = kTitle, .rest = ui::vbWhite},
 };
 const Row kHeads[] = {
     {.cells = &S::lblPeriodHead, .first = 0, .last = 5, .at = {120 + kName, kTableTop[0], kCell, kRow}, .step = {.x = kCell},
@@ -34,7 +36,7 @@ const Row kHeads[] = {
 // shots in periods 1 to 3, overtime and in all.
 Row TeamNames(S::Cells S::*cells) {
     return {.cells = cells, .first = 0, .last = 1, .rects = {{120, kTableTop[0], kName, kRow}, {120, kTableTop[1], kName, kRow}},
-            .rest = ui::vbWhite};
+            .look = {.visible = false}, .rest = ui::vbWhite};
 }
 Row Figures(S::Cells S::*cells, int table, int last) {
     return {.cells = cells, .first = 1, .last = last, .at = {120 + kName, kTableTop[table], kCell, kRow}, .step = {.x = kCell},
@@ -70,8 +72,8 @@ void FrmScoreSum::Form_Load() {
 
 void FrmScoreSum::PrintTablesPage() {
     // The heading, the text and the button stay off the page, as does the HTML text, which
-    // is never printed; the two tables, which lie below what the user sees, stand at the
-    // top of the page for the print and go back after it.
+    // is never printed; the two tables, hidden below what the user sees, stand at the top
+    // of the page for the print and go back, hidden, after it.
     ui::Control* const off[] = {&Label1(2), &txtCom, &txtCom2, &cmdClose};
     bool shown[std::size(off)];
     for (size_t k = 0; k < std::size(off); ++k) {
@@ -84,9 +86,15 @@ void FrmScoreSum::PrintTablesPage() {
             if (cells != &Label1 || i != 2) tables.push_back(&l);
         });
     const double shift = Label1(0).Top - Label1(2).Top;
-    for (ui::Control* c : tables) c->Top -= shift;
+    for (ui::Control* c : tables) {
+        c->Top -= shift;
+        c->Visible = true;
+    }
     app.printer().PrintForm(*this);
-    for (ui::Control* c : tables) c->Top += shift;
+    for (ui::Control* c : tables) {
+        c->Top += shift;
+        c->Visible = false;
+    }
     for (size_t k = 0; k < std::size(off); ++k) off[k]->Visible = shown[k];
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scoring summary: every goal with its assists and the running score, each period
-// under its header. Below the visible area it also keeps each team's goals and shots per
-// period, which the goal and save plays write and the box score copies. Its print adds a
+// under its header. Hidden below the visible area it also keeps each team's goals and shots
+// per period, which the goal and save plays write and the box score copies. Its print adds a
 // page of those two tables.
 #include <string>
 

@@ -101,6 +101,12 @@ void LightMatches(FrmGame::SideCells& t, std::string_view line, const LineTest* 
 
 ui::Color TeamColor(const ui::Label& colourCell) { return rt::ColorFromLiteral(colourCell.Caption); }
 
+// The headers of the team with the puck.
+void LightHeader(ui::Label& h) {
+    h.BackColor = ClickNextColor;
+    h.ForeColor = ButtonTextColor;
+}
+
 }  // namespace
 
 void FrmGame::modeClear() {
@@ -134,15 +140,11 @@ void FrmGame::modePos(Side withPuck) {
     // A red header (vacant, penalised, delayed penalty) keeps its colours.
     for (int k = 1; k <= 5; ++k) {
         ui::Label& h = own.header(k);
-        if (h.BackColor == AlertColor) continue;
-        h.BackColor = ClickNextColor;
-        h.ForeColor = ButtonTextColor;
+        if (h.BackColor != AlertColor) LightHeader(h);
     }
     for (int k = 1; k <= 5; ++k) {
         ui::Label& h = other.header(k);
-        if (h.BackColor == AlertColor) continue;
-        h.BackColor = ButtonTextColor;
-        h.ForeColor = HeaderTextColor;
+        if (h.BackColor != AlertColor) boardlayout::RestHeader(h);
     }
 }
 
@@ -153,8 +155,10 @@ void FrmGame::modePosCol(Side s) {
     // The whole row follows, a red header included: the caller marks it red again.
     for (int k = 1; k <= 5; ++k) {
         ui::Label& h = t.header(k);
-        h.BackColor = hasPuck ? ClickNextColor : ButtonTextColor;
-        h.ForeColor = hasPuck ? ButtonTextColor : HeaderTextColor;
+        if (hasPuck)
+            LightHeader(h);
+        else
+            boardlayout::RestHeader(h);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/deck.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
@@ -258,9 +259,8 @@ bool StrategyApplies(FrmGame& g, Side attacking, Strategy kind) {
 
 void CheckStrategy(FrmGame& g, Side attacking, Strategy kind) {
     if (kind == Strategy::None) return;
-    ui::Label& line3 = g.lblCom(3);
-    line3.BackColor = RestColor;
-    if (StrategyApplies(g, attacking, kind)) line3.BackColor = AlertColor;
+    boardlayout::Instructions().toRest(g, 3, 3);
+    if (StrategyApplies(g, attacking, kind)) g.lblCom(3).BackColor = AlertColor;
 }
 
 void ShootoutTest(Program& app) {

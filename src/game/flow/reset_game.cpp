@@ -2,7 +2,7 @@
 // start of the first period with the same teams and players, Exit abandons it for the
 // main menu. The hidden Close unloads the screen for the end-of-game window.
 #include "game/board/board.h"
-#include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
@@ -68,10 +68,7 @@ void FrmGame::mnuReset_Click() {
         if (side(t).lblName(6).Caption == kPulledGoalie) side(t).fraExtraSkater.Visible = true;
 
     for (ui::Array<ui::Label>* h : {&lblLW, &lblLD, &lblC, &lblRD, &lblRW})
-        for (int row = 1; row <= 2; ++row) {
-            (*h)(row).BackColor = ButtonTextColor;
-            (*h)(row).ForeColor = HeaderTextColor;
-        }
+        for (int row = 1; row <= 2; ++row) boardlayout::RestHeader((*h)(row));
     for (Side t : {Side::Away, Side::Home}) {
         SideCells c = side(t);
         for (int k = 1; k <= 3; ++k) {

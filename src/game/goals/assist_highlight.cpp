@@ -2,6 +2,7 @@
 // skater the assists read-out names when it begins with his position.
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_game.h"
 #include "game/goals/goals.h"
 #include "league/roster_store.h"
@@ -30,7 +31,8 @@ void AssistHighlight(Program& app, Side s) {
 
     const int named = NamedPosition(g.lblCom(2).Caption);
     if (named == 0) return;
-    for (int p = 1; p <= 5; ++p) t.lblAstRate(p).BackColor = p == named ? ClickNextColor : GreyRestColor;
+    boardlayout::AstRates().toRest(t, 1, 5);
+    t.lblAstRate(named).BackColor = ClickNextColor;
     RosterStore& team = app.roster(s);
     t.lblAstRate(6).BackColor = rt::ColorFromLiteral(team.lblCol3(1).Caption);
     t.lblAstRate(6).ForeColor = rt::ColorFromLiteral(team.lblCol4(1).Caption);

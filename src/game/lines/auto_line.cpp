@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/strength.h"
 #include "game/lines/auto_line_draw.h"
 #include "game/lines/board_steps.h"
@@ -126,8 +127,8 @@ void modeAutoPK(Program& app, Side side) {
     Place(app, side, SlotsOf(Strength::ShortHanded, Group::Forwards), u, true);
     Place(app, side, SlotsOf(Strength::ShortHanded, Group::Defence), u, true);
     RestoreCaptions(t);
-    for (int p : {1, 2, 4, 5}) RestHeader(t.header(p));
-    AlertHeader(t.header(3));
+    for (int p : {1, 2, 4, 5}) boardlayout::RestHeader(t.header(p));
+    boardlayout::AlertHeader(t.header(3));
     static constexpr int kSkaters[] = {1, 2, 4, 5};
     MarkPenalised(app, side, kSkaters);
     ShowRatings(app, side, Strength::ShortHanded);

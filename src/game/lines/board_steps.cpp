@@ -1,9 +1,8 @@
 #include "game/lines/board_steps.h"
 
-#include <array>
-
 #include "app/program.h"
 #include "game/board/board.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/strength.h"
 #include "game/penalties/frm_pen_box.h"
 #include "platform/runtime/basic.h"
@@ -80,16 +79,6 @@ void Place(Program& app, Side side, std::span<const Slot> slots, int n, bool pos
     }
 }
 
-void RestHeader(ui::Label& h) {
-    h.BackColor = ButtonTextColor;
-    h.ForeColor = HeaderTextColor;
-}
-
-void AlertHeader(ui::Label& h) {
-    h.BackColor = AlertColor;
-    h.ForeColor = HeaderTextColor;
-}
-
 void RestoreCaptions(FrmGame::SideCells& t) {
     for (int p = 1; p <= 5; ++p) t.header(p).Caption = kHeaderCaptions[p];
 }
@@ -100,7 +89,7 @@ void MarkPenalised(Program& app, Side side, std::span<const int> positions) {
     for (int k = 1; k <= 3; ++k)
         for (int p : positions) {
             const std::string& name = t.lblName(p).Caption;
-            if (name == t.lblPenBox(k).Caption || name == waiting.lblPenBox(k).Caption) AlertHeader(t.header(p));
+            if (name == t.lblPenBox(k).Caption || name == waiting.lblPenBox(k).Caption) boardlayout::AlertHeader(t.header(p));
         }
 }
 
@@ -113,12 +102,8 @@ void MarkPenalised(Program& app, Side side, std::span<const Slot> slots) {
 }
 
 void PutOnIce(FrmGame::SideCells& t, Group group, ui::Label& onIce) {
-    using Row = ui::Array<ui::Label>*;
-    const std::array<Row, 3> rows = group == Group::Forwards ? std::array<Row, 3>{&t.lblFor, &t.lblPPFor, &t.lblPKFor}
-                                                             : std::array<Row, 3>{&t.lblDefPair, &t.lblPPDef, &t.lblPKDef};
-    for (Row row : rows)
-        for (int i = row->LBound(); i <= row->UBound(); ++i) (*row)(i).BackColor = SelectorRestColor;
-    onIce.BackColor = OnIceColor;
+    boardlayout::PutOnIce(t, group == Group::Forwards ? boardlayout::ForwardSelectors() : boardlayout::DefenceSelectors(),
+                          onIce);
 }
 
 }  // namespace lines

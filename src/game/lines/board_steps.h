@@ -5,7 +5,6 @@
 #include <span>
 
 #include "app/side.h"
-#include "game/flow/board_colors.h"
 #include "game/flow/frm_game.h"
 #include "game/lines/line_changes.h"
 #include "lineups/lineup_sheet.h"
@@ -13,9 +12,6 @@
 class Program;
 
 namespace lines {
-
-// The selector of the line, pair or unit on the ice.
-inline constexpr ui::Color OnIceColor = CurrentLineColor;
 
 // The power-play count every change makes first: a penalty just called is counted (and
 // no longer pending), then a difference in strength that nothing counts yet. So one change
@@ -43,9 +39,6 @@ std::span<const Slot> SlotsOf(Strength strength, Group group);
 // his position text, when asked); a position no row names keeps its player.
 void Place(Program& app, Side side, std::span<const Slot> slots, int n, bool positionText);
 
-// Header looks.
-void RestHeader(ui::Label& h);
-void AlertHeader(ui::Label& h);
 inline constexpr int kAllPositions[] = {1, 2, 3, 4, 5};
 // Every position header of the team gets its caption back ("DELAYED PENALTY" goes).
 void RestoreCaptions(FrmGame::SideCells& t);

@@ -2,6 +2,8 @@
 // line or defence pair, or the forwards or defence of a special-teams unit. A pick is
 // carried out whatever the state of the game and changes only the picking team.
 #include "app/program.h"
+#include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/lines/board_steps.h"
 
 namespace lines {
@@ -32,7 +34,7 @@ void PickLine(Program& app, Side side, Group group, int n) {
     const std::span<const Slot> slots = SlotsOf(Strength::Even, group);
     Place(app, side, slots, n, false);
     // The new players' headers rest; the other group's keep the row's look.
-    for (const Slot& s : slots) RestHeader(t.header(s.position));
+    for (const Slot& s : slots) boardlayout::RestHeader(t.header(s.position));
     MarkPenalised(app, side, slots);
     ShowRatings(app, side, Strength::Even);
     PutOnIce(t, group, Selectors(t, group)(n));
@@ -72,7 +74,7 @@ void PickUnit(Program& app, Side side, Unit unit, Group group, int n) {
     ShowRatings(app, side, strength);
     PutOnIce(t, group, UnitSelectors(t, unit, group)(n));
     if (!powerPlay) {
-        for (const Slot& s : slots) RestHeader(t.header(s.position));
+        for (const Slot& s : slots) boardlayout::RestHeader(t.header(s.position));
         MarkPenalised(app, side, slots);
     }
 }

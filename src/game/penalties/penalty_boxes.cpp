@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "app/program.h"
-#include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/strength.h"
 #include "game/penalties/frm_pen_box.h"
@@ -36,11 +36,6 @@ int ListSlot(Program& app, Side s, const ui::ComboBox& list) {
     return 0;
 }
 
-void PaintSlot(const Slot& slot) {
-    slot.name.BackColor = BoxSlotRestColor;
-    slot.time.BackColor = BoxSlotRestColor;
-}
-
 // A pick writes the slot its list lies on, paints the slot at rest and closes the list;
 // 0 when the list lies on no slot.
 int WritePick(Program& app, Side s, ui::ComboBox& list, bool name) {
@@ -48,7 +43,8 @@ int WritePick(Program& app, Side s, ui::ComboBox& list, bool name) {
     if (k == 0) return 0;
     Slot slot = BoardSlot(app, s, k);
     (name ? slot.name : slot.time).Caption = list.Text;
-    PaintSlot(slot);
+    FrmGame::SideCells t = app.frmGame().side(s);
+    boardlayout::RestBoxSlot(t, k);
     list.Visible = false;
     return k;
 }

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/play_handler.h"
@@ -73,7 +74,7 @@ void Check(Program& app, Side s, int position) {
         if (!goalieCard) return;
         g.lblCom(2).Caption = std::to_string(number) + " " + g.lblCom(2).Caption;
         own.lblGoaliePen(1).BackColor = ClickNextColor;
-        if (!goalieChecked) own.lblPenRate(position).BackColor = RestColor;
+        if (!goalieChecked) boardlayout::PenRates().toRest(own, position, position);
     };
     play::Run(app, play::kPenaltyCheck, p);
 }

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/play_handler.h"
@@ -108,7 +109,7 @@ void Interception(Program& app, Side defending, const std::string& defender) {
         g.lblAction(1).Caption = "INTERCEPTION";
         g.lblAction(2).Caption = defender;
         ReadPassCard(app, true);
-        g.lblCom(3).BackColor = RestColor;
+        boardlayout::Instructions().toRest(g, 3, 3);
     };
     p.count = [&] {
         FrmGame& g = app.frmGame();

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
 #include "game/flow/play_handler.h"
@@ -69,7 +70,7 @@ void Giveaway(Program& app, Side side, int position) {
         game.modePos(receiving);
         LightBreak(game, receiving);
         ui::Label& line3 = game.lblCom(3);
-        line3.BackColor = RestColor;
+        boardlayout::Instructions().toRest(game, 3, 3);
         if (line3.Caption == "Penalty Shot?") {
             game.lblCom(2).Caption = "Press AST/MAJ";
             line3.BackColor = AlertColor;

@@ -1,5 +1,6 @@
 // The shootout's handlers: the goalie choice, the shooter picks, the SHOT buttons, the
 // results with the order of attempts and the decision, and "Finished".
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
@@ -246,8 +247,7 @@ void FrmShootout::finish() {
         double total = 0;
         for (int p = 1; p <= 5; ++p) total += rt::Val(per.lblScorePer(p).Caption);
         per.lblScorePer(6).Caption = rt::CStr(total);
-        ui::Label& onScreen = game.side(winner).lblG(1);
-        onScreen.Caption = rt::CStr(rt::Val(onScreen.Caption) + 1);
+        AddOne(game.side(winner).lblG(1));
         goals::NameShootoutWinner(app, side(winner).lblGoalie(0).Caption);
         // The box score keeps the level score of the end of overtime: the ratings and the
         // stars judge the game played, and the shootout goal stands in the scoring summary.

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "game/flow/board_colors.h"
+#include "game/flow/board_layout.h"
 #include "game/flow/frm_game.h"
 #include "game/shots/plays.h"
 #include "game/shots/shot_common.h"
@@ -28,7 +29,7 @@ void Breakaway(Program& app, Side shooter, int position) {
         g.lblCom(2).Caption = "";
         g.lblCom(3).Caption = "";
         app.state().BreakawayShot = 0;
-        g.lblCom(3).BackColor = RestColor;
+        boardlayout::Instructions().toRest(g, 3, 3);
         g.modeShot(shooter);
     };
     play::Run(app, kShotReadOut, p);
