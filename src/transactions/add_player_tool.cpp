@@ -144,8 +144,8 @@ void AddPlayerTool::fillPlayers(const tables::Table& skaters, const tables::Tabl
 }
 
 int AddPlayerTool::freeSlot(Kind kind) {
-    const int slots = rows::Of(kind).slots;
-    for (int i = 1; i <= slots; ++i)
+    const int last = rows::Of(kind).slotCount;
+    for (int i = 1; i <= last; ++i)
         if (names(kind)(i).Caption.empty()) return i;
     return 0;
 }

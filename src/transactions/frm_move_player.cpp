@@ -34,8 +34,8 @@ void FrmMovePlayer::movePlayer(Kind kind) {
 
     // The labels in slot order: one showing him ends the move; the first empty one takes him.
     int slot = 0;
-    const int slots = rows::Of(kind).slots;
-    for (int i = 1; i <= slots && slot == 0; ++i) {
+    const int last = rows::Of(kind).slotCount;
+    for (int i = 1; i <= last && slot == 0; ++i) {
         const std::string& shown = names(kind)(i).Caption;
         if (shown == name) {
             MsgBox("Player is already on team!", ui::vbOKOnly | ui::vbInformation, kErrorMessage);

@@ -35,8 +35,7 @@ const KindTables& Of(Kind k) {
                                    &RosterStore::lblName,
                                    RosterStore::kSkaterSlots,
                                    "skater",
-                                   {"GAMES", "G", "PPG", "SHG", "AST", "SOG", "GIVE", "TA/INT", "HIT", "BS/WS", "WDS",
-                                    "PEN", "PIM", "+/-", "PTS", "GAMESINJ"}};
+                                   rows::Of(rows::Kind::Skater).line};
     static const KindTables goalie{tables::Goalies,
                                    tables::GoalieStats,
                                    tables::FreeGoalies,
@@ -44,8 +43,7 @@ const KindTables& Of(Kind k) {
                                    &RosterStore::lblNameG,
                                    RosterStore::kGoalieSlots,
                                    "goalie",
-                                   {"GAMES", "GA", "SOG", "SVS", "PEN", "PIM", "AST", "MIN", "SV%", "GAA", "WINS",
-                                    "LOSSES", "TIES", "EN", "GAMESINJ"}};
+                                   rows::Of(rows::Kind::Goalie).line};
     return k == Kind::Skater ? skater : goalie;
 }
 

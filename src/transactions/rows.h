@@ -27,7 +27,7 @@ struct KindTables {
     const tables::Table& pool;
     const tables::Table& poolStats;
     RosterStore::Cells RosterStore::*names;
-    int slots;
+    int slotCount;  // 24, 3
     const char* word;  // "skater", "goalie"
     std::vector<std::string> line;
 };

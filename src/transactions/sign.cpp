@@ -20,7 +20,7 @@ long EmptySlot(data::Database& db, const rows::KindTables& k, const tables::Tabl
 std::vector<std::string> Sign(data::Database& db, Kind kind, const std::string& player, const Team& team, RosterStore& store,
                               int slot, const rows::AfterRow& afterRow) {
     const rows::KindTables& k = rows::Of(kind);
-    if (slot < 1 || slot > k.slots) throw std::logic_error("no " + std::string(k.word) + " slot " + std::to_string(slot));
+    if (slot < 1 || slot > k.slotCount) throw std::logic_error("no " + std::string(k.word) + " slot " + std::to_string(slot));
 
     // The transaction holds the file's write lock from the first read on, so the rows
     // found are the rows written.
