@@ -1,10 +1,19 @@
 #pragma once
-// Moving a player into another team's empty slot; the main menu does not offer it.
-// Opened from the main menu, which it hides; closing it shows the main menu again.
-// Closed by its Close box. Closing it drops the away roster store.
-#include "league/tool_window.h"
+// "Move Player": a player of any team moved into the first free slot of the loaded team,
+// whose first empty slot goes to his former team in exchange. The main menu does not offer
+// it (its item is hidden). Opened from the main menu, which it hides; closing it shows the
+// main menu again and drops the away store.
+#include "transactions/add_player_tool.h"
 
-class FrmMovePlayer : public ToolWindow {
+class FrmMovePlayer : public AddPlayerTool {
 public:
     explicit FrmMovePlayer(Program& app);
+
+    // The last moved player's former ID and TEAM; never shown.
+    ui::TextBox txtOldID{this, "txtOldID"};
+    ui::TextBox txtOldTeam{this, "txtOldTeam"};
+
+private:
+    void listPlayers() override;
+    void movePlayer(rows::Kind kind);
 };

@@ -1,5 +1,59 @@
 #include "transactions/frm_sign_player.h"
 
-FrmSignPlayer::FrmSignPlayer(Program& a) : ToolWindow(a, {.folder = DataFolder::Current, .drops = DroppedStores::Away}) {
-    Caption = "Sign Free Agent";
+#include "league/frm_away.h"
+#include "platform/ui/design.h"
+#include "transactions/sign.h"
+
+namespace {
+
+using rows::Kind;
+
+const ui::Row<FrmSignPlayer> kStats{.cells = &FrmSignPlayer::lblStat,
+                                    .first = 1,
+                                    .last = 16,
+                                    .at = {2550, 840, 600, 240},
+                                    .step = {.y = 255},
+                                    .look = {.visible = false},
+                                    .rest = ui::vbWhite};
+
+}  // namespace
+
+FrmSignPlayer::FrmSignPlayer(Program& a)
+    : AddPlayerTool(a, {.window = "Sign Free Agent",
+                        .skaters = "Choose Skater to Sign",
+                        .goalies = "Choose Goalie to Sign",
+                        .step3 = "3. Select a player to be signed"}) {
+    kStats.build(*this);
+    lstSkaters.Click = [this] { signPlayer(Kind::Skater); };
+    lstGoalies.Click = [this] { signPlayer(Kind::Goalie); };
+}
+
+void FrmSignPlayer::modeListPlayers() { fillPlayers(tables::FreeSkaters(), tables::FreeGoalies(), true); }
+
+void FrmSignPlayer::signPlayer(Kind kind) {
+    const std::optional<Choice> choice = chosen(kind);
+    if (!choice) return;
+    const std::string& name = choice->name;
+    RosterStore& store = app.frmAway();
+    if (MsgBox("Are you sure you want " + store.lblTeam(0).Caption + " to sign " + name + "?", ui::vbYesNo) != ui::vbYes)
+        return;
+    const int slot = freeSlot(kind);
+    if (slot == 0) {
+        MsgBox("Signing not possible, no roster space!", ui::vbOKOnly | ui::vbInformation, "Error Message");
+        return;
+    }
+    std::vector<std::string> line;
+    const sign::Team team{store.lblID.Caption, lblTeam(1).Caption};
+    if (!carry("signing", [&](data::Database& db) { line = sign::Sign(db, kind, name, team, store, slot, afterRow); }))
+        return;
+
+    names(kind)(slot).Caption = name;
+    // A goalie's line has 15 figures: the last label is emptied.
+    for (int n = kStats.first; n <= kStats.last; ++n) {
+        const size_t f = static_cast<size_t>(n - kStats.first);
+        lblStat(n).Caption = f < line.size() ? line[f] : "";
+    }
+    MsgBox("Player has been signed!", ui::vbOKOnly | ui::vbInformation, "Sign Player");
+    modeListPlayers();
+    disableWhenFull(kind);
 }

@@ -6,6 +6,7 @@
 #include "league/roster_store.h"
 #include "league/tables.h"
 #include "platform/runtime/basic.h"
+#include "transactions/rows.h"
 
 namespace release {
 
@@ -34,8 +35,7 @@ const KindTables& Of(Kind k) {
                                    &RosterStore::lblName,
                                    RosterStore::kSkaterSlots,
                                    "skater",
-                                   {"GAMES", "G", "PPG", "SHG", "AST", "SOG", "GIVE", "TA/INT", "HIT", "BS/WS", "WDS",
-                                    "PEN", "PIM", "+/-", "PTS", "GAMESINJ"}};
+                                   rows::Of(rows::Kind::Skater).line};
     static const KindTables goalie{tables::Goalies,
                                    tables::GoalieStats,
                                    tables::FreeGoalies,
@@ -43,8 +43,7 @@ const KindTables& Of(Kind k) {
                                    &RosterStore::lblNameG,
                                    RosterStore::kGoalieSlots,
                                    "goalie",
-                                   {"GAMES", "GA", "SOG", "SVS", "PEN", "PIM", "AST", "MIN", "SV%", "GAA", "WINS",
-                                    "LOSSES", "TIES", "EN", "GAMESINJ"}};
+                                   rows::Of(rows::Kind::Goalie).line};
     return k == Kind::Skater ? skater : goalie;
 }
 
@@ -126,19 +125,11 @@ void AddPoolRatings(data::Database& db, const KindTables& k, const KindPlan& pla
     }
 }
 
-void BlankRows(data::Database& db, const tables::Table& t, const std::set<long>& rows,
+void BlankRows(data::Database& db, const tables::Table& t, const std::set<long>& places,
                const std::function<void(const std::string&)>& afterRow) {
-    if (rows.empty()) return;
-    data::Recordset rs = db.OpenTable(t.name);
-    auto next = rows.begin();
-    for (long position = 0; next != rows.end() && !rs.EOF_(); rs.MoveNext(), ++position) {
-        if (position != *next) continue;
-        rs.Edit();
-        tables::Blank(t, rs);
-        rs.Update();
-        if (afterRow) afterRow(t.name);
-        ++next;
-    }
+    rows::Edits edits;
+    for (long place : places) edits[place] = [&t](data::Recordset& rs) { tables::Blank(t, rs); };
+    rows::Edit(db, t, edits, afterRow);
 }
 
 }  // namespace

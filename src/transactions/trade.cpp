@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/tables.h"
+#include "transactions/rows.h"
 
 namespace trade {
 
@@ -76,17 +77,10 @@ Moves PlanTable(data::Database& db, const RosterTable& roster, const Give* const
 // Gives the planned rows of one table their new team; nothing else of them changes.
 void MoveRows(data::Database& db, const tables::Table& t, const Moves& moves,
               const std::function<void(const std::string&)>& afterRow) {
-    if (moves.empty()) return;
-    data::Recordset rs = db.OpenTable(t.name);
-    long position = 0;
-    for (auto next = moves.begin(); next != moves.end() && !rs.EOF_(); rs.MoveNext(), ++position) {
-        if (position != next->first) continue;
-        rs.Edit();
-        tables::GiveToTeam(t, rs, next->second->id, next->second->name);
-        rs.Update();
-        if (afterRow) afterRow(t.name);
-        ++next;
-    }
+    rows::Edits edits;
+    for (const auto& [place, team] : moves)
+        edits[place] = [&t, team](data::Recordset& rs) { tables::GiveToTeam(t, rs, team->id, team->name); };
+    rows::Edit(db, t, edits, afterRow);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// What the signing and the move share: the tables of each kind of player, the checks of a
+// table before anything is written, the rows found by their place in table order, and the
+// planned edits and deletions written by place. Rows are found first and written after,
+// inside the caller's transaction, so a refusal or a failure leaves the file as it was.
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "league/roster_store.h"
+#include "league/tables.h"
+#include "platform/data/database.h"
+
+namespace rows {
+
+enum class Kind { Skater, Goalie };
+
+// The tables of one kind of player, the store's names of his slots, and his season line's
+// figures in the order the windows carry them on their lblStat labels.
+struct KindTables {
+    const tables::Table& ratings;
+    const tables::Table& stats;
+    const tables::Table& pool;
+    const tables::Table& poolStats;
+    RosterStore::Cells RosterStore::*names;
+    int slotCount;  // 24, 3
+    const char* word;  // "skater", "goalie"
+    std::vector<std::string> line;
+};
+const KindTables& Of(Kind k);
+
+// The team a player goes to.
+struct Team {
+    std::string id;    // "TEAM INFO" ID, as text
+    std::string name;  // "TEAM NAME"
+};
+
+// The file does not allow the step as asked; nothing was written. what() is a sentence
+// for the user.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A table that must hold rows has none.
+struct NoRecords : Refused {
+    using Refused::Refused;
+};
+
+// Throws Refused when the file lacks the table or one of its columns, NoRecords when
+// mustHaveRows and the table is empty.
+void Check(data::Database& db, const tables::Table& t, bool mustHaveRows);
+
+// The places, in table order, of the rows for which `match` holds.
+std::vector<long> Find(data::Database& db, const tables::Table& t, const std::function<bool(data::Recordset&)>& match);
+
+// The first row of the team `id` whose player column holds `player` ("0": a placeholder).
+std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player);
+
+// Tells the caller of every row written, before the commit (the tests kill the program
+// there).
+using AfterRow = std::function<void(const std::string& table)>;
+
+// Edits the rows at the planned places: each edit writes into the copy buffer and the row
+// is updated.
+using Edits = std::map<long, std::function<void(data::Recordset&)>>;
+void Edit(data::Database& db, const tables::Table& t, const Edits& edits, const AfterRow& afterRow);
+// Deletes the rows at the places given.
+void Delete(data::Database& db, const tables::Table& t, const std::set<long>& places, const AfterRow& afterRow);
+
+}  // namespace rows

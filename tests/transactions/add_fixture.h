@@ -1,0 +1,62 @@
+#pragma once
+// Drives the signing and the move windows as a user does (the main menu, a file, a team,
+// a name in a list of players) and reads what they show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/league_file.h"
+#include "support/program_fixture.h"
+#include "transactions/add_player_tool.h"
+
+namespace add_test {
+
+using Strings = std::vector<std::string>;
+
+class AddTest : public testing_support::ProgramTest {
+protected:
+    std::string path(const std::string& name = "League.mdb") { return folder() + "/" + name; }
+
+    static void pick(const Strings& items, const std::string& item, const std::function<void(int)>& select,
+                     int occurrence = 0) {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == item && occurrence-- == 0) return select(static_cast<int>(i));
+        ADD_FAILURE() << item << " is not listed";
+    }
+    // Any window with a file list and a team list (the release window too).
+    template <class W>
+    static void chooseFile(W& w, const std::string& file = "League.mdb") {
+        w.filData.Refresh();
+        pick(w.filData.items(), file, [&](int i) { w.filData.userSelect(i); });
+    }
+    template <class W>
+    static void chooseTeam(W& w, const std::string& team) {
+        pick(w.lstTeams.items(), team, [&](int i) { w.lstTeams.userSelect(i); });
+    }
+    static void choosePlayer(ui::ListBox& list, const std::string& name, int occurrence = 0) {
+        pick(list.items(), name, [&](int i) { list.userSelect(i); }, occurrence);
+    }
+    static Strings captions(const ui::Array<ui::Label>& a) {
+        Strings r;
+        a.each([&](int, ui::Label& l) { r.push_back(l.Caption); });
+        return r;
+    }
+    // "title: prompt" of every box shown since `from`.
+    Strings boxesSince(size_t from) {
+        Strings r;
+        for (size_t k = from; k < host.boxes().size(); ++k) r.push_back(host.boxes()[k].title + ": " + host.boxes()[k].prompt);
+        return r;
+    }
+    // Scripts the boxes, in order, runs the click and returns the boxes it showed.
+    Strings answered(const std::vector<std::pair<std::string, int>>& script, const std::function<void()>& click) {
+        for (const auto& [prompt, answer] : script) host.expectMsgBox(prompt, answer);
+        const size_t shown = host.boxes().size();
+        click();
+        EXPECT_EQ(host.pendingScripts(), 0u);
+        return boxesSince(shown);
+    }
+};
+
+}  // namespace add_test
