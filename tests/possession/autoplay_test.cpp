@@ -416,6 +416,10 @@ TEST_P(AutoplayGames, GamesPlayedClickByClickKeepEveryInvariantAndSaveExactlyThe
     std::vector<uint64_t> failed;
     const std::vector<uint64_t> seeds = Seeds(GetParam());
     for (uint64_t seed : seeds) {
+        // The last game's message boxes and sounds were checked as they came; a long run in
+        // one process keeps none of them.
+        host.clearRecords();
+        boxesSeen_ = 0;
         autoplay::Driver driver(app(), seed);
         const std::string why = play(seed, driver);
         for (const auto& [kind, n] : driver.kinds()) kinds[kind] += n;
