@@ -1,7 +1,7 @@
 #pragma once
-// The road a user takes from the main menu to the game board: "New Game", the first two
-// teams of the sample league, the lineup sheets typed valid and closed, which drops the
-// puck. The sample league and the card file must be in the program folder.
+// The road a user takes from the main menu to the game board: "New Game", two teams of a
+// data file (the first two of the sample league unless named), the lineup sheets typed
+// valid and closed, which drops the puck. The sample league and the card file must be in the program folder.
 #include <string>
 #include <vector>
 
@@ -16,18 +16,23 @@
 
 namespace game_test {
 
-inline void FromMainMenuToTheBoard(Program& app) {
+// Another file or other teams may be named: "" stands for the first (away) or second (home)
+// team of the file's list.
+inline void FromMainMenuToTheBoard(Program& app, const std::string& file = "Sample League.mdb",
+                                   std::string away = "", std::string home = "") {
     FrmMain& menu = app.frmMain();
     menu.Show();
     menu.mnuNewGame.userClick();
     FrmLoadTeamsA& a = app.frmLoadTeamsA();
-    league_test::ChooseFile(a, "Sample League.mdb");
+    league_test::ChooseFile(a, file);
     const std::vector<std::string> teams = a.lstTeams.items();
-    league_test::ChooseTeam(a, teams.at(0));
+    if (away.empty()) away = teams.at(0);
+    if (home.empty()) home = teams.at(1);
+    league_test::ChooseTeam(a, away);
     a.cmdHome.userClick();
     FrmLoadTeamsH& h = app.frmLoadTeamsH();
-    league_test::ChooseFile(h, "Sample League.mdb");
-    league_test::ChooseTeam(h, teams.at(1));
+    league_test::ChooseFile(h, file);
+    league_test::ChooseTeam(h, home);
     // Out of sight below the window's edge; pressed as another window would.
     app.dispatch([&] { h.cmdLineups.press(); });
     lineups_test::TypeValidLines(app.frmLineupA());
