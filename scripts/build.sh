@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $BUILD_DIR); the program folder is <build>/bin.
 # RK_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer;
-# RK_BENCH=OFF leaves the benchmarks out.
+# RK_BENCH=OFF leaves the benchmarks out. CXX names the compiler; the sanitizer build uses clang
+# when none is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,5 +15,12 @@ if command -v ccache > /dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DRK_SANITIZE=${RK_SANITIZE:-OFF} -DRK_BENCH=${RK_BENCH:-ON} "${launcher[@]}" > /dev/null
+compiler=()
+# clang compiles the instrumented build in well under half GCC's time (measured on the whole
+# tree), and a second compiler's diagnostics come with it; the release build stays with GCC.
+if [ "${RK_SANITIZE:-OFF}" = ON ] && [ -z "${CXX:-}" ] && command -v clang++ > /dev/null; then
+  CXX=clang++
+fi
+if [ -n "${CXX:-}" ]; then compiler=(-DCMAKE_CXX_COMPILER="$CXX"); fi
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DRK_SANITIZE=${RK_SANITIZE:-OFF} -DRK_BENCH=${RK_BENCH:-ON} "${compiler[@]}" "${launcher[@]}" > /dev/null
 cmake --build "$dir" -j"$(nproc)"

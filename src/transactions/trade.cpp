@@ -79,7 +79,7 @@ void MoveRows(data::Database& db, const tables::Table& t, const Moves& moves,
               const std::function<void(const std::string&)>& afterRow) {
     rows::Edits edits;
     for (const auto& [place, team] : moves)
-        edits[place] = [&t, team](data::Recordset& rs) { tables::GiveToTeam(t, rs, team->id, team->name); };
+        edits[place] = [&t, to = team](data::Recordset& rs) { tables::GiveToTeam(t, rs, to->id, to->name); };
     rows::Edit(db, t, edits, afterRow);
 }
 

@@ -139,7 +139,9 @@ inline std::string operator+(const TextProp& a, const TextProp& b) { return a.ge
 inline std::string operator+(const TextProp& a, char b) { return a.get() + b; }
 inline bool operator==(const TextProp& a, const char* b) { return a.get() == b; }
 inline bool operator==(const TextProp& a, const std::string& b) { return a.get() == b; }
-inline bool operator==(const TextProp& a, std::string_view b) { return a.get() == b; }
+// Compared as views: on a plain string against a view, one compiler takes this very
+// overload again (through the text property's converting constructor).
+inline bool operator==(const TextProp& a, std::string_view b) { return std::string_view(a.get()) == b; }
 inline bool operator==(const TextProp& a, const TextProp& b) { return a.get() == b.get(); }
 
 }  // namespace ui

@@ -422,6 +422,14 @@ TEST_F(WindowModel, PropertiesReadLikeTheirValues) {
     f.txtA.Text += "5";
     EXPECT_EQ(f.txtA.Text, "125");
     EXPECT_EQ(f.txtA.Text.substr(1), "25");
+    // A text compares with every kind of string, each way round (a view once recursed).
+    const std::string same = "125", other = "12";
+    EXPECT_TRUE(f.txtA.Text == std::string_view(same));
+    EXPECT_FALSE(f.txtA.Text == std::string_view(other));
+    EXPECT_TRUE(f.txtA.Text == same);
+    EXPECT_TRUE(f.txtA.Text == "125");
+    EXPECT_TRUE(std::string_view(same) == f.txtA.Text);
+    EXPECT_FALSE(f.txtA.Text == f.lblTitle.Caption);
     f.cbo.AddItem("a");
     f.cbo.AddItem("b");
     int clicks = 0;
