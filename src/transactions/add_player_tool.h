@@ -1,15 +1,15 @@
 #pragma once
 // The frame of the two windows that put a player into the first free slot of the loaded
 // team: the signing window (players of the free-agent pool) and the move window (players
-// of every team). Both show the same layout: the file and team lists, the loaded team's
-// panel, and one list of skaters and one of goalies, each enabled only while a team is
-// loaded and that part of its roster has a free slot.
+// of every team). On the team roster frame, both show one list of skaters and one of
+// goalies, each enabled only while a team is loaded and that part of its roster has a free
+// slot.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "league/league_tool.h"
 #include "transactions/rows.h"
+#include "transactions/team_roster_tool.h"
 
 // Whether a team of the file now open is loaded; until one is, nobody can be added.
 struct AddWork {
@@ -24,27 +24,12 @@ struct AddCaptions {
     const char* step3;    // the instructions' third step
 };
 
-class AddPlayerTool : public ToolWindowWith<AddWork, LeagueTool> {
+class AddPlayerTool : public ToolWindowWith<AddWork, TeamRosterTool> {
 public:
-    ui::Image Image1{this, "Image1"};
-    ui::Array<ui::Image> Image2{this, "Image2"};
-    // 0: the "TEAM" heading; 2: the instructions.
-    ui::Array<ui::Label> Label1{this, "Label1"};
-    ui::Label Label26{this, "Label26"};
-    ui::FileListBox filData{this, "filData"};
-    ui::TextBox txtDataFile{this, "txtDataFile"};
-    ui::Label Label27{this, "Label27"};
-    ui::ListBox lstTeams{this, "lstTeams"};
-    ui::Array<ui::Label> lblTeam{this, "lblTeam"};
-    ui::Array<ui::Label> lblName{this, "lblName"};
-    ui::Array<ui::Label> lblNameG{this, "lblNameG"};
     ui::Label Label2{this, "Label2"};
     ui::ListBox lstSkaters{this, "lstSkaters"};
     ui::Label Label3{this, "Label3"};
     ui::ListBox lstGoalies{this, "lstGoalies"};
-
-    // Seen by the tests: told of every row a signing or a move writes before it commits.
-    rows::AfterRow afterRow;
 
 protected:
     AddPlayerTool(Program& app, const AddCaptions& captions);
@@ -58,7 +43,6 @@ protected:
     virtual void listPlayers() = 0;
 
     ui::ListBox& players(rows::Kind kind) { return kind == rows::Kind::Skater ? lstSkaters : lstGoalies; }
-    ui::Array<ui::Label>& names(rows::Kind kind) { return kind == rows::Kind::Skater ? lblName : lblNameG; }
     // The first empty name label of the kind, 0 when every one shows a player.
     int freeSlot(rows::Kind kind);
     // The list of a kind disabled when the panel shows no free slot of that kind.
@@ -70,9 +54,6 @@ protected:
         int occurrence = 0;
     };
     std::optional<Choice> chosen(rows::Kind kind);
-
-    // Runs a step on the open file; false, after saying why, when the file was not changed.
-    bool carry(const std::string& what, const std::function<void(data::Database&)>& step);
 
 private:
     void fileOpened() final;

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "league/league_tool.h"
 #include "league/roster_store.h"
 #include "transactions/release.h"
+#include "transactions/team_roster_tool.h"
 
 // The team of the last load: how many skater and goalie slots it filled, and which of
 // them were released since. Release All takes only those slots, less the released ones.
@@ -22,28 +22,14 @@ struct ReleaseWork {
     std::array<bool, RosterStore::kGoalieSlots + 1> goalieOut{};
 };
 
-class FrmReleasePlayer : public ToolWindowWith<ReleaseWork, LeagueTool> {
+// On the team roster frame; Label1(1) says what Release All does.
+class FrmReleasePlayer : public ToolWindowWith<ReleaseWork, TeamRosterTool> {
 public:
     explicit FrmReleasePlayer(Program& app);
 
-    ui::Image Image1{this, "Image1"};
-    ui::Array<ui::Image> Image2{this, "Image2"};
-    // 0: the "TEAM" heading; 1: what Release All does; 2: the instructions.
-    ui::Array<ui::Label> Label1{this, "Label1"};
-    ui::Label Label26{this, "Label26"};
-    ui::FileListBox filData{this, "filData"};
-    ui::TextBox txtDataFile{this, "txtDataFile"};
-    ui::Label Label27{this, "Label27"};
-    ui::ListBox lstTeams{this, "lstTeams"};
-    ui::Array<ui::Label> lblTeam{this, "lblTeam"};
-    ui::Array<ui::Label> lblName{this, "lblName"};
-    ui::Array<ui::Label> lblNameG{this, "lblNameG"};
     // The season line of the player released last.
     ui::Array<ui::Label> lblStat{this, "lblStat"};
     ui::CommandButton cmdAll{this, "cmdAll"};
-
-    // Seen by the tests: told of every row a release writes before it commits.
-    std::function<void(const std::string& table)> afterRow;
 
 private:
     void fileReset() override;
@@ -56,10 +42,10 @@ private:
     void release(release::Kind kind, int slot);
     void cmdAll_Click();
     // Every name label of the team back to white.
-    void namesToRest();
+    void allNamesToRest();
     // A season line on the statistics labels, the rest of them "".
     void stage(const release::Line& line);
     // Runs a release in the open file; false, after saying why, when it was not made.
-    bool carry(const std::vector<release::Player>& players, bool wholeTeam,
-               std::vector<std::optional<release::Line>>& lines);
+    bool releaseRows(const std::vector<release::Player>& players, bool wholeTeam,
+                     std::vector<std::optional<release::Line>>& lines);
 };

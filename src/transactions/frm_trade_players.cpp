@@ -2,6 +2,7 @@
 
 #include "league/frm_away.h"
 #include "league/frm_home.h"
+#include "transactions/carry_step.h"
 
 namespace {
 
@@ -211,20 +212,7 @@ void FrmTradePlayers::cmdTrade_Click() {
     if (MsgBox("Are you sure you want to make the trade?", ui::vbYesNo) != ui::vbYes) return;
 
     const trade::Give left = given(Side::Away), right = given(Side::Home);
-    const std::string failed = "The trade could not be made in \"" + txtDataFile.Text.get() + "\": ";
-    const std::string unchanged = "\r\nNothing was changed in that file.";
-    try {
-        trade::Carry(dataFile(), left, right, afterRow);
-    } catch (const trade::NoRecords&) {
-        MsgBox("No Records Found", ui::vbOKOnly, "Error");
-        return;
-    } catch (const trade::Refused& e) {
-        MsgBox(failed + e.what() + unchanged, ui::vbExclamation, "Error");
-        return;
-    } catch (const data::Error& e) {
-        MsgBox(failed + e.description + unchanged, ui::vbExclamation, "Error");
-        return;
-    }
+    if (!CarryStep(*this, "trade", txtDataFile.Text, [&] { trade::Carry(dataFile(), left, right, afterRow); })) return;
     showTrade(left, right);
     MsgBox("Player trade complete!", ui::vbOKOnly | ui::vbInformation, "Trade Players");
     clearChoice(Side::Away);

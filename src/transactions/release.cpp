@@ -14,49 +14,10 @@ namespace {
 
 constexpr const char* kPlaceholder = "0";
 
-// The tables of one kind of player, the store's names of his slots and his season line's
-// figures in the window's order.
-struct KindTables {
-    const tables::Table& (*ratings)();
-    const tables::Table& (*stats)();
-    const tables::Table& (*poolRatings)();
-    const tables::Table& (*poolStats)();
-    RosterStore::Cells RosterStore::*names;
-    int slots;
-    const char* word;
-    std::vector<std::string> line;
-};
-
-const KindTables& Of(Kind k) {
-    static const KindTables skater{tables::Skaters,
-                                   tables::SkaterStats,
-                                   tables::FreeSkaters,
-                                   tables::FreeSkaterStats,
-                                   &RosterStore::lblName,
-                                   RosterStore::kSkaterSlots,
-                                   "skater",
-                                   rows::Of(rows::Kind::Skater).line};
-    static const KindTables goalie{tables::Goalies,
-                                   tables::GoalieStats,
-                                   tables::FreeGoalies,
-                                   tables::FreeGoalieStats,
-                                   &RosterStore::lblNameG,
-                                   RosterStore::kGoalieSlots,
-                                   "goalie",
-                                   rows::Of(rows::Kind::Goalie).line};
-    return k == Kind::Skater ? skater : goalie;
-}
+using rows::KindTables;
+using rows::Of;
 
 constexpr Kind kKinds[] = {Kind::Skater, Kind::Goalie};
-
-// A table of the release, checked for its columns; a roster table must hold rows.
-void Check(data::Database& db, const tables::Table& t, bool roster) {
-    if (!db.TableExists(t.name)) throw Refused("the data file has no table \"" + t.name + "\".");
-    data::Recordset rs = db.OpenTable(t.name);
-    if (const std::string missing = tables::MissingColumn(t, rs); !missing.empty())
-        throw Refused("the table \"" + t.name + "\" has no column \"" + missing + "\".");
-    if (roster && rs.RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
-}
 
 // One row of the team in a roster table: its place in table order, its player, and (in
 // a statistics table) its season line.
@@ -101,7 +62,7 @@ struct KindPlan {
 void AddPoolLines(data::Database& db, const KindTables& k, const KindPlan& plan,
                   const std::vector<std::vector<double>>& figures, const std::function<void(const std::string&)>& afterRow) {
     if (plan.players.empty()) return;
-    const tables::Table& t = k.poolStats();
+    const tables::Table& t = k.poolStats;
     data::Recordset rs = db.OpenTable(t.name);
     for (size_t p = 0; p < plan.players.size(); ++p) {
         rs.AddNew();
@@ -115,7 +76,7 @@ void AddPoolLines(data::Database& db, const KindTables& k, const KindPlan& plan,
 void AddPoolRatings(data::Database& db, const KindTables& k, const KindPlan& plan, const RosterStore& store,
                     const std::function<void(const std::string&)>& afterRow) {
     if (plan.players.empty()) return;
-    const tables::Table& t = k.poolRatings();
+    const tables::Table& t = k.pool;
     data::Recordset rs = db.OpenTable(t.name);
     for (const auto& [slot, name] : plan.players) {
         rs.AddNew();
@@ -142,7 +103,7 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
     auto planOf = [&](Kind k) -> KindPlan& { return plans[k == Kind::Skater ? 0 : 1]; };
     for (const Player& p : players) {
         const KindTables& k = Of(p.kind);
-        if (p.slot < 1 || p.slot > k.slots) throw std::logic_error("no " + std::string(k.word) + " slot " + std::to_string(p.slot));
+        if (p.slot < 1 || p.slot > k.slotCount) throw std::logic_error("no " + std::string(k.word) + " slot " + std::to_string(p.slot));
         planOf(p.kind).players.emplace_back(p.slot, (store.*k.names)(p.slot).Caption);
     }
 
@@ -153,10 +114,10 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
         KindPlan& plan = planOf(kind);
         if (plan.players.empty() && !wholeTeam) continue;
         const KindTables& k = Of(kind);
-        Check(db, k.ratings(), true);
-        Check(db, k.stats(), true);
-        Check(db, k.poolRatings(), false);
-        Check(db, k.poolStats(), false);
+        rows::Check(db, k.ratings, true);
+        rows::Check(db, k.stats, true);
+        rows::Check(db, k.pool, false);
+        rows::Check(db, k.poolStats, false);
     }
 
     std::vector<std::vector<double>> figures[2];
@@ -164,12 +125,12 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
         KindPlan& plan = planOf(kind);
         if (plan.players.empty() && !wholeTeam) continue;
         const KindTables& k = Of(kind);
-        std::vector<TeamRow> ratings = TeamRows(db, k.ratings(), id, nullptr);
-        std::vector<TeamRow> stats = TeamRows(db, k.stats(), id, &k.line);
+        std::vector<TeamRow> ratings = TeamRows(db, k.ratings, id, nullptr);
+        std::vector<TeamRow> stats = TeamRows(db, k.stats, id, &k.line);
         for (const auto& [slot, name] : plan.players) {
             const TeamRow* row = Take(ratings, name);
             if (!row)
-                throw Refused("\"" + name + "\" is not a " + k.word + " of \"" + team + "\" in \"" + k.ratings().name + "\".");
+                throw Refused("\"" + name + "\" is not a " + k.word + " of \"" + team + "\" in \"" + k.ratings.name + "\".");
             plan.ratingsRows.insert(row->position);
             // A player without a season line goes to the pool with a line of zeros.
             const TeamRow* line = Take(stats, name);
@@ -193,7 +154,7 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
                 try {
                     numbers[c] = rt::Val((*plan.lines[p])[c]);
                 } catch (const std::overflow_error&) {
-                    throw Refused("the " + k.line[c] + " of \"" + plan.players[p].second + "\" in \"" + k.stats().name +
+                    throw Refused("the " + k.line[c] + " of \"" + plan.players[p].second + "\" in \"" + k.stats.name +
                                   "\" is too large a number.");
                 }
             }
@@ -205,11 +166,11 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
     AddPoolLines(db, skater, plans[0], figures[0], afterRow);
     AddPoolLines(db, goalie, plans[1], figures[1], afterRow);
     AddPoolRatings(db, skater, plans[0], store, afterRow);
-    BlankRows(db, skater.ratings(), plans[0].ratingsRows, afterRow);
-    BlankRows(db, skater.stats(), plans[0].statsRows, afterRow);
+    BlankRows(db, skater.ratings, plans[0].ratingsRows, afterRow);
+    BlankRows(db, skater.stats, plans[0].statsRows, afterRow);
     AddPoolRatings(db, goalie, plans[1], store, afterRow);
-    BlankRows(db, goalie.ratings(), plans[1].ratingsRows, afterRow);
-    BlankRows(db, goalie.stats(), plans[1].statsRows, afterRow);
+    BlankRows(db, goalie.ratings, plans[1].ratingsRows, afterRow);
+    BlankRows(db, goalie.stats, plans[1].statsRows, afterRow);
     tx.Commit();
 
     std::vector<std::optional<Line>> lines;

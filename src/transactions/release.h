@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "transactions/rows.h"
 
 class RosterStore;
 
 namespace release {
 
-enum class Kind { Skater, Goalie };
+using rows::Kind;
 
 // One player of the store's team: his kind and his slot (1..24, 1..3).
 struct Player {
@@ -36,15 +37,10 @@ struct Player {
 // PEN, PIM, AST, MIN, SV%, GAA, WINS, LOSSES, TIES, EN, GAMESINJ).
 using Line = std::vector<std::string>;
 
-// The file does not allow the release as asked; nothing was written. what() is a
-// sentence for the user.
-struct Refused : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-// A roster table the release rewrites has no row at all.
-struct NoRecords : Refused {
-    using Refused::Refused;
-};
+// Refused: the file does not allow the release as asked; nothing was written. NoRecords:
+// a roster table the release rewrites has no row at all.
+using rows::NoRecords;
+using rows::Refused;
 
 // Releases `players` of the team held in `store` (its lblID and lblTeamName(1)); with
 // wholeTeam, every roster row of the team becomes a placeholder row, and every real player

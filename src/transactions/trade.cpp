@@ -46,11 +46,8 @@ std::optional<long> FindRow(data::Recordset& rs, const tables::Table& t, const s
 // row moved by one side is never taken for a row of the other.
 Moves PlanTable(data::Database& db, const RosterTable& roster, const Give* const gives[2]) {
     const tables::Table& t = roster.table();
-    if (!db.TableExists(t.name)) throw Refused("the data file has no table \"" + t.name + "\".");
+    rows::Check(db, t, true);
     data::Recordset rs = db.OpenTable(t.name);
-    if (const std::string missing = tables::MissingColumn(t, rs); !missing.empty())
-        throw Refused("the table \"" + t.name + "\" has no column \"" + missing + "\".");
-    if (rs.RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
 
     Moves moves;
     for (int s = 0; s < 2; ++s) {

@@ -16,10 +16,11 @@
 #include <string>
 
 #include "platform/data/database.h"
+#include "transactions/rows.h"
 
 namespace trade {
 
-enum class Kind { Skater, Goalie };
+using rows::Kind;
 
 struct Team {
     std::string id;    // "TEAM INFO" ID, as text
@@ -33,15 +34,10 @@ struct Give {
     Kind kind = Kind::Skater;
 };
 
-// The file does not allow the trade as asked; nothing was written. what() is a sentence
-// for the user.
-struct Refused : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-// A roster table the trade rewrites has no row at all.
-struct NoRecords : Refused {
-    using Refused::Refused;
-};
+// Refused: the file does not allow the trade as asked; nothing was written. NoRecords: a
+// roster table the trade rewrites has no row at all.
+using rows::NoRecords;
+using rows::Refused;
 
 // first's player goes to second's team and second's player to first's. Throws Refused
 // (NoRecords) when a table, a column, a player's row or the receiving team's empty slot is

@@ -49,6 +49,7 @@ TEST(EveryWindow, ShowsPaintsAndHidesThroughTheQtHostUnderItsAccessorsName) {
         // Windows kept out of the taskbar are tool windows to the desktop.
         EXPECT_EQ((shown->windowFlags() & Qt::WindowType_Mask) == Qt::Tool, !form->ShowInTaskbar);
         const QImage image = shown->grab().toImage();
+        look::Keep(image, std::string(w.accessor) + ".png");
         EXPECT_FALSE(image.isNull());
         EXPECT_GT(image.width(), 0);
         app.dispatch([&] { form->Hide(); });
