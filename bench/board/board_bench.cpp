@@ -3,8 +3,8 @@
 // which draws both teams' cards by the board's count. Each is one step of a click.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "app/program.h"
@@ -130,13 +130,3 @@ void PickWhileTheGoalieIsPulled(benchmark::State& state) {
 BENCHMARK(PickWhileTheGoalieIsPulled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qargc = 1;
-    QApplication qapp(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,10 +5,10 @@
 // a frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+
 #include <QScrollBar>
 #include <QTableView>
-#include <cstdlib>
 
 #include "app/program.h"
 #include "grid_bench_common.h"
@@ -86,13 +86,3 @@ void ScrollAPage(benchmark::State& state) {
 BENCHMARK(ScrollAPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qargc = 1;
-    QApplication qapp(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,9 +3,9 @@
 // a click must feel instant (well under 2 ms).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+
 #include <QMessageBox>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -161,13 +161,3 @@ void AutoplayedGame(benchmark::State& state) {
 BENCHMARK(AutoplayedGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qargc = 1;
-    QApplication qapp(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

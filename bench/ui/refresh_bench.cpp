@@ -2,8 +2,8 @@
 // dispatch until every widget carries the change (painting follows later, as usual).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "platform/qt/qt_host.h"
@@ -62,13 +62,3 @@ void RefreshWithNothingChanged(benchmark::State& state) {
 BENCHMARK(RefreshWithNothingChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qargc = 1;
-    QApplication qapp(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,6 +12,7 @@
 #include "league/league_tool.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
+#include "support/tool_driver.h"
 
 namespace {
 
@@ -79,14 +80,6 @@ protected:
         return w;
     }
     std::string path(const std::string& name) { return folder() + "/" + name; }
-    static void pick(ui::FileListBox& l, const std::string& item) { pickIn(l.items(), item, [&](int i) { l.userSelect(i); }); }
-    static void pick(ui::ListBox& l, const std::string& item) { pickIn(l.items(), item, [&](int i) { l.userSelect(i); }); }
-    template <class F>
-    static void pickIn(const Strings& items, const std::string& item, F&& select) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item) return select(static_cast<int>(i));
-        ADD_FAILURE() << item << " is not listed";
-    }
     static Strings captions(const ui::Array<ui::Label>& a, int first, int last) {
         Strings r;
         for (int k = first; k <= last; ++k) r.push_back(a(k).Caption);
@@ -138,12 +131,12 @@ protected:
 
 TEST_F(LeagueToolTest, ATeamShowsInItsColoursWithEachLoadedPlayerInTheLabelOfHisSlot) {
     Roster& w = tool();
-    pick(w.filData, "League.mdb");
+    tool_driver::Choose(w.filData, "League.mdb");
     EXPECT_EQ(w.lstTeams.items(), (Strings{"Bears", "Broken", "Comets", "otters"}));  // sorted, case ignored
     EXPECT_EQ(w.lstTeams2.ListCount(), 0);  // no second side
 
-    pick(w.lstTeams, "Bears");
-    pick(w.lstTeams, "otters");
+    tool_driver::Choose(w.lstTeams, "Bears");
+    tool_driver::Choose(w.lstTeams, "otters");
     EXPECT_EQ(w.steps, (Strings{"file", "chosen 0", "loaded 0", "chosen 0", "loaded 0"}));
     EXPECT_EQ(w.loadedSkaters, 20);
     EXPECT_EQ(w.Label1(0).BackColor, 0xFF0000u);
@@ -167,19 +160,19 @@ TEST_F(LeagueToolTest, ATeamShowsInItsColoursWithEachLoadedPlayerInTheLabelOfHis
 
 TEST_F(LeagueToolTest, AToolMayKeepTheStoresZeros) {
     Roster& w = tool({.blankZeros = false});
-    pick(w.filData, "League.mdb");
-    pick(w.lstTeams, "otters");
+    tool_driver::Choose(w.filData, "League.mdb");
+    tool_driver::Choose(w.lstTeams, "otters");
     EXPECT_EQ(app().frmAway().lblSO(1).Caption, "0");
     EXPECT_EQ(w.lblName(1).Caption, "otters S1");
 }
 
 TEST_F(LeagueToolTest, ATeamThatCannotBeLoadedIsReportedAndItsSideStaysClear) {
     Roster& w = tool();
-    pick(w.filData, "League.mdb");
-    pick(w.lstTeams, "Bears");
+    tool_driver::Choose(w.filData, "League.mdb");
+    tool_driver::Choose(w.lstTeams, "Bears");
     w.lblName(3).BackColor = 0xE0E0E0;  // a tool's highlight
     host.expectMsgBox("The team \"Broken\" could not be loaded: ");
-    pick(w.lstTeams, "Broken");
+    tool_driver::Choose(w.lstTeams, "Broken");
     EXPECT_EQ(host.boxes().back().title, "Error");
     expectAtRest(w.Label1(0), w.lblTeam(1), w.lblName, w.lblNameG);
     EXPECT_EQ(w.steps.back(), "chosen 0");  // no "loaded"
@@ -188,16 +181,16 @@ TEST_F(LeagueToolTest, ATeamThatCannotBeLoadedIsReportedAndItsSideStaysClear) {
 
 TEST_F(LeagueToolTest, EveryFileChoiceEmptiesTheListsAndClearsBothSides) {
     Roster& w = twoSided();
-    pick(w.filData, "League.mdb");
+    tool_driver::Choose(w.filData, "League.mdb");
     EXPECT_EQ(w.lstTeams2.items(), w.lstTeams.items());
-    pick(w.lstTeams, "otters");
-    pick(w.lstTeams2, "Comets");
+    tool_driver::Choose(w.lstTeams, "otters");
+    tool_driver::Choose(w.lstTeams2, "Comets");
     EXPECT_EQ(captions(w.names[1], 1, 24), players("Comets", 1, 24));
     EXPECT_EQ(app().frmHome().lblTeamName(1).Caption, "Comets");
 
     // A file without teams lists none: nothing of the file before can be chosen in it.
     host.expectMsgBox("No Records Found");
-    pick(w.filData, "Empty.mdb");
+    tool_driver::Choose(w.filData, "Empty.mdb");
     EXPECT_EQ(w.lstTeams.ListCount(), 0);
     EXPECT_EQ(w.lstTeams2.ListCount(), 0);
     expectAtRest(w.Label1(0), w.lblTeam(1), w.lblName, w.lblNameG);

@@ -15,12 +15,12 @@
 #include "seasonstats/frm_standings.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
-#include "tool_driver.h"
+#include "support/tool_driver.h"
 #include "teamtools/frm_edit_team.h"
 
 namespace {
 
-using namespace teamtools_test;
+using namespace tool_driver;
 using league_test::Diff;
 using league_test::LeagueFile;
 using league_test::Snapshot;

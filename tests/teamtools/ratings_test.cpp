@@ -12,12 +12,12 @@
 #include "league/league_file.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
-#include "tool_driver.h"
+#include "support/tool_driver.h"
 #include "teamtools/frm_ratings.h"
 
 namespace {
 
-using namespace teamtools_test;
+using namespace tool_driver;
 using league_test::LeagueFile;
 using league_test::Sql;
 using Strings = std::vector<std::string>;

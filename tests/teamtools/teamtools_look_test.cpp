@@ -10,11 +10,11 @@
 #include "support/look_fixture.h"
 #include "teamtools/frm_edit_team.h"
 #include "teamtools/frm_ratings.h"
-#include "tool_driver.h"
+#include "support/tool_driver.h"
 
 namespace {
 
-using namespace teamtools_test;
+using namespace tool_driver;
 
 TEST(TeamToolsLook, TheRatingsViewerShowsASkaterAndAGoalieOnTheirCards) {
     look::OnScreen screen;

@@ -10,6 +10,7 @@
 #include "league/league_file.h"
 #include "support/program_fixture.h"
 #include "transactions/add_player_tool.h"
+#include "support/tool_driver.h"
 
 namespace add_test {
 
@@ -19,24 +20,17 @@ class AddTest : public testing_support::ProgramTest {
 protected:
     std::string path(const std::string& name = "League.mdb") { return folder() + "/" + name; }
 
-    static void pick(const Strings& items, const std::string& item, const std::function<void(int)>& select,
-                     int occurrence = 0) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item && occurrence-- == 0) return select(static_cast<int>(i));
-        ADD_FAILURE() << item << " is not listed";
-    }
     // Any window with a file list and a team list (the release window too).
     template <class W>
     static void chooseFile(W& w, const std::string& file = "League.mdb") {
-        w.filData.Refresh();
-        pick(w.filData.items(), file, [&](int i) { w.filData.userSelect(i); });
+        tool_driver::ChooseFile(w, file);
     }
     template <class W>
     static void chooseTeam(W& w, const std::string& team) {
-        pick(w.lstTeams.items(), team, [&](int i) { w.lstTeams.userSelect(i); });
+        tool_driver::Choose(w.lstTeams, team);
     }
     static void choosePlayer(ui::ListBox& list, const std::string& name, int occurrence = 0) {
-        pick(list.items(), name, [&](int i) { list.userSelect(i); }, occurrence);
+        tool_driver::Choose(list, name, occurrence);
     }
     static Strings captions(const ui::Array<ui::Label>& a) {
         Strings r;

@@ -21,6 +21,7 @@
 #include "support/program_fixture.h"
 #include "transactions/frm_release_player.h"
 #include "transactions/release.h"
+#include "support/tool_driver.h"
 
 namespace {
 
@@ -137,17 +138,11 @@ protected:
         menu.mnuRelease.userClick();
         return app().frmReleasePlayer();
     }
-    static void pick(const Strings& items, const std::string& item, const std::function<void(int)>& select) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item) return select(static_cast<int>(i));
-        ADD_FAILURE() << item << " is not listed";
-    }
     void chooseFile(FrmReleasePlayer& w, const std::string& file = "League.mdb") {
-        w.filData.Refresh();
-        pick(w.filData.items(), file, [&](int i) { w.filData.userSelect(i); });
+        tool_driver::ChooseFile(w, file);
     }
     void chooseTeam(FrmReleasePlayer& w, const std::string& team) {
-        pick(w.lstTeams.items(), team, [&](int i) { w.lstTeams.userSelect(i); });
+        tool_driver::Choose(w.lstTeams, team);
     }
     FrmReleasePlayer& openWith(const std::string& team, const std::string& file = "League.mdb") {
         FrmReleasePlayer& w = open();
@@ -677,7 +672,7 @@ TEST_F(ReleaseTest, ReleasesInTheSampleLeagueAndEveryTeamStillLoadsIntoAGame) {
 
     FrmLoadTeamsA& game = app().frmLoadTeamsA();
     game.Show();
-    pick(game.filData.items(), file, [&](int i) { game.filData.userSelect(i); });
+    tool_driver::Choose(game.filData, file);
     ASSERT_EQ(game.lstTeams.items(), teams);
     for (int i = 0; i < game.lstTeams.ListCount(); ++i) {
         game.lstTeams.userSelect(i);  // any message box fails the test

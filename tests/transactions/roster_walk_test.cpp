@@ -23,7 +23,7 @@
 #include "shell/frm_main.h"
 #include "teamtools/frm_edit_team.h"
 #include "teamtools/frm_ratings.h"
-#include "teamtools/tool_driver.h"
+#include "support/tool_driver.h"
 #include "transactions/frm_release_player.h"
 #include "transactions/frm_sign_player.h"
 #include "transactions/frm_trade_players.h"
@@ -33,7 +33,7 @@ namespace {
 using add_test::Strings;
 using league_test::Snapshot;
 using league_test::Take;
-using teamtools_test::FromMainMenu;
+using tool_driver::FromMainMenu;
 
 const std::string kFile = "Sample League.mdb";
 
@@ -169,7 +169,7 @@ TEST_F(RosterWalkTest, ASkaterWalksThroughEveryRosterTool) {
         }
         ASSERT_FALSE(giver.empty() || taker.empty());
         chooseTeam(w, giver);
-        pick(w.lstTeams2.items(), taker, [&](int i) { w.lstTeams2.userSelect(i); });
+        tool_driver::Choose(w.lstTeams2, taker);
         int last = 0;
         w.lblName.each([&](int i, ui::Label& l) { last = l.Caption.empty() ? last : i; });
         skater = w.lblName(last).Caption;
@@ -245,7 +245,7 @@ TEST_F(RosterWalkTest, ASkaterWalksThroughEveryRosterTool) {
 
         FromMainMenu(app(), &FrmMain::mnuSortSkater);
         FrmSortSkaters& g = app().frmSortSkaters();
-        teamtools_test::Choose(g.File1, kFile);
+        tool_driver::Choose(g.File1, kFile);
         Strings teamsShown;
         for (long row = 0; row < g.DataGrid1.RowCount(); ++row)
             if (g.DataGrid1.CellText(row, 1) == skater) teamsShown.push_back(g.DataGrid1.CellText(row, 0));

@@ -18,6 +18,7 @@
 #include "transactions/frm_release_player.h"
 #include "transactions/frm_sign_player.h"
 #include "transactions/sign.h"
+#include "support/tool_driver.h"
 
 namespace {
 
@@ -486,8 +487,8 @@ TEST_F(SignTest, ASkaterSignedInTheSampleLeaguePlaysInTheNextGamesLineup) {
 
     menu.mnuNewGame.userClick();
     FrmLoadTeamsA& a = app().frmLoadTeamsA();
-    pick(a.filData.items(), file, [&](int i) { a.filData.userSelect(i); });
-    pick(a.lstTeams.items(), teams[1], [&](int i) { a.lstTeams.userSelect(i); });  // any box fails the test
+    tool_driver::Choose(a.filData, file);
+    tool_driver::Choose(a.lstTeams, teams[1]);  // any box fails the test
     a.cmdHome.userClick();
     const Strings sheet = captions(app().frmLineupA().lblSkater);
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), released[0]), 1);

@@ -18,6 +18,7 @@
 #include "support/program_fixture.h"
 #include "transactions/frm_trade_players.h"
 #include "transactions/trade.h"
+#include "support/tool_driver.h"
 
 namespace {
 
@@ -92,18 +93,12 @@ protected:
         menu.mnuTrade.userClick();
         return app().frmTradePlayers();
     }
-    static void pick(const Strings& items, const std::string& item, const std::function<void(int)>& select) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == item) return select(static_cast<int>(i));
-        ADD_FAILURE() << item << " is not listed";
-    }
     void chooseFile(FrmTradePlayers& w, const std::string& file = "League.mdb") {
-        w.filData.Refresh();
-        pick(w.filData.items(), file, [&](int i) { w.filData.userSelect(i); });
+        tool_driver::ChooseFile(w, file);
     }
     void chooseTeams(FrmTradePlayers& w, const std::string& left, const std::string& right) {
-        if (!left.empty()) pick(w.lstTeams.items(), left, [&](int i) { w.lstTeams.userSelect(i); });
-        if (!right.empty()) pick(w.lstTeams2.items(), right, [&](int i) { w.lstTeams2.userSelect(i); });
+        if (!left.empty()) tool_driver::Choose(w.lstTeams, left);
+        if (!right.empty()) tool_driver::Choose(w.lstTeams2, right);
     }
     // The label of a side showing `name` ("Otters S5" is a skater, "Otters G1" a goalie).
     static ui::Label& label(FrmTradePlayers& w, Side s, const std::string& name) {
@@ -662,7 +657,7 @@ TEST_F(TradeTest, ATradeInTheSampleLeagueAndEveryTeamStillLoadsIntoAGame) {
 
     FrmLoadTeamsA& game = app().frmLoadTeamsA();
     game.Show();
-    pick(game.filData.items(), file, [&](int i) { game.filData.userSelect(i); });
+    tool_driver::Choose(game.filData, file);
     ASSERT_EQ(game.lstTeams.items(), teams);
     for (int i = 0; i < game.lstTeams.ListCount(); ++i) {
         game.lstTeams.userSelect(i);  // any message box fails the test

@@ -10,19 +10,21 @@
 #include "app/program.h"
 #include "shell/frm_main.h"
 
-namespace teamtools_test {
+namespace tool_driver {
 
-// Selects `item` of a list's items by its index; a missing item fails the test.
-inline void Pick(const std::vector<std::string>& items, const std::string& item, const std::function<void(int)>& select) {
+// Selects the item of that text (after `occurrence` earlier ones of it) by its index; a
+// missing item fails the test.
+inline void Pick(const std::vector<std::string>& items, const std::string& item, const std::function<void(int)>& select,
+                 int occurrence = 0) {
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item) return select(static_cast<int>(i));
+        if (items[i] == item && occurrence-- == 0) return select(static_cast<int>(i));
     ADD_FAILURE() << item << " is not listed";
 }
 
 // A list, combo box or file list: its item of that text clicked.
 template <class List>
-void Choose(List& list, const std::string& item) {
-    Pick(list.items(), item, [&](int i) { list.userSelect(i); });
+void Choose(List& list, const std::string& item, int occurrence = 0) {
+    Pick(list.items(), item, [&](int i) { list.userSelect(i); }, occurrence);
 }
 
 // The main menu shown and its item clicked.
@@ -39,4 +41,4 @@ void ChooseFile(Tool& w, const std::string& file) {
     Choose(w.filData, file);
 }
 
-}  // namespace teamtools_test
+}  // namespace tool_driver
