@@ -1,6 +1,6 @@
 #include "lineups/frm_injury_report.h"
 
-FrmInjuryReport::FrmInjuryReport(Program& a) : ui::Form(a), app(a) {
+FrmInjuryReport::FrmInjuryReport(Program& a) : ui::Form(a) {
     SetFrame({.caption = "Injury Report",
               .border = ui::vbSizable,
               .minButton = false,

@@ -10,7 +10,4 @@ public:
     void Form_Resize() override;
 
     ui::ListBox lstInjuries{this, "lstInjuries"};
-
-private:
-    Program& app;
 };

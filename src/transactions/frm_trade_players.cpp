@@ -10,7 +10,7 @@ using trade::Kind;
 using Row = ui::Row<FrmTradePlayers>;
 
 constexpr ui::Color kChosen = 0xE0E0E0;  // the chosen name of a side
-constexpr ui::Color kRestBack = LeagueTool::kRestBack, kRestFore = LeagueTool::kRestFore;
+constexpr ui::Color kRestBack = LeagueTool::kRestBack;
 constexpr const char* kErrorMessage = "Error Message";
 
 // The columns, left to right: a team list, a side's panel, the middle, the other panel,
@@ -77,9 +77,9 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
     for (int i = 0; i < 2; ++i) {
         const double left = kPanelLeft[i] + kCellInset;
         Design(Label1(i), {.at = {left, 240, kCellWidth, 255}, .caption = "TEAM", .font = kBold, .align = ui::vbCenter,
-                           .back = kRestBack, .fore = kRestFore, .overlay = true});
+                           .back = kRestBack, .fore = LeagueTool::kRestFore, .overlay = true});
         Design(*teams[i], {.at = {left, 495, kCellWidth, 315}, .font = ui::Font{.Size = 9.75, .Bold = true},
-                           .align = ui::vbCenter, .back = kRestBack, .fore = kRestFore, .overlay = true});
+                           .align = ui::vbCenter, .back = kRestBack, .fore = LeagueTool::kRestFore, .overlay = true});
         OneLine(*teams[i]);
     }
     Design(Label1(2), {.at = {kListLeft[0], 120, kInstructionsWidth, 1800}, .caption = kInstructions, .font = kNameFont,

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Rebounds, TheReboundLineSaysWhoReachesThePuck) {
-    FrmGame& g = start();
+    start();
     struct Case {
         const char* text;
         Side saving;

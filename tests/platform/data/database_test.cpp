@@ -115,8 +115,8 @@ TEST(Database, ExecuteRunsTheResultsCreationAndNothingElse) {
         "drop table [TEAM INFO];",
         "CREATE TABLE A (X Text (20))",
         "CREATE TABLE RESULTS (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20))",
-        "CREATE TABLE RESULTS (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), "
-        "OPP Text (20), WONLOSS Text (20), SCORE Text (20)); DROP TABLE SKATERS",
+        ("CREATE TABLE RESULTS (NameID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, ID Text (20), "
+         "OPP Text (20), WONLOSS Text (20), SCORE Text (20)); DROP TABLE SKATERS"),
         "UPDATE TEAMSTATS SET WINS = 99",
         "",
     };
