@@ -16,7 +16,7 @@ const ui::Row<W> kStats{.cells = &W::lblStat,
                         .last = 16,
                         .at = {TeamRosterTool::kRightLeft + 1080, 1200, 1200, 240},
                         .step = {.y = 255},
-                        .look = {.font = ui::Font{.Name = "Arial Narrow", .Size = 9, .Bold = true}, .align = ui::vbCenter},
+                        .look = {.font = TeamRosterTool::kNameFont, .align = ui::vbCenter},
                         .rest = ui::vbWhite};
 
 }  // namespace
@@ -34,7 +34,7 @@ FrmReleasePlayer::FrmReleasePlayer(Program& a)
     kStats.build(*this);
     Design(cmdAll, {.at = {rightCentre(1800), 6960, 1800, 600},
                     .caption = "Release All",
-                    .font = ui::Font{.Bold = true},
+                    .font = kHeadingFont,
                     .enabled = false});
 
     lblName.Click = [this](int i) { lblName_Click(i); };
@@ -62,13 +62,8 @@ void FrmReleasePlayer::teamLoaded(Side, const RosterData& roster) {
     cmdAll.Enabled = work.skaters + work.goalies > 0;
 }
 
-void FrmReleasePlayer::allNamesToRest() {
-    namesToRest(Kind::Skater);
-    namesToRest(Kind::Goalie);
-}
-
 void FrmReleasePlayer::lblName_Click(int i) {
-    allNamesToRest();
+    namesToRest();
     ui::Label& name = lblName(i);
     if (name.Caption.empty()) return;
     name.BackColor = kChosen;
@@ -79,10 +74,10 @@ void FrmReleasePlayer::lblName_Click(int i) {
 void FrmReleasePlayer::lblNameG_Click(int g) {
     ui::Label& name = lblNameG(g);
     if (name.Caption.empty()) {
-        namesToRest(Kind::Goalie, g, g);
+        nameToRest(Kind::Goalie, g);
         return;
     }
-    allNamesToRest();
+    namesToRest();
     name.BackColor = kChosen;
     release(Kind::Goalie, g);
 }
@@ -99,7 +94,7 @@ void FrmReleasePlayer::release(Kind kind, int slot) {
     stage(lines.front().value_or(release::Line{}));
     MsgBox(name + " has been released!", ui::vbOKOnly | ui::vbInformation, "Release Player");
     label.Caption.clear();
-    namesToRest(kind, slot, slot);
+    nameToRest(kind, slot);
     (skater ? work.skaterOut[slot] : work.goalieOut[slot]) = true;
 }
 

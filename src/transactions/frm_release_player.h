@@ -41,8 +41,6 @@ private:
     void lblNameG_Click(int g);
     void release(release::Kind kind, int slot);
     void cmdAll_Click();
-    // Every name label of the team back to white.
-    void allNamesToRest();
     // A season line on the statistics labels, the rest of them "".
     void stage(const release::Line& line);
     // Runs a release in the open file; false, after saying why, when it was not made.

@@ -14,22 +14,19 @@ constexpr double kListLeft = 120, kListWidth = 2310;
 constexpr double kPanelLeft = 2550, kPanelWidth = 2880;
 constexpr double kNameStep = 255, kNameHeight = 240;
 
-const ui::Font kNameFont{.Name = "Arial Narrow", .Size = 9, .Bold = true};
-const ui::Font kHeadingFont{.Bold = true};
-
 const ui::Row<W> kSkaters{.cells = &W::lblName,
                           .first = 1,
                           .last = RosterStore::kSkaterSlots,
                           .at = {kPanelLeft, 840, kPanelWidth, kNameHeight},
                           .step = {.y = kNameStep},
-                          .look = {.font = kNameFont},
+                          .look = {.font = W::kNameFont},
                           .rest = LeagueTool::kRestBack};
 const ui::Row<W> kGoalies{.cells = &W::lblNameG,
                           .first = 1,
                           .last = RosterStore::kGoalieSlots,
                           .at = {kPanelLeft, 7200, kPanelWidth, kNameHeight},
                           .step = {.y = kNameStep},
-                          .look = {.font = kNameFont},
+                          .look = {.font = W::kNameFont},
                           .rest = LeagueTool::kRestBack};
 
 }  // namespace
@@ -88,11 +85,12 @@ TeamRosterTool::TeamRosterTool(Program& a, LeagueSetup setup, const TeamRosterLo
     useTeamList(lstTeams, Side::Away);
 }
 
-void TeamRosterTool::namesToRest(Kind kind, int first, int last) {
-    const ui::Row<W>& row = kind == Kind::Skater ? kSkaters : kGoalies;
-    if (first == 0) row.toRest(*this);
-    else row.toRest(*this, first, last);
+void TeamRosterTool::namesToRest() {
+    kSkaters.toRest(*this);
+    kGoalies.toRest(*this);
 }
+
+void TeamRosterTool::nameToRest(Kind kind, int slot) { (kind == Kind::Skater ? kSkaters : kGoalies).toRest(*this, slot, slot); }
 
 bool TeamRosterTool::carry(const std::string& what, const std::function<void(data::Database&)>& step) {
     return CarryStep(*this, what, txtDataFile.Text, [&] { step(dataFile()); });

@@ -20,6 +20,9 @@ class TeamRosterTool : public LeagueTool {
 public:
     // The left edge of the window's own column.
     static constexpr double kRightLeft = 5550;
+    // The names' font, and the headings'.
+    static inline const ui::Font kNameFont{.Name = "Arial Narrow", .Size = 9, .Bold = true};
+    static inline const ui::Font kHeadingFont{.Bold = true};
 
     ui::Image Image1{this, "Image1"};
     ui::Array<ui::Image> Image2{this, "Image2"};
@@ -46,8 +49,9 @@ protected:
     double rightCentre(double width) const { return kRightLeft + (rightWidth_ - width) / 2; }
 
     ui::Array<ui::Label>& names(rows::Kind kind) { return kind == rows::Kind::Skater ? lblName : lblNameG; }
-    // The name labels of a kind back to white: slots first to last, or all of them.
-    void namesToRest(rows::Kind kind, int first = 0, int last = 0);
+    // Every name label of the team back to white; one of them.
+    void namesToRest();
+    void nameToRest(rows::Kind kind, int slot);
 
     // Runs a step of `what` ("release", "signing", ...) on the open file; false, after
     // saying why, when the file was not changed.
