@@ -2,7 +2,7 @@
 # Configures and builds into build/ (or $BUILD_DIR); the program folder is <build>/bin.
 # RK_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer;
 # RK_BENCH=OFF leaves the benchmarks out. CXX names the compiler; the sanitizer build uses clang
-# when none is named.
+# when none is named. RK_TARGET builds one target instead of all (scripts/run.sh: "program").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -23,4 +23,6 @@ if [ "${RK_SANITIZE:-OFF}" = ON ] && [ -z "${CXX:-}" ] && command -v clang++ > /
 fi
 if [ -n "${CXX:-}" ]; then compiler=(-DCMAKE_CXX_COMPILER="$CXX"); fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DRK_SANITIZE=${RK_SANITIZE:-OFF} -DRK_BENCH=${RK_BENCH:-ON} "${compiler[@]}" "${launcher[@]}" > /dev/null
-cmake --build "$dir" -j"$(nproc)"
+target=()
+if [ -n "${RK_TARGET:-}" ]; then target=(--target "$RK_TARGET"); fi
+cmake --build "$dir" -j"$(nproc)" "${target[@]}"

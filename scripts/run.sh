@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds, then starts the program in its program folder on the bundled sample league.
+# Builds what the program needs (not the tests), then starts it in its program folder on the
+# bundled sample league.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+RK_TARGET=program bash scripts/build.sh
 cd build/bin
 exec ./rinkora "$@"
