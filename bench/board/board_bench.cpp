@@ -1,7 +1,7 @@
 // A full redraw of both teams' rating cards (all six card procedures) on a full board, in
 // the model alone and synced into the Qt widgets; and a pick while a goalie is pulled,
 // which draws both teams' cards by the board's count. Each is one step of a click.
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +46,15 @@ void FillStores(Program& app) {
     }
 }
 
+// The away LW's SHOT0 cell holds his card's, at even strength or short-handed: the
+// procedures drew what the store holds.
+bool CardsDrawn(benchmark::State& state, Program& app) {
+    const RosterStore& store = app.roster(Side::Away);
+    const std::string& cell = app.frmGame().lblShot0Away(1).Caption;
+    return bench::Require(state, !cell.empty() && (cell == store.lblEven0(1).Caption || cell == store.lblSH0(1).Caption),
+                          "the LW's SHOT0 cell reads \"" + cell + "\"");
+}
+
 // The six procedures, ending at even strength or short-handed by turns so that every
 // redraw changes the cells it draws.
 void AllSix(FrmGame& g, bool endShortHanded) {
@@ -70,6 +79,7 @@ void AllSixCardProceduresInTheModel(benchmark::State& state) {
     }
     bool flip = false;
     for (auto _ : state) AllSix(g, flip = !flip);
+    CardsDrawn(state, app);
 }
 BENCHMARK(AllSixCardProceduresInTheModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -90,6 +100,7 @@ void AllSixCardProceduresSyncedIntoQt(benchmark::State& state) {
         QCoreApplication::processEvents();  // paint outside the measurement
         state.ResumeTiming();
     }
+    CardsDrawn(state, app);
     app.dispatch([&] { g->Hide(); });
 }
 BENCHMARK(AllSixCardProceduresSyncedIntoQt)->Unit(benchmark::kMicrosecond);
@@ -107,6 +118,7 @@ void HoverOverANameSyncedIntoQt(benchmark::State& state) {
     });
     QCoreApplication::processEvents();
     for (auto _ : state) g->lblNameAway(3).userMouseMove(0, 0, 200, 100);
+    bench::Require(state, !g->lblNameAway(3).ToolTipText.empty(), "the name shows no hover text");
     app.dispatch([&] { g->Hide(); });
 }
 BENCHMARK(HoverOverANameSyncedIntoQt)->Unit(benchmark::kMicrosecond);
@@ -126,6 +138,8 @@ void PickWhileTheGoalieIsPulled(benchmark::State& state) {
     g.cboNameAway(3).AddItem("A skater 12");
     int i = 0;
     for (auto _ : state) g.cboNameAway(3).userSelect(i ^= 1);
+    const std::string& c = g.lblNameAway(3).Caption;
+    bench::Require(state, c == "A skater 3" || c == "A skater 12", "C reads \"" + c + "\" after the picks");
 }
 BENCHMARK(PickWhileTheGoalieIsPulled)->Unit(benchmark::kMicrosecond);
 
