@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "game/board/board.h"
 #include "game/flow/frm_game.h"
+#include "game/flow/frm_stats.h"
 #include "league/roster_store.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/headless_host.h"
@@ -32,6 +33,8 @@ void FillStores(Program& app) {
             for (const RosterStore::Column& c : RosterStore::skaterColumns())
                 (store.*c.cells)(j).Caption = std::to_string((j * 7 + ++n) % 40);
             store.lblName(j).Caption = team + " skater " + std::to_string(j);
+            // The box score lists the lineup: the name's hover text comes from its row.
+            app.frmStats().side(s).lblName(j).Caption = store.lblName(j).Caption;
         }
         for (int j = 1; j <= RosterStore::kGoalieSlots; ++j) {
             for (const RosterStore::Column& c : RosterStore::goalieColumns()) {

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "game/flow/frm_game.h"
 #include "game/lines/auto_line_draw.h"
+#include "lineups/auto_line_sheet.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/ui/headless_host.h"
 

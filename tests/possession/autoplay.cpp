@@ -1,5 +1,6 @@
 #include "autoplay.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string_view>
@@ -172,6 +173,21 @@ std::vector<Driver::Choice> Driver::collect() {
     // The read-out's number names the goalie's result: a lit row must hold it. When none
     // does, the board lit the wrong rows (or none of the right one), and no result is
     // clicked in its place.
+    // A shot on the card of a team whose net is empty, neither blocked nor wide, goes in:
+    // the user scores it through that team's "Empty Net Goal".
+    for (Side s : {Side::Away, Side::Home}) {
+        FrmGame::SideCells t = g.side(s);
+        if (!t.fraExtraSkater.Visible || !Clickable(t.cmdEmptyNetGoal)) continue;
+        auto onCard = [&](const Choice& c) {
+            for (const Pair& pair : kPairs)
+                if (pair.kind == Kind::Card && c.control == &pair.label(t)(1)) return true;
+            return false;
+        };
+        if (std::any_of(results.begin(), results.end(), onCard) || std::any_of(held.begin(), held.end(), onCard)) {
+            results = {{&t.cmdEmptyNetGoal, t.cmdEmptyNetGoal.displayName()}};
+            held.clear();
+        }
+    }
     v.insert(v.end(), results.begin(), results.end());
     if (readOut && results.empty() && !held.empty()) {
         fault_ = "the read-out " + line1 + " falls in no lit row of the goalie's card (lit:";

@@ -70,17 +70,17 @@ struct TeamSeason {
 enum class Overtime { Full, Five, Shootout, None, MenuShootout, MenuFull, NotChosen };
 
 // What sets one game apart, by its seed.
-struct Setup {
+struct GameSetup {
     Overtime overtime;
     bool injuries;
     autoplay::Habits habits;
 };
 
-Setup SetupOf(uint64_t seed) {
+GameSetup SetupOf(uint64_t seed) {
     static constexpr Overtime kOvertimes[] = {Overtime::Shootout,     Overtime::Full, Overtime::Five,
                                               Overtime::MenuShootout, Overtime::None, Overtime::MenuFull,
                                               Overtime::Shootout,     Overtime::NotChosen};
-    Setup s{kOvertimes[seed % std::size(kOvertimes)], seed % 3 != 0, {}};
+    GameSetup s{kOvertimes[seed % std::size(kOvertimes)], seed % 3 != 0, {}};
     s.habits.changeLines = seed % 4 != 1;
     s.habits.pullGoalie = seed % 5 != 2;
     s.habits.changeGoalie = seed % 2 == 0;
@@ -90,6 +90,7 @@ Setup SetupOf(uint64_t seed) {
 // What the season held.
 struct Occurred {
     int powerPlayGoals = 0, shortHandedGoals = 0, emptyNetGoals = 0, overtimes = 0, shootouts = 0, injuries = 0;
+    int pulls = 0;
 };
 
 int Teams() {
@@ -137,7 +138,7 @@ protected:
         FrmLoadTeamsH& h = app().frmLoadTeamsH();
         league_test::ChooseFile(h, kLeague);
         league_test::ChooseTeam(h, home);
-        const Setup setup = SetupOf(seed);
+        const GameSetup setup = SetupOf(seed);
         const bool options = setup.overtime != Overtime::NotChosen;
         if (options) {
             // "Game Options": no sound, injuries and overtime as the game's setup says.
@@ -180,6 +181,7 @@ protected:
         if (period == "OT" || period == "SO") ++occurred_.overtimes;
         const auto& kinds = driver.kinds();
         occurred_.shootouts += kinds.count("Finished");
+        occurred_.pulls += kinds.count("pull the goalie");
         if (auto it = kinds.find("injury chart"); it != kinds.end()) occurred_.injuries += it->second;
         std::printf("%s %s at %s %s in %s, %d steps\n", away.c_str(), g.lblGAway(1).Caption.c_str(), home.c_str(),
                     g.lblGHome(1).Caption.c_str(), period.c_str(), steps);
@@ -268,9 +270,10 @@ TEST_F(Season, EveryTeamPlaysEveryOtherHomeAndAwayAndEveryReaderOfTheLeagueAgree
     std::printf("season of %zu teams: %d games in %.1f s\n", teams.size(), games_, seconds);
     ASSERT_EQ(games_, static_cast<int>(teams.size() * (teams.size() - 1)));
     // What the season must have covered; a change that stops a case from arising fails here.
-    std::printf("PP goals %d, SH goals %d, EN goals %d, overtimes %d, shootouts %d, injury checks %d\n",
-                occurred_.powerPlayGoals, occurred_.shortHandedGoals, occurred_.emptyNetGoals, occurred_.overtimes,
-                occurred_.shootouts, occurred_.injuries);
+    std::printf("PP goals %d, SH goals %d, EN goals %d (goalies pulled %d), overtimes %d, shootouts %d, "
+                "injury checks %d\n",
+                occurred_.powerPlayGoals, occurred_.shortHandedGoals, occurred_.emptyNetGoals, occurred_.pulls,
+                occurred_.overtimes, occurred_.shootouts, occurred_.injuries);
     EXPECT_GT(occurred_.powerPlayGoals, 0);
     EXPECT_GT(occurred_.shortHandedGoals, 0);
     EXPECT_GT(occurred_.emptyNetGoals, 0);
