@@ -351,7 +351,7 @@ bool Driver::habitStep(std::string& done) {
         }
     if (g.lblCom(1).Caption == "FACE OFF") return false;
     // The injury chart is read and closed; it records nothing.
-    if (FrmInjury* chart = app_.peek<FrmInjury>(); chart && chart->Visible()) {
+    if (FrmInjury* chart = app_.peek<FrmInjury>(); habits_.closeInjuryChart && chart && chart->Visible()) {
         done = "injury chart";
         ++kinds_[done];
         chart->Unload(ui::vbFormControlMenu);

@@ -34,6 +34,8 @@ struct Habits {
     bool pullGoalie = false;
     // Now and then a team starts the third period with its other goalie in net.
     bool changeGoalie = false;
+    // The injury chart, when it opens, is read and closed (its next opening deals a card).
+    bool closeInjuryChart = false;
 };
 
 class Driver {

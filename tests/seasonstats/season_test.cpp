@@ -84,6 +84,7 @@ GameSetup SetupOf(uint64_t seed) {
     s.habits.changeLines = seed % 4 != 1;
     s.habits.pullGoalie = seed % 5 != 2;
     s.habits.changeGoalie = seed % 2 == 0;
+    s.habits.closeInjuryChart = true;
     return s;
 }
 
