@@ -1,7 +1,7 @@
 // "Auto Line" on full lineups: a press at equal strength puts the drawn line and pair on,
 // one while the strengths differ puts the next special-teams unit on, and the change-lines
 // picture presses both teams. Each runs inside a click and must feel instant.
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <string>
 
@@ -56,9 +56,17 @@ struct Game {
     }
 };
 
+// The LW of forward line 2, the one the sheets draw next, must be on after a press; a press
+// that changed nothing measured nothing.
+bool LineTwoOn(benchmark::State& state, Game& g, Side side) {
+    const std::string& lw = g.app.frmGame().side(side).lblName(1).Caption;
+    return bench::Require(state, lw == Name(side, 2), "the LW on the ice is \"" + lw + "\", not line 2's");
+}
+
 void BM_AutoLineEvenStrength(benchmark::State& state) {
     Game g;
     for (auto _ : state) g.app.frmGame().cmdALAway.press();
+    LineTwoOn(state, g, Side::Away);
 }
 BENCHMARK(BM_AutoLineEvenStrength)->Unit(benchmark::kMicrosecond);
 
@@ -67,6 +75,8 @@ void BM_AutoLinePowerPlay(benchmark::State& state) {
     Game g;
     g.app.frmGame().lblPenBoxH(1).Caption = Name(Side::Home, 3);
     for (auto _ : state) g.app.frmGame().cmdALAway.press();
+    const std::string& strength = g.app.frmGame().lblEvenAway(1).Caption;
+    bench::Require(state, strength == "PP", "the away cards are \"" + strength + "\", not the power play's");
 }
 BENCHMARK(BM_AutoLinePowerPlay)->Unit(benchmark::kMicrosecond);
 
@@ -74,9 +84,8 @@ BENCHMARK(BM_AutoLinePowerPlay)->Unit(benchmark::kMicrosecond);
 void BM_ChangeLinesPicture(benchmark::State& state) {
     Game g;
     for (auto _ : state) lines::ChangeLinesPicture(g.app);
+    if (LineTwoOn(state, g, Side::Away)) LineTwoOn(state, g, Side::Home);
 }
 BENCHMARK(BM_ChangeLinesPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

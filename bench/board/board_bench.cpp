@@ -1,7 +1,7 @@
 // A full redraw of both teams' rating cards (all six card procedures) on a full board, in
 // the model alone and synced into the Qt widgets; and a pick while a goalie is pulled,
 // which draws both teams' cards by the board's count. Each is one step of a click.
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "game/board/board.h"
 #include "game/flow/frm_game.h"
+#include "game/flow/frm_stats.h"
 #include "league/roster_store.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/headless_host.h"
@@ -32,6 +33,8 @@ void FillStores(Program& app) {
             for (const RosterStore::Column& c : RosterStore::skaterColumns())
                 (store.*c.cells)(j).Caption = std::to_string((j * 7 + ++n) % 40);
             store.lblName(j).Caption = team + " skater " + std::to_string(j);
+            // The box score lists the lineup: the name's hover text comes from its row.
+            app.frmStats().side(s).lblName(j).Caption = store.lblName(j).Caption;
         }
         for (int j = 1; j <= RosterStore::kGoalieSlots; ++j) {
             for (const RosterStore::Column& c : RosterStore::goalieColumns()) {
@@ -44,6 +47,15 @@ void FillStores(Program& app) {
         for (int p = 1; p <= 5; ++p) t.lblName(p).Caption = store.lblName(p).Caption;
         t.lblName(6).Caption = store.lblNameG(1).Caption;
     }
+}
+
+// The away LW's SHOT0 cell holds his card's, at even strength or short-handed: the
+// procedures drew what the store holds.
+bool CardsDrawn(benchmark::State& state, Program& app) {
+    const RosterStore& store = app.roster(Side::Away);
+    const std::string& cell = app.frmGame().lblShot0Away(1).Caption;
+    return bench::Require(state, !cell.empty() && (cell == store.lblEven0(1).Caption || cell == store.lblSH0(1).Caption),
+                          "the LW's SHOT0 cell reads \"" + cell + "\"");
 }
 
 // The six procedures, ending at even strength or short-handed by turns so that every
@@ -70,6 +82,7 @@ void AllSixCardProceduresInTheModel(benchmark::State& state) {
     }
     bool flip = false;
     for (auto _ : state) AllSix(g, flip = !flip);
+    CardsDrawn(state, app);
 }
 BENCHMARK(AllSixCardProceduresInTheModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -90,6 +103,7 @@ void AllSixCardProceduresSyncedIntoQt(benchmark::State& state) {
         QCoreApplication::processEvents();  // paint outside the measurement
         state.ResumeTiming();
     }
+    CardsDrawn(state, app);
     app.dispatch([&] { g->Hide(); });
 }
 BENCHMARK(AllSixCardProceduresSyncedIntoQt)->Unit(benchmark::kMicrosecond);
@@ -107,6 +121,7 @@ void HoverOverANameSyncedIntoQt(benchmark::State& state) {
     });
     QCoreApplication::processEvents();
     for (auto _ : state) g->lblNameAway(3).userMouseMove(0, 0, 200, 100);
+    bench::Require(state, !g->lblNameAway(3).ToolTipText.empty(), "the name shows no hover text");
     app.dispatch([&] { g->Hide(); });
 }
 BENCHMARK(HoverOverANameSyncedIntoQt)->Unit(benchmark::kMicrosecond);
@@ -126,6 +141,8 @@ void PickWhileTheGoalieIsPulled(benchmark::State& state) {
     g.cboNameAway(3).AddItem("A skater 12");
     int i = 0;
     for (auto _ : state) g.cboNameAway(3).userSelect(i ^= 1);
+    const std::string& c = g.lblNameAway(3).Caption;
+    bench::Require(state, c == "A skater 3" || c == "A skater 12", "C reads \"" + c + "\" after the picks");
 }
 BENCHMARK(PickWhileTheGoalieIsPulled)->Unit(benchmark::kMicrosecond);
 

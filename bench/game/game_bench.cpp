@@ -1,6 +1,6 @@
 // A deal with its read-out, a clock flip, a reshuffle, and each highlighting procedure on a
 // full board: each is one step of a click, and a click must feel instant.
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,10 +49,19 @@ private:
     std::filesystem::path folder_;
 };
 
+// The card file's troubles come as message boxes: a run that showed one measured them.
+bool NoBox(benchmark::State& state, Game& g) {
+    return bench::Require(state, g.host.boxes().empty(),
+                          g.host.boxes().empty() ? "" : "a message box: " + g.host.boxes().front().prompt);
+}
+
 void DealAndReadOut(benchmark::State& state) {
     Game g;
     FrmFAC& deck = g.app->frmFAC();
     for (auto _ : state) deck.cmdFlip2.press();
+    if (!NoBox(state, g)) return;
+    bench::Require(state, deck.txtPenalty.Text.find(" of card ") != std::string::npos,
+                   "no card was read out: \"" + deck.txtPenalty.Text + "\"");
 }
 BENCHMARK(DealAndReadOut)->Unit(benchmark::kMicrosecond);
 
@@ -64,6 +73,9 @@ void ClockFlip(benchmark::State& state) {
         deck.cmdFlip.press();
         if (++flips == 60) {
             state.PauseTiming();
+            // Sixty flips of 20 seconds run a period out.
+            if (!bench::Require(state, deck.txtTimer.Text == "0", "the clock reads " + deck.txtTimer.Text + " after a period"))
+                return;
             deck.cmdReset.press();
             flips = 0;
             state.ResumeTiming();
@@ -77,10 +89,27 @@ void Reshuffle(benchmark::State& state) {
     Game g;
     FrmFAC& deck = g.app->frmFAC();
     for (auto _ : state) deck.Shuffle();
+    NoBox(state, g);
 }
 BENCHMARK(Reshuffle)->Unit(benchmark::kMicrosecond);
 
+// Whether the procedure colours anything: on a board of its own whose every control bears a
+// colour no procedure gives, one call must change some.
+bool Colours(const char* line2, void (FrmGame::*procedure)()) {
+    Game g;
+    FrmGame& game = g.app->frmGame();
+    game.lblCom(2).Caption = line2;
+    g.app->state().ShotColumn = 3;
+    constexpr ui::Color kUnused = 0x123456;
+    for (ui::Control* c : game.controls()) c->BackColor = c->ForeColor = kUnused;
+    (game.*procedure)();
+    for (const ui::Control* c : game.controls())
+        if (c->BackColor != kUnused || c->ForeColor != kUnused) return true;
+    return false;
+}
+
 void Highlight(benchmark::State& state, const char* line2, void (FrmGame::*procedure)()) {
+    if (!bench::Require(state, Colours(line2, procedure), "the procedure coloured nothing")) return;
     Game g;
     FrmGame& game = g.app->frmGame();
     game.lblCom(2).Caption = line2;
@@ -95,5 +124,3 @@ BENCHMARK_CAPTURE(Highlight, modeDefH, "Penalty if any", &FrmGame::modeDefH)->Un
 BENCHMARK_CAPTURE(Highlight, modeLoosePuck, "Home C vs Vis. C", &FrmGame::modeLoosePuck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

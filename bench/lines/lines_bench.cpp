@@ -1,12 +1,13 @@
 // One line draw for both teams on full lineups: it runs at every change of possession,
 // inside the click, and must feel instant.
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <string>
 
 #include "app/program.h"
 #include "game/flow/frm_game.h"
 #include "game/lines/auto_line_draw.h"
+#include "lineups/auto_line_sheet.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/ui/headless_host.h"
 
@@ -42,9 +43,13 @@ void BM_DrawBothTeams(benchmark::State& state) {
     app.state().AwayDefPair = app.state().HomeDefPair = 1;
     app.state().LineOnIce = 1;
     for (auto _ : state) lines::DrawBoth(app, true);
+    // The draw leaves each team's next line in its work sheet: one of the four.
+    for (Side s : {Side::Away, Side::Home}) {
+        const std::string next = app.autoLines(s).lblNextFor(0).Caption;
+        if (!bench::Require(state, next >= "1" && next <= "4" && next.size() == 1, "the next line reads \"" + next + "\""))
+            return;
+    }
 }
 BENCHMARK(BM_DrawBothTeams)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

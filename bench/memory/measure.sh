@@ -10,12 +10,17 @@ prog="$build/bin/rinkora"
 bare="$build/bench/bare_window"
 for f in "$prog" "$bare"; do [ -x "$f" ] || { echo "missing $f (build rinkora and bare_window)" >&2; exit 1; }; done
 out=$(mktemp -d)
-peak() { xvfb-run -a /usr/bin/time -f '%M' -o "$out/$1" timeout "$secs" "${@:2}" >/dev/null 2>&1 || true; }
+# Each is ended by the timeout (status 124); one that stopped on its own measured nothing.
+peak() { xvfb-run -a /usr/bin/time -f '%x %M' -o "$out/$1" timeout "$secs" "${@:2}" >/dev/null 2>&1 || true; }
 peak prog "$prog" &
 peak bare "$bare" &
 peak plain "$bare" --no-text &
 wait
-p=$(tail -1 "$out/prog"); b=$(tail -1 "$out/bare"); n=$(tail -1 "$out/plain")
+for f in prog bare plain; do
+  status=$(tail -1 "$out/$f" 2>/dev/null | cut -d' ' -f1)
+  [ "$status" = 124 ] || { echo "$f did not run until it was ended (status ${status:-none})" >&2; rm -rf "$out"; exit 1; }
+done
+p=$(tail -1 "$out/prog" | cut -d' ' -f2); b=$(tail -1 "$out/bare" | cut -d' ' -f2); n=$(tail -1 "$out/plain" | cut -d' ' -f2)
 rm -rf "$out"
 awk -v p="$p" -v b="$b" -v n="$n" 'BEGIN {
   printf "program              %6d KiB (%.1f MiB)\n", p, p / 1024

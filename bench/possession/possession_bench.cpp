@@ -1,7 +1,7 @@
 // Each possession play's click on a full board, from the click to the last cell it
 // writes, and one period and one whole game played click by click by the autoplay driver:
 // a click must feel instant (well under 2 ms).
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +11,10 @@
 
 #include "autoplay.h"
 #include "board_fixture.h"
+#include "game/flow/frm_event_sum.h"
 #include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
+#include "postgame/frm_game_over.h"
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/headless_host.h"
@@ -77,19 +79,33 @@ private:
 
 using Labels = ui::Array<ui::Label>& (*)(FrmGame&);
 
+// Every play writes its line into the game log: a click that wrote none played nothing.
+size_t LogLines(Program& app) {
+    const std::string& log = app.frmEventSum().txtCom.Text;
+    size_t n = 0;
+    for (size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2)) ++n;
+    return n;
+}
+bool Played(benchmark::State& state, Program& app, size_t logBefore) {
+    return bench::Require(state, LogLines(app) > logBefore, "a click wrote nothing into the game log");
+}
+
 void Click(benchmark::State& state, Labels labels) {
     Game<ui::HeadlessHost> g;
     ui::Array<ui::Label>& l = labels(g.app->frmGame());
+    const size_t before = LogLines(*g.app);
     for (auto _ : state) {
         g.app->dispatch([&] { l.Click(3); });
         g.keepTime(state);
     }
+    Played(state, *g.app, before);
 }
 
 // The click and the sync of every widget it changed; the painting comes after, unmeasured.
 void ClickSyncedIntoQt(benchmark::State& state, Labels labels) {
     Game<rkqt::QtHost> g;
     ui::Array<ui::Label>& l = labels(g.app->frmGame());
+    const size_t before = LogLines(*g.app);
     for (auto _ : state) {
         g.app->dispatch([&] { l.Click(3); });
         g.keepTime(state);
@@ -97,6 +113,7 @@ void ClickSyncedIntoQt(benchmark::State& state, Labels labels) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    Played(state, *g.app, before);
 }
 BENCHMARK_CAPTURE(Click, Pass, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblPassAway; })
     ->Unit(benchmark::kMicrosecond);
@@ -119,16 +136,37 @@ BENCHMARK_CAPTURE(ClickSyncedIntoQt, Giveaway, [](FrmGame& g) -> ui::Array<ui::L
 BENCHMARK_CAPTURE(ClickSyncedIntoQt, Hit, [](FrmGame& g) -> ui::Array<ui::Label>& { return g.lblHitHome; })
     ->Unit(benchmark::kMicrosecond);
 
+// The driver's steps until `over` holds; false (the benchmark failed) when the driver
+// faulted, ran out of steps or stopped before.
+constexpr long kMaxSteps = 6000;
+template <class Over>
+bool Drive(benchmark::State& state, autoplay::Driver& driver, uint64_t seed, long& steps, Over over) {
+    std::string done;
+    long n = 0;
+    while (!over()) {
+        if (!driver.step(done)) {
+            if (over()) break;
+            return bench::Require(state, false, "seed " + std::to_string(seed) + ": " +
+                                                    (driver.fault().empty() ? "the game ended early, after " + done
+                                                                            : driver.fault()));
+        }
+        if (++n == kMaxSteps)
+            return bench::Require(state, false, "seed " + std::to_string(seed) + ": no end after " +
+                                                    std::to_string(n) + " steps, the last " + done);
+    }
+    steps += n;
+    return true;
+}
+
 // A whole period: the faceoffs and every lit play the driver clicks, to "0:00".
 void AutoplayedPeriod(benchmark::State& state) {
     Game<ui::HeadlessHost> g;
     uint64_t seed = 1;
     long steps = 0;
     for (auto _ : state) {
-        autoplay::Driver driver(*g.app, seed++);
-        std::string done;
+        autoplay::Driver driver(*g.app, seed);
         FrmGame& game = g.app->frmGame();
-        while (!game.cmdNextPeriod.Enabled && driver.step(done)) ++steps;
+        if (!Drive(state, driver, seed++, steps, [&] { return game.cmdNextPeriod.Enabled; })) return;
         state.PauseTiming();
         g.app->frmFAC().cmdReset.press();
         game.cmdNextPeriod.Enabled = false;
@@ -148,10 +186,13 @@ void AutoplayedGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto g = std::make_unique<Game<ui::HeadlessHost>>();
-        autoplay::Driver driver(*g->app, seed++);
-        std::string done;
+        autoplay::Driver driver(*g->app, seed);
         state.ResumeTiming();
-        while (driver.step(done)) ++steps;
+        // Played out when the game-over window has taken over from the board.
+        Program& app = *g->app;
+        if (!Drive(state, driver, seed++, steps,
+                   [&] { return app.isLoaded<FrmGameOver>() && !app.frmGame().Visible(); }))
+            return;
         state.PauseTiming();
         g.reset();
         state.ResumeTiming();

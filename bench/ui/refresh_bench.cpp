@@ -1,8 +1,9 @@
 // One click on a busy window: an event that changes 300 of 1,000 labels, measured from
 // dispatch until every widget carries the change (painting follows later, as usual).
-#include <benchmark/benchmark.h>
+#include "bench_main.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <memory>
 
@@ -47,6 +48,9 @@ void ChangeThreeHundredOfAThousandLabels(benchmark::State& state) {
         QCoreApplication::processEvents();  // paint outside the measurement
         state.ResumeTiming();
     }
+    // The widgets carry the last change.
+    auto* label = dynamic_cast<QLabel*>(host.widgetOf(board.cells(297)));
+    bench::Require(state, label && label->text() == (flip ? "GOAL" : "297"), "a widget missed the change");
 }
 BENCHMARK(ChangeThreeHundredOfAThousandLabels)->Unit(benchmark::kMicrosecond);
 

@@ -85,11 +85,14 @@ void FillSampleBoard(Program& app) {
         }
         ui::Array<ui::Label>* goalie[] = {&t.lblGoalRate, &t.lblRebRate, &t.lblHeldRate, &t.lblDLDRate, &t.lblDRDRate,
                                           &t.lblDLWRate, &t.lblDRWRate, &t.lblDCRate, &t.lblOOPRate};
-        for (int r = 0; r < 9; ++r)
-            for (int k = 0; k <= 5; ++k) {
-                const int lo = 1 + (r * 11 + k * 3 + seed) % 60;
-                (*goalie[r])(k).Caption = N(lo) + "-" + N(lo + 4 + k);
-            }
+        // In each shot column the nine results tile 1..99, as a goalie's card does, so that
+        // every read-out falls in exactly one row; the goal range widens with the column and
+        // its column-5 top has two digits, which the penalty shot reads.
+        for (int k = 0; k <= 5; ++k) {
+            const int widths[9] = {3 + 2 * k + seed % 2, 10, 36 - 2 * k - seed % 2, 8, 8, 8, 8, 8, 10};
+            for (int r = 0, lo = 1; r < 9; lo += widths[r++])
+                (*goalie[r])(k).Caption = N(lo) + "-" + N(lo + widths[r] - 1);
+        }
         t.lblG(1).Caption = s == Side::Away ? "2" : "1";
         t.lblSOG(1).Caption = s == Side::Away ? "17" : "21";
         t.lblPIM(1).Caption = s == Side::Away ? "4" : "6";

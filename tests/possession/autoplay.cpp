@@ -1,12 +1,16 @@
 #include "autoplay.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "game/flow/board_colors.h"
 #include "game/flow/board_pick.h"
+#include "game/flow/deck.h"
+#include "game/flow/frm_fac.h"
 #include "game/flow/frm_game.h"
+#include "game/penalties/frm_injury.h"
 #include "game/shootout/frm_shootout.h"
 #include "league/selection_driver.h"
 #include "postgame/frm_game_over.h"
@@ -169,6 +173,21 @@ std::vector<Driver::Choice> Driver::collect() {
     // The read-out's number names the goalie's result: a lit row must hold it. When none
     // does, the board lit the wrong rows (or none of the right one), and no result is
     // clicked in its place.
+    // A shot on the card of a team whose net is empty, neither blocked nor wide, goes in:
+    // the user scores it through that team's "Empty Net Goal".
+    for (Side s : {Side::Away, Side::Home}) {
+        FrmGame::SideCells t = g.side(s);
+        if (!t.fraExtraSkater.Visible || !Clickable(t.cmdEmptyNetGoal)) continue;
+        auto onCard = [&](const Choice& c) {
+            for (const Pair& pair : kPairs)
+                if (pair.kind == Kind::Card && c.control == &pair.label(t)(1)) return true;
+            return false;
+        };
+        if (std::any_of(results.begin(), results.end(), onCard) || std::any_of(held.begin(), held.end(), onCard)) {
+            results = {{&t.cmdEmptyNetGoal, t.cmdEmptyNetGoal.displayName()}};
+            held.clear();
+        }
+    }
     v.insert(v.end(), results.begin(), results.end());
     if (readOut && results.empty() && !held.empty()) {
         fault_ = "the read-out " + line1 + " falls in no lit row of the goalie's card (lit:";
@@ -281,6 +300,96 @@ bool Driver::shootoutStep(FrmShootout& so, std::string& done) {
     return true;
 }
 
+// "PULL THE GOALIE" from the goalie's drop-down, then the first skater the extra skater's
+// drop-down offers.
+bool Driver::pullGoalie(Side s, std::string& done) {
+    FrmGame::SideCells t = app_.frmGame().side(s);
+    t.lblName(6).userClick();
+    const int pull = league_test::IndexOf(t.cboName(6).items(), "PULL THE GOALIE");
+    if (pull < 0) {
+        fault_ = "the goalie's drop-down offers no \"PULL THE GOALIE\" late in the third";
+        return false;
+    }
+    t.cboName(6).userSelect(pull);
+    t.lblName(0).userClick();
+    const std::vector<std::string> extra = t.cboName(0).items();
+    int skater = -1;
+    for (int i = 0; i < static_cast<int>(extra.size()) && skater < 0; ++i)
+        if (!extra[i].empty() && extra[i] != "Remove Extra Skater") skater = i;
+    if (skater < 0) {
+        fault_ = "no skater is offered as the extra skater";
+        return false;
+    }
+    t.cboName(0).userSelect(skater);
+    pulled_[static_cast<int>(s)] = true;
+    done = "pull the goalie";
+    ++kinds_[done];
+    return true;
+}
+
+// One of the user's habits, when one is due: true when it took the step.
+bool Driver::habitStep(std::string& done) {
+    FrmGame& g = app_.frmGame();
+    if (!called_.empty()) return false;
+    if (habits_.changeGoalie && g.lblPeriod(0).Caption == "3" && g.lblTime(0).Caption == "20:00")
+        for (Side s : {Side::Away, Side::Home}) {
+            if (relieved_[static_cast<int>(s)]) continue;
+            relieved_[static_cast<int>(s)] = true;
+            if (habitRandom_() % 2) continue;
+            FrmGame::SideCells t = g.side(s);
+            const std::string inNet = t.lblName(6).Caption;
+            t.lblName(6).userClick();
+            const std::vector<std::string> goalies = t.cboName(6).items();
+            for (int i = 0; i < static_cast<int>(goalies.size()); ++i)
+                if (!goalies[i].empty() && goalies[i] != inNet && goalies[i] != "PULL THE GOALIE") {
+                    t.cboName(6).userSelect(i);
+                    done = "change goalie";
+                    ++kinds_[done];
+                    return true;
+                }
+            t.cboName(6).Visible = false;  // no other goalie: the drop-down closed again
+        }
+    if (g.lblCom(1).Caption == "FACE OFF") return false;
+    // The injury chart is read and closed; it records nothing.
+    if (FrmInjury* chart = app_.peek<FrmInjury>(); habits_.closeInjuryChart && chart && chart->Visible()) {
+        done = "injury chart";
+        ++kinds_[done];
+        chart->Unload(ui::vbFormControlMenu);
+        return true;
+    }
+    if (habits_.pullGoalie && g.lblPeriod(0).Caption == "3" && app_.state().LateClock == 1) {
+        const FrmFAC* deck = app_.peek<FrmFAC>();
+        const bool late = deck && rt::Val(deck->txtTimer.Text) <= LateClockSeconds;
+        const double away = rt::Val(g.lblGAway(1).Caption), home = rt::Val(g.lblGHome(1).Caption);
+        for (Side s : {Side::Away, Side::Home}) {
+            const bool behind = s == Side::Away ? away < home : home < away;
+            if (late && behind && !pulled_[static_cast<int>(s)] && !g.side(s).fraExtraSkater.Visible)
+                return pullGoalie(s, done) || !fault_.empty();
+        }
+    }
+    if (!habits_.changeLines) return false;
+    const std::string clock = g.lblTime(0).Caption;
+    if (clock == linesChangedAt_) return false;
+    if (g.imgLines.Visible && habitRandom_() % 4 != 0) {
+        linesChangedAt_ = clock;
+        done = "change lines";
+        ++kinds_[done];
+        g.imgLines.userClick();
+        return true;
+    }
+    for (Side s : {Side::Away, Side::Home}) {
+        ui::CommandButton& autoLine = g.side(s).cmdAL;
+        if (autoLine.Enabled && autoLine.Visible && habitRandom_() % 12 == 0) {
+            linesChangedAt_ = clock;
+            done = "Auto Line";
+            ++kinds_[done];
+            autoLine.userClick();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Driver::step(std::string& done) {
     if (FrmShootout* so = app_.peek<FrmShootout>(); so && so->Visible()) return shootoutStep(*so, done);
     FrmGame& g = app_.frmGame();
@@ -302,6 +411,7 @@ bool Driver::step(std::string& done) {
         g.cmdNextPeriod.userClick();
         return true;
     }
+    if (habitStep(done)) return fault_.empty();
     // After the faceoff the winner's player at the card's position passes.
     if (g.lblCom(1).Caption == "FACE OFF" && g.lblAction(1).Caption == "FACE OFF") {
         const Side winner = random_() % 2 ? Side::Home : Side::Away;

@@ -9,6 +9,9 @@
 // as the read-out says, then "Finished". A shot's read-out that falls in no lit row of the
 // goalie's card is a fault: the driver stops there instead of guessing. Message boxes are
 // answered as a user answers them; the test sets that up on its host (Announcements).
+// Habits add what a user does besides: the lines changed, the goalie pulled late, the injury
+// chart read and closed.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -23,9 +26,22 @@ class FrmShootout;
 
 namespace autoplay {
 
+// What the user does beyond the lit plays; none by default, so a seed plays the same game.
+struct Habits {
+    // The change-lines picture clicked when it shows (mostly), "Auto Line" now and then.
+    bool changeLines = false;
+    // A team behind late in the third period pulls its goalie for an extra skater.
+    bool pullGoalie = false;
+    // Now and then a team starts the third period with its other goalie in net.
+    bool changeGoalie = false;
+    // The injury chart, when it opens, is read and closed (its next opening deals a card).
+    bool closeInjuryChart = false;
+};
+
 class Driver {
 public:
-    Driver(Program& app, uint64_t seed) : app_(app), random_(seed) {}
+    Driver(Program& app, uint64_t seed, Habits habits = {})
+        : app_(app), random_(seed), habits_(habits), habitRandom_(seed * 7919 + 1) {}
 
     // One step; false when nothing is left to do (the game is over). `done` names it.
     bool step(std::string& done);
@@ -49,6 +65,8 @@ private:
     std::vector<Choice> collectShootout(FrmShootout& so);
     bool shootoutStep(FrmShootout& so, std::string& done);
     void click(const Choice& c, std::string& done);
+    bool habitStep(std::string& done);
+    bool pullGoalie(Side s, std::string& done);
 
     Program& app_;
     std::mt19937_64 random_;
@@ -57,6 +75,11 @@ private:
     int overtimes_ = 0;
     std::string fault_;
     std::map<std::string, long> kinds_;
+    Habits habits_;
+    // The habits draw from a source of their own: the plays' choices stay the seed's.
+    std::mt19937_64 habitRandom_;
+    std::string linesChangedAt_;  // the clock of the last line change, one a clock reading
+    std::array<bool, 2> pulled_{}, relieved_{};
 };
 
 // After the game, as a user saves it: the stars closed, "Save Game Statistics" on the

@@ -3,7 +3,13 @@
 // and saved for both teams through the save windows, as a user does. Then what every
 // reader of the league must agree on: the standings against the games, the results list,
 // the file's rows, and each team's season in the statistics viewer against the sums of its
-// box scores.
+// box scores, player by player.
+//
+// The games differ by seed as users' games do: the overtime option chosen in "Game Options"
+// or on the game screen's menu, injuries on or off, lines changed through the change-lines
+// picture and "Auto Line", the goalie pulled late. The season must have held each special
+// case at least once: power-play, short-handed and empty-net goals, overtime, a shootout, an
+// injury, more than five skaters and more than one goalie of a team playing.
 //
 // CI plays the season of the first four teams (12 games); RK_SEASON_TEAMS=8 plays the whole
 // league (56 games). RK_SEASON_KEEP names a folder the played league file is copied to.
@@ -36,6 +42,7 @@
 #include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
 #include "shell/frm_main.h"
+#include "shell/frm_settings.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -56,6 +63,35 @@ struct TeamSeason {
     std::map<std::string, SkaterLine> skaters;
     std::map<std::string, GoalieLine> goalies;
     Strings results;  // the results list's lines, in the order the games were saved
+};
+
+// How a game's overtime is chosen: in "Game Options", on the game screen's Options menu, or
+// not at all (every option checked, which plays no overtime).
+enum class Overtime { Full, Five, Shootout, None, MenuShootout, MenuFull, NotChosen };
+
+// What sets one game apart, by its seed.
+struct GameSetup {
+    Overtime overtime;
+    bool injuries;
+    autoplay::Habits habits;
+};
+
+GameSetup SetupOf(uint64_t seed) {
+    static constexpr Overtime kOvertimes[] = {Overtime::Shootout,     Overtime::Full, Overtime::Five,
+                                              Overtime::MenuShootout, Overtime::None, Overtime::MenuFull,
+                                              Overtime::Shootout,     Overtime::NotChosen};
+    GameSetup s{kOvertimes[seed % std::size(kOvertimes)], seed % 3 != 0, {}};
+    s.habits.changeLines = seed % 4 != 1;
+    s.habits.pullGoalie = seed % 5 != 2;
+    s.habits.changeGoalie = seed % 2 == 0;
+    s.habits.closeInjuryChart = true;
+    return s;
+}
+
+// What the season held.
+struct Occurred {
+    int powerPlayGoals = 0, shortHandedGoals = 0, emptyNetGoals = 0, overtimes = 0, shootouts = 0, injuries = 0;
+    int pulls = 0;
 };
 
 int Teams() {
@@ -103,21 +139,53 @@ protected:
         FrmLoadTeamsH& h = app().frmLoadTeamsH();
         league_test::ChooseFile(h, kLeague);
         league_test::ChooseTeam(h, home);
-        app().dispatch([&] { h.cmdLineups.press(); });
+        const GameSetup setup = SetupOf(seed);
+        const bool options = setup.overtime != Overtime::NotChosen;
+        if (options) {
+            // "Game Options": no sound, injuries and overtime as the game's setup says.
+            h.cmdOptions.userClick();
+            FrmSettings& o = app().frmSettings();
+            ASSERT_TRUE(o.Visible());
+            o.optNoSound.userClick();
+            (setup.injuries ? o.optInj : o.optNoInj).userClick();
+            switch (setup.overtime) {
+                case Overtime::Full: o.optOT.userClick(); break;
+                case Overtime::Five: o.optOT5.userClick(); break;
+                case Overtime::Shootout: o.optSO.userClick(); break;
+                default: o.optNoOT.userClick(); break;
+            }
+            o.cmdLineups.userClick();
+        } else {
+            app().dispatch([&] { h.cmdLineups.press(); });
+        }
         lineups_test::TypeValidLines(app().frmLineupA());
         app().frmLineupA().cmdClose.userClick();
         lineups_test::TypeValidLines(app().frmLineupH());
         app().frmLineupH().cmdClose.userClick();
         FrmGame& g = app().frmGame();
         ASSERT_TRUE(g.Visible()) << away << " at " << home;
+        ASSERT_EQ(app().state().InjuriesOn, options && setup.injuries ? 1 : 0);
+        // The menu's choice replaces what the options window chose.
+        if (setup.overtime == Overtime::MenuShootout) g.mnuSO.userClick();
+        if (setup.overtime == Overtime::MenuFull) g.mnuOT.userClick();
 
-        autoplay::Driver driver(app(), seed);
+        autoplay::Driver driver(app(), seed, setup.habits);
         std::string step;
         int steps = 0;
-        while (steps < 6000 && driver.step(step)) ++steps;
+        std::string period;
+        while (steps < 8000 && driver.step(step)) {
+            ++steps;
+            if (g.Visible()) period = g.lblPeriod(0).Caption;
+        }
+        ASSERT_EQ(driver.fault(), "") << "seed " << seed;
         ASSERT_FALSE(g.Visible()) << "seed " << seed << ": the game did not end in " << steps << " steps";
+        if (period == "OT" || period == "SO") ++occurred_.overtimes;
+        const auto& kinds = driver.kinds();
+        occurred_.shootouts += kinds.count("Finished");
+        occurred_.pulls += kinds.count("pull the goalie");
+        if (auto it = kinds.find("injury chart"); it != kinds.end()) occurred_.injuries += it->second;
         std::printf("%s %s at %s %s in %s, %d steps\n", away.c_str(), g.lblGAway(1).Caption.c_str(), home.c_str(),
-                    g.lblGHome(1).Caption.c_str(), g.lblPeriod(0).Caption.c_str(), steps);
+                    g.lblGHome(1).Caption.c_str(), period.c_str(), steps);
 
         ASSERT_EQ(autoplay::StartSave(app()), "");
         record(away, home);
@@ -161,6 +229,8 @@ protected:
                                              c.txtPlusMinus(r).Text};
                 for (size_t k = 0; k < std::size(cells); ++k) l[k] += rt::Val(cells[k]);
                 l[14] += rt::Val(c.lblG(r).Caption) + rt::Val(c.lblAst(r).Caption);
+                occurred_.powerPlayGoals += rt::Val(c.lblPPG(r).Caption);
+                occurred_.shortHandedGoals += rt::Val(c.lblSHG(r).Caption);
             }
             const std::string tieGoalie = isAway ? app().state().AwayTieGoalie : app().state().HomeTieGoalie;
             for (int g = 1; g <= FrmStats::kGoalieRows; ++g) {
@@ -171,6 +241,7 @@ protected:
                                              c.lblPenG(g).Caption, c.lblPimG(g).Caption, c.lblAstG(g).Caption,
                                              c.lblEN(g).Caption};
                 for (size_t k = 0; k < std::size(cells); ++k) l[k] += rt::Val(cells[k]);
+                occurred_.emptyNetGoals += rt::Val(c.lblEN(g).Caption);
                 l[8] += c.lblWL(g).Caption == "W";
                 l[9] += c.lblWL(g).Caption == "L";
                 l[10] += own == other && name == tieGoalie;
@@ -180,6 +251,7 @@ protected:
 
     std::map<std::string, TeamSeason> seasons_;
     int games_ = 0;
+    Occurred occurred_;
 };
 
 TEST_F(Season, EveryTeamPlaysEveryOtherHomeAndAwayAndEveryReaderOfTheLeagueAgrees) {
@@ -198,6 +270,27 @@ TEST_F(Season, EveryTeamPlaysEveryOtherHomeAndAwayAndEveryReaderOfTheLeagueAgree
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("season of %zu teams: %d games in %.1f s\n", teams.size(), games_, seconds);
     ASSERT_EQ(games_, static_cast<int>(teams.size() * (teams.size() - 1)));
+    // What the season must have covered; a change that stops a case from arising fails here.
+    std::printf("PP goals %d, SH goals %d, EN goals %d (goalies pulled %d), overtimes %d, shootouts %d, "
+                "injury checks %d\n",
+                occurred_.powerPlayGoals, occurred_.shortHandedGoals, occurred_.emptyNetGoals, occurred_.pulls,
+                occurred_.overtimes, occurred_.shootouts, occurred_.injuries);
+    EXPECT_GT(occurred_.powerPlayGoals, 0);
+    EXPECT_GT(occurred_.shortHandedGoals, 0);
+    EXPECT_GT(occurred_.emptyNetGoals, 0);
+    EXPECT_GT(occurred_.overtimes, 0);
+    EXPECT_GT(occurred_.shootouts, 0);
+    EXPECT_GT(occurred_.injuries, 0);
+    size_t mostSkaters = 0, mostGoalies = 0;
+    for (const auto& [team, t] : seasons_) {
+        size_t skaters = 0, goalies = 0;
+        for (const auto& [name, l] : t.skaters) skaters += l[0] > 0;
+        for (const auto& [name, l] : t.goalies) goalies += l[0] > 0;
+        mostSkaters = std::max(mostSkaters, skaters);
+        mostGoalies = std::max(mostGoalies, goalies);
+    }
+    EXPECT_GT(mostSkaters, 5u);
+    EXPECT_GE(mostGoalies, 2u);
     for (const auto& box : host.boxes())
         for (const char* trouble : {"error", "could not", "cannot", "Error"})
             EXPECT_EQ(box.prompt.find(trouble), std::string::npos) << box.prompt;
