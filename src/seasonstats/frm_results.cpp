@@ -9,7 +9,8 @@ FrmResults::FrmResults(Program& a) : ui::Form(a) {
     ui::Design(lstGames, {.at = {120, 120, 5760, 3120}});
 }
 
-bool ListTeamResults(Program& app, data::Database& db, const std::string& id, const std::string& team) {
+bool ListTeamResults(Program& app, data::Database& db, const std::string& id, const std::string& team,
+                     const ui::Form* opener) {
     // Read whole before the window changes: a file that fails half way leaves it as it was.
     data::Recordset rs = db.OpenTable("RESULTS");
     if (rs.RecordCount() == 0) {
@@ -26,6 +27,14 @@ bool ListTeamResults(Program& app, data::Database& db, const std::string& id, co
     w.lstGames.Clear();
     for (const std::string& l : lines) w.lstGames.AddItem(l);
     w.Caption = "Team Results : " + team;
+    w.opener = opener;
     w.Show();
     return true;
+}
+
+void CloseTeamResults(Program& app, const ui::Form& opener) {
+    FrmResults* w = app.peek<FrmResults>();
+    if (!w || w->opener != &opener) return;
+    w->opener = nullptr;
+    w->Unload();
 }

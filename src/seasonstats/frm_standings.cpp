@@ -274,12 +274,15 @@ void FrmStandings::lblTeam_Click(int d, int row) {
     if (team.empty() || sheetRow == 0) return;
     // The games of the row clicked, by its own key.
     try {
-        ListTeamResults(app, dataFile(), work.ids[sheetRow - 1], team);
+        ListTeamResults(app, dataFile(), work.ids[sheetRow - 1], team, this);
     } catch (const data::Error& e) {
         MsgBox("The results could not be read from \"" + txtDataFile2.Text.get() + "\": " + e.description,
                ui::vbExclamation, kErrorTitle);
     }
 }
+
+// The results listed from here close with the standings, by their Close box or by Exit.
+void FrmStandings::onUnload(int&) { CloseTeamResults(app, *this); }
 
 void FrmStandings::mnuSaveHTML_Click() {
     txtCom.Text = StandingsHtml(*this);

@@ -83,6 +83,7 @@ public:
 private:
     void fileChosen() override;
     void fileOpened() override;
+    void onUnload(int& Cancel) override;
 };
 
 #undef RK_STANDINGS_BLOCK

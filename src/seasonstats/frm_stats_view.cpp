@@ -183,9 +183,10 @@ const std::vector<V::RecordCell>& V::recordCells() {
 }
 
 FrmStatsView::FrmStatsView(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
+    // A Close box of its own: desktops show one on its title bar whatever it asks, and a
+    // close from there unloads the viewer as "Exit" does, back to the main menu.
     SetFrame({.caption = "View Stats",
               .border = ui::vbFixedSingle,
-              .controlBox = false,
               .minButton = false,
               .maxButton = false,
               .width = kClientWidth,

@@ -8,6 +8,12 @@
 
 #include "league/tool_window.h"
 
+// The TEAM column of each grid: wide enough for the longest team name of the sample league
+// ("Harborview Herons") in the grid's font, with the cell's margins; the grid and the
+// window are wider by as much, so every column still shows without scrolling.
+inline constexpr double kTeamColumnWidth = 1800;
+inline constexpr double kTeamColumnWiden = kTeamColumnWidth - 1500;
+
 // What one grid window has of its own.
 struct SortGridDesign {
     std::string caption;

@@ -79,7 +79,7 @@ TEST(SeasonLook, TheViewerShowsATeamPrintsAndListsItsResultsThroughTheQtHost) {
         QWidget* window = host.windowOf(v);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle().toStdString(), "View Stats");
-        EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);  // closes to the main menu
         EXPECT_FALSE(host.windowOf(app.frmMain())->isVisible());
         auto* files = qobject_cast<QListWidget*>(host.widgetOf(v.filData));
         ASSERT_NE(files, nullptr);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -15,8 +16,12 @@
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
 #include "qt_fixture.h"
+#include "seasonstats/frm_sort_goalies.h"
 #include "seasonstats/frm_sort_skaters.h"
+#include "seasonstats/frm_sort_teams.h"
 #include "support/temp_folder.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -108,6 +113,56 @@ TEST_F(SortGridQt, TheTableViewShowsTheRowsAHeaderClickResortsThemAndNoEditReach
     EXPECT_EQ(column(t, 1), "Cal,Ann,bea");
     EXPECT_EQ(w.DataGrid1.CellText(1, 1), "Ann");
     EXPECT_EQ(folder.read("League.mdb"), before);
+}
+
+// Every team name of the sample league shows whole in the TEAM column of each grid, as the
+// grid's own font measures it.
+TEST_F(SortGridQt, TheTeamColumnsHoldTheSampleLeaguesNamesWhole) {
+    std::filesystem::copy_file(testing_support::ProgramDir() + "/Sample League.mdb", folder.file("Sample League.mdb"));
+    SortGrid* grids[] = {&app->frmSortTeams(), &app->frmSortSkaters(), &app->frmSortGoalies()};
+    for (SortGrid* w : grids) {
+        SCOPED_TRACE(w->Caption);
+        app->dispatch([&] { w->Show(); });
+        w->File1.userSelect(0);
+        QTableView* t = table(w->DataGrid1);
+        ASSERT_GT(t->model()->rowCount(), 0);
+        // The widest name in the grid's font, and what the view asks to show its cell
+        // whole: the text, the cell's margins and the grid line.
+        const QFontMetrics metrics(t->font());
+        int widest = -1;
+        QString name;
+        for (int r = 0; r < t->model()->rowCount(); ++r) {
+            const QString team = cell(t, r, 0);
+            const int need = t->sizeHintForIndex(t->model()->index(r, 0)).width() + (t->showGrid() ? 1 : 0);
+            if (metrics.horizontalAdvance(team) > metrics.horizontalAdvance(name)) name = team;
+            widest = std::max(widest, need);
+        }
+        EXPECT_EQ(name, "Harborview Herons");
+        EXPECT_LE(widest, t->columnWidth(0)) << name.toStdString();
+        // The widened column still leaves every column in sight without scrolling.
+        EXPECT_FALSE(t->horizontalScrollBar()->isVisible());
+        app->dispatch([&] { w->Hide(); });
+    }
+}
+
+// A header click that cannot sort (the file given up) marks nothing: no column is chosen.
+TEST_F(SortGridQt, AHeaderClickThatCannotSortMarksNoColumn) {
+    {
+        LeagueFile f(folder.file("League.mdb"));
+        for (auto [player, goals] : {std::pair{"Ann", "12"}, {"bea", "3"}})
+            f.row("SKATERSTATS", {{"ID", "1"}, {"TEAM", "Otters"}, {"PLAYER", player}, {"G", goals}});
+    }
+    FrmSortSkaters& w = app->frmSortSkaters();
+    app->dispatch([&] { w.Show(); });
+    w.File1.userSelect(0);
+    w.cmdNew.userClick();
+    QTableView* t = table(w.DataGrid1);
+    QHeaderView* head = t->horizontalHeader();
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionViewportPosition(3) + 5, head->height() / 2));
+    EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(w.Label3))->text(), "Can't sort!");
+    EXPECT_EQ(t->model()->rowCount(), 2);  // the rows given up stay in sight
+    EXPECT_TRUE(t->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_FALSE(t->selectionModel()->isColumnSelected(3, {}));
 }
 
 }  // namespace

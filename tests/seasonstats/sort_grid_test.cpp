@@ -143,6 +143,32 @@ TEST_F(SortGridTest, NumbersSortAsNumbersTextsAsTextsAndTiesKeepTheOrderRead) {
     }
 }
 
+TEST_F(SortGridTest, ATextColumnWhoseValuesAllReadAsNumbersSortsAsNumbers) {
+    // GAA is kept as text with two decimals; as text, 10.50 would sort between 0 and 2.00.
+    {
+        LeagueFile f(path("League.mdb"));
+        for (auto [player, gaa] : {std::pair{"Ann", "2.00"}, {"Bo", "10.50"}, {"Cy", "0"}, {"Di", "3.25"},
+                                   {"Ed", " 9.5"}, {"Fay", ""}})
+            f.row("GOALIESTATS", {{"ID", "1"}, {"TEAM", "Otters"}, {"PLAYER", player}, {"GAA", gaa}});
+    }
+    FrmSortGoalies& w = app().frmSortGoalies();
+    choose(w, "League.mdb");
+    constexpr int kPlayer = 1, kGaa = 7;
+    ASSERT_EQ(w.DataGrid1.Columns[kGaa].DataField, "GAA");
+    w.DataGrid1.userHeadClick(kGaa);
+    EXPECT_EQ(w.Label3.Caption, "Sorted by GAA ASCENDING");
+    // A blank value has no number: it goes first, as a Null would.
+    EXPECT_EQ(column(w, kPlayer), "Fay,Cy,Ann,Di,Ed,Bo");
+    w.DataGrid1.userHeadClick(kGaa);
+    EXPECT_EQ(column(w, kPlayer), "Bo,Ed,Di,Ann,Cy,Fay");
+    // One value that is no number and the column sorts as text again.
+    Sql(path("League.mdb"), "UPDATE GOALIESTATS SET GAA = 'n/a' WHERE PLAYER = 'Fay'");
+    w.cmdNew.userClick();
+    choose(w, "League.mdb");
+    w.DataGrid1.userHeadClick(kGaa);
+    EXPECT_EQ(column(w, kPlayer), "Ed,Cy,Bo,Ann,Di,Fay");
+}
+
 TEST_F(SortGridTest, TheCountTakesEveryRowPlaceholdersIncludedInEachOfTheThreeGrids) {
     {
         LeagueFile two(path("Two Teams.mdb"));

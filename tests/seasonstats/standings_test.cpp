@@ -206,6 +206,31 @@ TEST_F(Standings, AClickedTeamListsItsGamesAndAnEmptyRowOrNoFileDoesNothing) {
     EXPECT_EQ(r.Caption, "Team Results : Newts");
 }
 
+TEST_F(Standings, TheResultsListedFromTheStandingsCloseWithThemByExitOrTheCloseBox) {
+    for (const bool byExit : {true, false}) {
+        SCOPED_TRACE(byExit ? "File > Exit" : "Close box");
+        FrmStandings& w = open();
+        choose(w, "League.mdb");
+        click(w, 1, 1);
+        ASSERT_TRUE(app().frmResults().Visible());
+        if (byExit) w.mnuExit.userClick();
+        else EXPECT_TRUE(w.userClose());
+        EXPECT_FALSE(app().isLoaded<FrmStandings>());
+        EXPECT_FALSE(app().isLoaded<FrmResults>());
+        EXPECT_TRUE(app().frmMain().Visible());
+    }
+    // A list another window filled last is that window's: the standings leave it alone.
+    FrmStandings& w = open();
+    choose(w, "League.mdb");
+    click(w, 1, 1);
+    data::Database db = data::Database::Open(file("League.mdb"));
+    ListTeamResults(app(), db, "2", "Hawks");
+    w.mnuExit.userClick();
+    ASSERT_TRUE(app().isLoaded<FrmResults>());
+    EXPECT_TRUE(app().frmResults().Visible());
+    EXPECT_EQ(app().frmResults().Caption, "Team Results : Hawks");
+}
+
 TEST_F(Standings, TheReportIsTheBlocksShownWithNamesAsTextAndTravelsWithTheSave) {
     files::MakeFolder(file("HTML"));
     FrmStandings& w = open();

@@ -88,7 +88,7 @@ struct Tool {
 TEST_F(MainMenu, EachToolHidesTheMainMenuAndClosingItShowsItAgain) {
     const Tool tools[] = {
         {"frmRatings", [](Program& p) -> ui::Form* { return p.peek<FrmRatings>(); }, "Player Ratings", [](FrmMain& m) -> ui::MenuItem& { return m.mnuRatings; }, Tool::CloseBox, true, false},
-        {"frmStatsView", [](Program& p) -> ui::Form* { return p.peek<FrmStatsView>(); }, "View Stats", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStats; }, Tool::FileExit, false, false},
+        {"frmStatsView", [](Program& p) -> ui::Form* { return p.peek<FrmStatsView>(); }, "View Stats", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStats; }, Tool::CloseBox, false, false},
         {"frmStandings", [](Program& p) -> ui::Form* { return p.peek<FrmStandings>(); }, "Standings", [](FrmMain& m) -> ui::MenuItem& { return m.mnuStandings; }, Tool::CloseBox, false, false},
         {"frmSortTeams", [](Program& p) -> ui::Form* { return p.peek<FrmSortTeams>(); }, "Sortable Team Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortTeam; }, Tool::CloseBox, false, false},
         {"frmSortSkaters", [](Program& p) -> ui::Form* { return p.peek<FrmSortSkaters>(); }, "Sortable Skater Statistics", [](FrmMain& m) -> ui::MenuItem& { return m.mnuSortSkater; }, Tool::CloseBox, false, false},

@@ -2,6 +2,7 @@
 #include "platform/runtime/basic.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <numeric>
 
@@ -25,6 +26,19 @@ const GridQueryDef& Def(GridQuery query) {
     const auto k = static_cast<size_t>(query);
     if (k >= std::size(defs)) throw Error(errc::kSyntax, "No such statistics grid.", "");
     return defs[k];
+}
+
+// A text that is a plain decimal number and nothing else, blanks round it allowed: "2.50",
+// "-3", "+1", "10".
+std::optional<double> PlainNumber(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.find_first_not_of("0123456789.-") != std::string_view::npos) return std::nullopt;
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    return v;
 }
 
 }  // namespace
@@ -109,7 +123,19 @@ void SortedResult::order(size_t c, bool ascending) {
     const bool numeric = numeric_[c];
     const size_t width = columns_.size();
     std::vector<Key> keys(order_.size());
-    for (size_t r = 0; r < keys.size(); ++r) {
+    // A text column whose every value reads as a number (GAA is kept as "2.50") sorts as
+    // numbers: as texts, 10.50 would stand between 0 and 2.00. Blank values go with Null.
+    bool readsAsNumbers = !numeric;
+    for (size_t r = 0; readsAsNumbers && r < keys.size(); ++r) {
+        const Cell& x = cells_[r * width + c];
+        Key& k = keys[r];
+        const std::optional<std::string_view> text = TextOf(x);
+        const std::optional<double> v = text ? PlainNumber(*text) : std::nullopt;
+        k.rank = v ? 1 : 0;
+        k.number = v.value_or(0);
+        if (!v && text && text->find_first_not_of(' ') != std::string_view::npos) readsAsNumbers = false;
+    }
+    for (size_t r = 0; !readsAsNumbers && r < keys.size(); ++r) {
         const Cell& x = cells_[r * width + c];
         Key& k = keys[r];
         if (x.length < 0) {

@@ -312,6 +312,9 @@ public:
         model_ = new GridModel(table_);
         table_->setModel(model_);
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // One cell at a time: a header click then marks no whole column, which would say
+        // the rows were put in its order even when they could not be (no file shown).
+        table_->setSelectionMode(QAbstractItemView::SingleSelection);
         table_->verticalHeader()->hide();
         // Rows of one height: the view finds any row by arithmetic, however many there are.
         table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
