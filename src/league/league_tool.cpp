@@ -85,6 +85,14 @@ void LeagueTool::chooseTeam(Side side) {
     ui::ListBox* list = lists_[index(side)];
     if (!list || list->ListIndex < 0 || !fileOpen()) return;
     const std::string name = list->List(list->ListIndex);
+    // A team on both sides would trade with itself: its rows would go to the team they
+    // are already with. The side keeps what it showed.
+    const std::optional<Panel>& other = panels_[1 - index(side)];
+    if (other && !name.empty() && other->team->Caption == name) {
+        MsgBox(name + " is already the other team. Please choose another team.", ui::vbExclamation, "Error");
+        list->ListIndex = -1;
+        return;
+    }
     teamChosen(side);
     clearTeam(side);
     loadTeam(side, name);

@@ -64,7 +64,8 @@ protected:
     bool loadTeam(Side side, const std::string& name);
 
     // The list's click: the team chosen in the side's list is loaded on that side.
-    // teamChosen runs first, then the side is cleared, then the load.
+    // teamChosen runs first, then the side is cleared, then the load. The team the other
+    // side shows is refused, and the side keeps what it showed.
     void chooseTeam(Side side);
 
     // Hooks. teamChosen: a team was picked on the side, before its panel is cleared (drop

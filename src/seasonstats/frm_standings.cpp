@@ -220,6 +220,11 @@ void FrmStandings::fileOpened() {
     // Each division's teams ranked by points; every block row keeps the sheet row it
     // shows, so two teams of one name and points show their own figures, and a team
     // without a name hides no team after it.
+    const std::string file = "\"" + txtDataFile2.Text.get() + "\"";
+    std::vector<std::string> unseen;  // what the blocks cannot show, one line each
+    if (total > kSheetRows)
+        unseen.push_back(file + " holds " + std::to_string(total) + " teams in TEAMSTATS; the standings show the first " +
+                         std::to_string(kSheetRows) + ".");
     for (int d = 1; d <= kDivisions; ++d) {
         std::vector<int> rows;
         std::vector<long> points;
@@ -244,12 +249,21 @@ void FrmStandings::fileOpened() {
             for (int c = 0; c < kColumns; ++c) block(d, c)(r).Caption = sheet(c)(row).Text;
             work.shown[d][r] = row;
         }
+        // A block has six rows: the teams ranked after them are named, not dropped.
+        if (list.ListCount() > kRows) {
+            std::string names;
+            for (int k = kRows; k < list.ListCount(); ++k)
+                names += (k > kRows ? ", " : "") + sheet(0)(static_cast<int>(list.ItemData[k])).Text.get();
+            unseen.push_back("Division #" + std::to_string(d) + " of " + file + " holds " + std::to_string(list.ListCount()) +
+                             " teams; its block shows the best " + std::to_string(kRows) + ", not " + names + ".");
+        }
     }
     txtDataFile.Text = "STANDINGS : " + txtDataFile2.Text.get();
-    if (total > kSheetRows)
-        MsgBox("\"" + txtDataFile2.Text.get() + "\" holds " + std::to_string(total) + " teams in TEAMSTATS; the standings show the first " +
-                   std::to_string(kSheetRows) + ".",
-               ui::vbExclamation, kErrorTitle);
+    if (!unseen.empty()) {
+        std::string message;
+        for (const std::string& line : unseen) message += (message.empty() ? "" : "\r\n") + line;
+        MsgBox(message, ui::vbExclamation, kErrorTitle);
+    }
 }
 
 bool FrmStandings::TableExists(const std::string& table) {

@@ -1,6 +1,9 @@
 #include "seasonstats/frm_stats_view.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
@@ -47,6 +50,23 @@ int16_t Whole(const std::string& text) { return rt::CInt(Num(text)); }
 std::string Percent(int16_t part, int16_t whole) {
     return rt::CStr(rt::RoundHalfEven(100.0 * part / whole)) + "%";
 }
+
+// A TOTALS cell: the figures added one by one as whole numbers of the 16-bit kind, as the
+// row has always added them; none once the sum goes past that kind, with the plain sum
+// kept to name it.
+struct Total {
+    std::optional<int16_t> value = 0;
+    double plain = 0;
+    void add(const std::string& figure) {
+        plain += Num(figure);
+        if (!value) return;
+        try {
+            value = rt::CInt(*value + Num(figure));
+        } catch (const std::overflow_error&) {
+            value.reset();
+        }
+    }
+};
 
 // The looks the window's cells share: the headings on the report's header colour, the
 // figures centred on white, the players' names left on white, one line each.
@@ -417,11 +437,23 @@ void FrmStatsView::showTeam(const std::string& name) {
         if (shown.starts_with("+")) lblPlusMinus(r).ForeColor = kGreen;
         else if (shown.starts_with("-")) lblPlusMinus(r).ForeColor = kRed;
     }
+    // A total the row cannot hold stays blank and is named, with its tables and column,
+    // in one box once the team is shown.
+    std::vector<std::string> tooLarge;
+    auto show = [&](ui::Label& cell, const Total& t, const std::string& tables, const char* column) {
+        cell.Caption = t.value ? std::to_string(*t.value) : "";
+        if (!t.value)
+            tooLarge.push_back("its " + tables + " rows of " + name + " add up to " + rt::CStr(rt::RoundHalfEven(t.plain)) +
+                               " in " + column);
+    };
+    Total pen, pim;  // the goalies' share is added below
     for (const Column& c : skaterColumns()) {
         if (!c.total) continue;
-        int16_t sum = 0;
-        for (int r = 1; r <= kSkaterRows; ++r) sum = rt::CInt(sum + Num((this->*c.cells)(r).Caption));
-        (this->*c.cells)(0).Caption = std::to_string(sum);
+        Total t;
+        for (int r = 1; r <= kSkaterRows; ++r) t.add((this->*c.cells)(r).Caption);
+        if (c.cells == &V::lblPen) pen = t;
+        else if (c.cells == &V::lblPim) pim = t;
+        else show((this->*c.cells)(0), t, "SKATERSTATS", c.field);
     }
     lblGF.Caption = lblG(0).Caption;
 
@@ -436,13 +468,20 @@ void FrmStatsView::showTeam(const std::string& name) {
         const double minutes = Num(txtMinG(g).Text);
         if (minutes > 0) lblGAA(g).Caption = season::TwoDecimals(Num(lblGa(g).Caption) / minutes * 60);
     }
-    int16_t against = 0, pen = Whole(lblPen(0).Caption), pim = Whole(lblPim(0).Caption);
+    Total against;
     for (int g = 1; g <= kGoalieRows; ++g) {
-        against = rt::CInt(against + Num(lblGa(g).Caption));
-        pen = rt::CInt(pen + Num(lblPenG(g).Caption));
-        pim = rt::CInt(pim + Num(lblPimG(g).Caption));
+        against.add(lblGa(g).Caption);
+        pen.add(lblPenG(g).Caption);
+        pim.add(lblPimG(g).Caption);
     }
-    lblGa(0).Caption = std::to_string(against);
-    lblPen(0).Caption = std::to_string(pen);
-    lblPim(0).Caption = std::to_string(pim);
+    show(lblGa(0), against, "GOALIESTATS", "GA");
+    show(lblPen(0), pen, "SKATERSTATS and GOALIESTATS", "PEN");
+    show(lblPim(0), pim, "SKATERSTATS and GOALIESTATS", "PIM");
+    if (!tooLarge.empty()) {
+        std::string clauses;
+        for (const std::string& c : tooLarge) clauses += (clauses.empty() ? "" : "; ") + c;
+        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + clauses +
+                   ", where a total lies between -32768 and 32767.",
+               ui::vbExclamation, kErrorTitle);
+    }
 }

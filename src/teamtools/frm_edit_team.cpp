@@ -4,7 +4,9 @@
 
 #include "league/league_tool.h"
 #include "league/tables.h"
+#include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
+#include "seasonstats/frm_standings.h"
 
 namespace {
 
@@ -225,6 +227,16 @@ ui::OptionButton* FrmEditTeam::chosenDivision() {
 
 void FrmEditTeam::lstTeams_Click() {
     if (lstTeams.ListIndex < 0 || !fileOpen()) return;
+    // What the choice reads, checked before anything changes: a file that lacks it is
+    // named with what it lacks, and the team shown before stays.
+    try {
+        for (const char* column : {"TEAM NAME", "SONG", "COL1", "COL2", "COL3", "COL4"}) requireTable(kTeamInfo, column);
+        for (const char* column : {"TEAMNAME", "DIV"}) requireTable(kTeamStats, column);
+    } catch (const NotALeagueFile& e) {
+        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + e.what(), ui::vbExclamation, kErrorTitle);
+        lstTeams.ListIndex = -1;
+        return;
+    }
     cmdSave.Enabled = false;
     txtTeam.Text = "";
     lblTeam.Caption = lstTeams.List(lstTeams.ListIndex);
@@ -321,11 +333,26 @@ std::optional<int> FrmEditTeam::writeTeamRows(const std::string& table, const st
         tx.Commit();
         return written;
     } catch (const data::Error& e) {
-        MsgBox("The change could not be made in \"" + txtDataFile.Text.get() + "\": " + e.description +
-                   "\r\nNothing was changed in that file.",
-               ui::vbExclamation, kErrorTitle);
+        changeFailed(e);
         return std::nullopt;
     }
+}
+
+void FrmEditTeam::changeFailed(const data::Error& e) {
+    MsgBox("The change could not be made in \"" + txtDataFile.Text.get() + "\": " + e.description +
+               "\r\nNothing was changed in that file.",
+           ui::vbExclamation, kErrorTitle);
+}
+
+int FrmEditTeam::othersInDivision(const std::string& division, const std::string& team) {
+    // A division as the standings read it: the number DIV holds.
+    const double wanted = rt::Val(division);
+    int n = 0;
+    for (data::Recordset rs = dataFile().OpenTable(kTeamStats); !rs.EOF_(); rs.MoveNext()) {
+        const std::string div = rt::Trim(rs.Text("DIV"));
+        if (!div.empty() && rt::Val(div) == wanted && rs.Value("TEAMNAME") != team) ++n;
+    }
+    return n;
 }
 
 void FrmEditTeam::cmdAnthemOK_Click() {
@@ -347,10 +374,23 @@ void FrmEditTeam::cmdAnthemOK_Click() {
 void FrmEditTeam::cmdDivOK_Click() {
     const std::optional<std::string> team = chosenTeam();
     if (!team) return;
-    if (MsgBox("Are you sure you want to change the Division for " + *team + " to Division #" + lblNewDiv.Caption + "?",
+    const std::string division = lblNewDiv.Caption;
+    // A standings block shows six teams: a seventh of a division would be shown in none.
+    try {
+        if (othersInDivision(division, *team) >= FrmStandings::kRows) {
+            MsgBox("Division #" + division + " already holds " + std::to_string(FrmStandings::kRows) +
+                       " teams. Please choose another division.",
+                   ui::vbExclamation, kErrorTitle);
+            clearDivision();
+            return;
+        }
+    } catch (const data::Error& e) {
+        changeFailed(e);
+        return;
+    }
+    if (MsgBox("Are you sure you want to change the Division for " + *team + " to Division #" + division + "?",
                ui::vbYesNo) != ui::vbYes)
         return;
-    const std::string division = lblNewDiv.Caption;
     if (!writeTeamRows(kTeamStats, "TEAMNAME", [&division](data::Recordset& rs) { rs.Set("DIV", division); })) return;
     lblDiv.Caption.clear();
     // Written: the choice goes, so a later save asks nothing of the next team's division.

@@ -10,6 +10,7 @@
 // a name that is not blank and that no other team has, in one transaction over the six
 // tables that hold the name. A write that finds no row of the team says so and leaves its
 // choice pending; every choice is dropped at each team or file choice and after its write.
+// A division that already holds the six teams a standings block shows is refused.
 #include <functional>
 #include <optional>
 #include <string>
@@ -104,4 +105,8 @@ private:
                                      const std::function<void(data::Recordset&)>& write);
     // The chosen team's name, or nullopt after saying that none is chosen.
     std::optional<std::string> chosenTeam();
+    // Says that a change could not be made in the file and that nothing was changed.
+    void changeFailed(const data::Error& e);
+    // The TEAMSTATS rows of teams other than `team` in that division (DIV as a number).
+    int othersInDivision(const std::string& division, const std::string& team);
 };

@@ -61,7 +61,7 @@ Moves PlanTable(data::Database& db, const RosterTable& roster, const Give* const
         moves[*row] = &other.team;
         // A player of the other kind comes back: the receiving team gives up an empty
         // slot of this kind in exchange, so both keep their number of rows.
-        if (other.kind != give.kind && other.team.id != give.team.id) {
+        if (other.kind != give.kind) {
             const std::optional<long> slot = FindRow(rs, t, other.team.id, kPlaceholder);
             if (!slot)
                 throw Refused("\"" + other.team.name + "\" has no empty " + KindName(roster.kind) + " slot in \"" + t.name + "\".");
@@ -84,6 +84,9 @@ void MoveRows(data::Database& db, const tables::Table& t, const Moves& moves,
 
 void Carry(data::Database& db, const Give& first, const Give& second,
            const std::function<void(const std::string& table)>& afterRow) {
+    // One team on both sides would move no row to another team, yet report a trade made.
+    if (first.team.id == second.team.id)
+        throw Refused("\"" + first.team.name + "\" cannot trade with itself.");
     const Give* const gives[2] = {&first, &second};
     // The transaction holds the file's write lock from the first read on, so the rows
     // found are the rows written.

@@ -40,8 +40,8 @@ using rows::NoRecords;
 using rows::Refused;
 
 // first's player goes to second's team and second's player to first's. Throws Refused
-// (NoRecords) when a table, a column, a player's row or the receiving team's empty slot is
-// missing, and data::Error when the file cannot be written; either way the file is as it
+// (NoRecords) when both are one team (by ID), or a table, a column, a player's row or the
+// receiving team's empty slot is missing, and data::Error when the file cannot be written; either way the file is as it
 // was. afterRow, when given, is told of every row written ("SKATERS", ...), before the
 // transaction is committed.
 void Carry(data::Database& db, const Give& first, const Give& second,

@@ -56,6 +56,9 @@ protected:
     void SetUp() override {
         MakeFile(file("League.mdb"), League(), true, kResults);
         MakeFile(file("NoGames.mdb"), League(), false);
+        // Division 1 of the test league holds seven teams: the box that names the seventh
+        // is answered wherever the league is shown, and read where the blocks are tested.
+        host.alwaysAnswer("holds 7 teams; its block shows the best 6, not Eagles.", ui::vbOK);
     }
     std::string file(const std::string& name) { return folder() + "/" + name; }
     FrmStandings& open() {
@@ -112,7 +115,12 @@ TEST_F(Standings, EachDivisionShowsItsBestSixRankedByPointsAndAnEmptyDivisionIsH
     EXPECT_FALSE(w.mnuPrint.Enabled);
     EXPECT_EQ(w.txtDataFile.Text.get(), "");
     for (int d = 1; d <= 6; ++d) EXPECT_TRUE(w.imgDiv(d).Visible);
+    const size_t boxes = host.boxes().size();
     choose(w, "League.mdb");
+    ASSERT_EQ(host.boxes().size(), boxes + 1);
+    EXPECT_EQ(host.boxes().back().prompt, "Division #1 of \"League.mdb\" holds 7 teams; its block shows the best 6, not Eagles.");
+    EXPECT_EQ(host.boxes().back().title, "Error");
+    EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
     EXPECT_TRUE(w.mnuPrint.Enabled);
     EXPECT_EQ(w.txtDataFile.Text.get(), "STANDINGS : League.mdb");
     EXPECT_EQ(w.txtDataFile2.Text.get(), "League.mdb");
@@ -142,7 +150,7 @@ TEST_F(Standings, EachDivisionShowsItsBestSixRankedByPointsAndAnEmptyDivisionIsH
     EXPECT_EQ(w.sheet(0)(17).Text.get(), "Xerus");
     EXPECT_EQ(w.sheet(7)(9).Text.get(), "0-0-0");
     EXPECT_EQ(w.sheet(0)(19).Text.get(), "");
-    // Eagles (seventh of its division), Xerus and Yaks are in no block.
+    // Eagles (seventh of its division, named in the box), Xerus and Yaks are in no block.
     for (int d = 1; d <= 6; ++d)
         for (const std::string& t : Teams(w, d)) EXPECT_TRUE(t != "Eagles" && t != "Xerus" && t != "Yaks") << t;
 
@@ -374,6 +382,34 @@ TEST_F(Standings, AFileThatCannotBeReadIsReportedAndTheWindowStaysUsable) {
         for (const std::string& t : Teams(w, d)) EXPECT_LE(std::stoi(t.substr(5)), 36) << t;
     choose(w, "League.mdb");
     EXPECT_EQ(Teams(w, 2), Strings{"Hawks"});
+}
+
+// Every team the blocks cannot show is named in one box: the rows past the 36 the window
+// takes, and in each division the teams ranked after its six.
+TEST_F(Standings, TeamsTheBlocksCannotShowAreNamedInOneBox) {
+    std::vector<Team> teams;
+    const char* const spread[] = {"1", "3", "4", "6"};
+    for (int k = 1; k <= 38; ++k) {
+        // Division 2 holds Team 1..8 and division 5 Team 9..15, more points for a higher
+        // number; the other teams spread over four divisions, six at most in each.
+        const std::string div = k <= 8 ? "2" : k <= 15 ? "5" : spread[k % 4];
+        teams.push_back(Row(k, "Team " + std::to_string(k), div, k <= 8 ? k : k <= 15 ? k - 8 : 1, 0, 0));
+    }
+    MakeFile(file("Full.mdb"), teams, false);
+    FrmStandings& w = open();
+    w.filData.Refresh();
+    const std::string box =
+        "\"Full.mdb\" holds 38 teams in TEAMSTATS; the standings show the first 36.\r\n"
+        "Division #2 of \"Full.mdb\" holds 8 teams; its block shows the best 6, not Team 2, Team 1.\r\n"
+        "Division #5 of \"Full.mdb\" holds 7 teams; its block shows the best 6, not Team 9.";
+    host.expectMsgBox(box);
+    const size_t boxes = host.boxes().size();
+    choose(w, "Full.mdb");
+    ASSERT_EQ(host.boxes().size(), boxes + 1);
+    EXPECT_EQ(host.boxes().back().prompt, box);
+    EXPECT_EQ(Teams(w, 2), (Strings{"Team 8", "Team 7", "Team 6", "Team 5", "Team 4", "Team 3"}));
+    EXPECT_EQ(Teams(w, 5), (Strings{"Team 15", "Team 14", "Team 13", "Team 12", "Team 11", "Team 10"}));
+    EXPECT_EQ(Teams(w, 1).size(), 6u);
 }
 
 }  // namespace

@@ -197,6 +197,44 @@ TEST_F(StatsView, AFileThatCannotServeIsReportedAndTheWindowStaysUsable) {
     EXPECT_EQ(v.lblName(1).Caption, "Al Archer");
 }
 
+// The TOTALS row adds its figures as whole numbers of the 16-bit kind: a total past that
+// kind stays blank, and one box names the file, the tables, the team and each column; the
+// rest of the team shows. A total at either end of the kind is a total like any other.
+TEST_F(StatsView, ATotalTooLargeForTheTotalsRowIsNamedWithItsFileAndColumn) {
+    MakeFile(file("Big.mdb"),
+             {{.id = "1",
+               .name = "Sluggers",
+               .skaters = {{"Sam Slug", {{"G", "20000"}, {"PIM", "40000"}}}, {"Sid Slug", {{"G", "20000"}, {"SOG", "-32769"}}}},
+               .goalies = {{"Gus Slug", {{"GA", "32768"}, {"PIM", "2"}}}}},
+              {.id = "2",
+               .name = "Edges",
+               .skaters = {{"Ed Edge", {{"PIM", "32765"}, {"HIT", "-32768"}}}},
+               .goalies = {{"Gil Edge", {{"GA", "32767"}, {"PIM", "2"}}}}}});
+    FrmStatsView& v = open();
+    v.filData.Refresh();
+    chooseFile(v, "Big.mdb");
+    const std::string box =
+        "\"Big.mdb\" is not a league data file: its SKATERSTATS rows of Sluggers add up to 40000 in G; its SKATERSTATS "
+        "rows of Sluggers add up to -32769 in SOG; its GOALIESTATS rows of Sluggers add up to 32768 in GA; its "
+        "SKATERSTATS and GOALIESTATS rows of Sluggers add up to 40002 in PIM, where a total lies between -32768 and 32767.";
+    host.expectMsgBox(box);
+    const size_t shown = host.boxes().size();
+    chooseTeam(v, "Sluggers");
+    ASSERT_EQ(host.boxes().size(), shown + 1);
+    EXPECT_EQ(host.boxes().back().prompt, box);
+    EXPECT_EQ(host.boxes().back().title, "Error");
+    EXPECT_EQ(Totals(v), "|0|0|0||0|0|0|0|0|0|");
+    EXPECT_EQ(v.lblGF.Caption, "");
+    EXPECT_EQ(v.lblGa(0).Caption, "");
+    EXPECT_EQ(Skater(v, 1), "Sam Slug|0|20000|0|0|0|0|0|0|0|0|0|0|40000|0|0");
+    EXPECT_EQ(v.lblNameG(1).Caption, "Gus Slug");
+    EXPECT_EQ(v.txtID.Text.get(), "1");
+
+    chooseTeam(v, "Edges");  // any box fails the test
+    EXPECT_EQ(Totals(v), "0|0|0|0|0|0|0|-32768|0|0|0|32767");
+    EXPECT_EQ(v.lblGa(0).Caption, "32767");
+}
+
 // The list shows the program folder: the file opened is the one it shows, not a file of the
 // same name in the current folder (the viewer used to open the bare name).
 TEST_F(StatsView, TheFileOpenedIsTheOneTheListShowsWhateverTheCurrentFolder) {

@@ -405,6 +405,68 @@ TEST_F(EditTeamTest, AWriteThatFindsNoRowOfTheTeamIsReportedAsAFailure) {
     EXPECT_EQ(Diff(Take(path()), expected), Strings{});
 }
 
+// A standings block shows six teams: a division that holds six other teams is refused,
+// by its number, before any question, and the choice goes; a sixth team, or a team of the
+// division itself, is let in.
+TEST_F(EditTeamTest, ADivisionThatHoldsSixTeamsIsRefused) {
+    for (int k = 1; k <= 5; ++k)
+        Sql(path(), "INSERT INTO TEAMSTATS (ID, TEAMNAME, DIV) VALUES ('" + std::to_string(10 + k) + "', 'Five " +
+                        std::to_string(k) + "', '" + (k == 5 ? " 5" : "5") + "')");
+    FrmEditTeam& w = openWith("Otters");
+    w.optDiv5.userClick();
+    EXPECT_EQ(save(w, {{"", ui::vbYes}, {"", ui::vbOK}}),
+              (Strings{"RKA: Are you sure you want to change the Division for Otters to Division #5?",
+                       "Division Change: Division Changed!"}));
+    const Snapshot before = Take(path());
+
+    chooseTeam(w, "Bears");
+    w.optDiv5.userClick();
+    EXPECT_EQ(save(w, {{"", ui::vbOK}}), Strings{"Error: Division #5 already holds 6 teams. Please choose another division."});
+    EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
+    EXPECT_FALSE(anyChosen(w));
+    EXPECT_EQ(w.lblNewDiv.Caption, "");
+    EXPECT_EQ(Diff(Take(path()), before), Strings{});
+    w.optDiv6.userClick();
+    EXPECT_EQ(save(w, {{"Division #6?", ui::vbYes}, {"", ui::vbOK}}).size(), 2u);
+
+    chooseTeam(w, "Otters");  // in the division already: it stays one of the six
+    w.optDiv5.userClick();
+    EXPECT_EQ(save(w, {{"Division #5?", ui::vbYes}, {"Division Changed!", ui::vbOK}}).size(), 2u);
+}
+
+// The team choice reads TEAM INFO and TEAMSTATS: a file that lacks one of them, or a
+// column the choice reads, is named with what it lacks; the team shown before stays.
+TEST_F(EditTeamTest, ATeamChoiceOnAFileWithoutWhatItReadsNamesTheFileAndWhatItLacks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DROP TABLE TEAMSTATS", "it has no table \"TEAMSTATS\"."},
+        {"ALTER TABLE TEAMSTATS DROP COLUMN DIV", "its table \"TEAMSTATS\" has no column \"DIV\"."},
+        {"ALTER TABLE TEAMSTATS DROP COLUMN TEAMNAME", "its table \"TEAMSTATS\" has no column \"TEAMNAME\"."},
+        {"ALTER TABLE \"TEAM INFO\" DROP COLUMN SONG", "its table \"TEAM INFO\" has no column \"SONG\"."},
+        {"ALTER TABLE \"TEAM INFO\" DROP COLUMN COL3", "its table \"TEAM INFO\" has no column \"COL3\"."},
+    };
+    FrmEditTeam& w = open();
+    int file = 0;
+    for (const auto& [sql, lacks] : cases) {
+        SCOPED_TRACE(sql);
+        const std::string name = "Broken" + std::to_string(++file) + ".mdb";
+        MakeLeague(path(name));
+        chooseFile(w, name);
+        chooseTeam(w, "Otters");
+        Sql(path(name), sql);
+        const std::string box = "\"" + name + "\" is not a league data file: " + lacks;
+        host.expectMsgBox(box);
+        const size_t shown = host.boxes().size();
+        chooseTeam(w, "Bears");
+        ASSERT_EQ(host.boxes().size(), shown + 1);
+        EXPECT_EQ(host.boxes().back().prompt, box);
+        EXPECT_EQ(host.boxes().back().title, "Error");
+        EXPECT_EQ(w.lblTeam.Caption, "Otters");
+        EXPECT_EQ(w.lblDiv.Caption, "Division #2");
+        EXPECT_EQ(w.lstTeams.ListIndex, -1);
+        EXPECT_TRUE(choicesEnabled(w));
+    }
+}
+
 // A choice belongs to the team it was made for: a team choice or a file choice drops what
 // was chosen and not written, and a written division is no choice any more.
 TEST_F(EditTeamTest, ATeamChoiceOrAWriteDropsThePendingChoices) {

@@ -75,12 +75,14 @@ Snapshot With(Snapshot s, const std::vector<Moved>& moved) {
 // Three teams, in this order in every table: Otters (1) with 24 skaters and 3 goalies,
 // Bears (2) with 23 and 2, Comets (3) with 20 and 2; placeholder rows after the players.
 // So Otters' rows stand at 0..23 of the skater tables, Bears' at 24..47, Comets' at
-// 48..71; in the goalie tables at 0..2, 3..5 and 6..8.
-void MakeLeague(const std::string& path) {
+// 48..71; in the goalie tables at 0..2, 3..5 and 6..8. With `wolves`, a fourth team as full
+// as the Otters stands after them.
+void MakeLeague(const std::string& path, bool wolves = false) {
     LeagueFile f(path);
     f.fullTeam(1, "Otters", 24, 3);
     f.fullTeam(2, "Bears", 23, 2);
     f.fullTeam(3, "Comets", 20, 2);
+    if (wolves) f.fullTeam(4, "Wolves", 24, 3);
 }
 
 class TradeTest : public testing_support::ProgramTest {
@@ -250,7 +252,7 @@ TEST_F(TradeTest, AClickChoosesOnePlayerPerSideAndAnEmptyLabelChoosesNothing) {
 // Each refused choice: the message at the second click, once, then nothing chosen; the
 // file is not touched and a TRADE then asks for two players.
 TEST_F(TradeTest, ASkaterForAGoalieIsRefusedWhereTheReceivingTeamHasNoRoom) {
-    MakeLeague(path());
+    MakeLeague(path(), true);
     const Snapshot before = Take(path());
     struct Case {
         const char* left;
@@ -262,13 +264,14 @@ TEST_F(TradeTest, ASkaterForAGoalieIsRefusedWhereTheReceivingTeamHasNoRoom) {
         {"Bears", "Bears S1", "Otters", "Otters G1"},    // the same, the Otters on the right
         {"Otters", "Otters S1", "Comets", "Comets G1"},  // the Otters would get a 4th goalie
         {"Comets", "Comets G1", "Otters", "Otters S1"},  // the same, the Otters on the right
-        {"Otters", "Otters G1", "Otters", "Otters S1"},  // both rules at once: one message
+        {"Otters", "Otters G1", "Wolves", "Wolves S1"},  // both rules at once: one message
     };
     FrmTradePlayers& w = open();
     chooseFile(w);
     for (const Case& c : cases) {
         for (bool leftFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.leftPlayer) + " for " + c.rightPlayer + (leftFirst ? "" : ", right first"));
+            chooseFile(w);  // both sides clear, so either team can go on either side
             chooseTeams(w, c.left, c.right);
             const size_t shown = host.boxes().size();
             host.expectMsgBox("Trade not possible, no roster space!");
@@ -285,12 +288,58 @@ TEST_F(TradeTest, ASkaterForAGoalieIsRefusedWhereTheReceivingTeamHasNoRoom) {
         }
     }
     // With room on both sides the same kind of choice stands.
+    chooseFile(w);
     chooseTeams(w, "Comets", "Bears");
     click(w, Side::Away, "Comets S1");
     click(w, Side::Home, "Bears G1");
     EXPECT_EQ(w.txtName.Text, "Comets S1");
     EXPECT_EQ(w.txtNameG2.Text, "Bears G1");
     EXPECT_EQ(Diff(Take(path()), before), Strings{});
+}
+
+// One team on both sides would trade with itself: the team the other side shows is
+// refused, on either side, and the side keeps what it showed; the trade itself refuses
+// two sides of one key.
+TEST_F(TradeTest, TheTeamOfTheOtherSideIsRefused) {
+    MakeLeague(path());
+    const Snapshot before = Take(path());
+    FrmTradePlayers& w = open();
+    chooseFile(w);
+    chooseTeams(w, "Otters", "");
+    click(w, Side::Away, "Otters S1");
+    const size_t shown = host.boxes().size();
+    host.expectMsgBox("Otters is already the other team. Please choose another team.");
+    chooseTeams(w, "", "Otters");
+    EXPECT_EQ(boxesSince(shown), Strings{"Error: Otters is already the other team. Please choose another team."});
+    EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
+    EXPECT_EQ(w.lstTeams2.ListIndex, -1);
+    EXPECT_EQ(w.lblTeam2(1).Caption, "");
+    EXPECT_EQ(captions(w.lblName2), Strings(24, ""));
+    EXPECT_EQ(w.txtName.Text, "Otters S1");
+
+    chooseTeams(w, "", "Bears");
+    click(w, Side::Home, "Bears S2");
+    host.expectMsgBox("Bears is already the other team. Please choose another team.");
+    chooseTeams(w, "Bears", "");
+    EXPECT_EQ(w.lstTeams.ListIndex, -1);
+    EXPECT_EQ(w.lblTeam(1).Caption, "Otters");
+    EXPECT_EQ(captions(w.lblName), players("Otters", " S", range(1, 24), 24));
+    EXPECT_EQ(w.txtName.Text, "Otters S1");
+    EXPECT_EQ(label(w, Side::Away, "Otters S1").BackColor, kGrey);
+    EXPECT_EQ(w.txtName2.Text, "Bears S2");
+    EXPECT_EQ(app().frmAway().lblTeamName(1).Caption, "Otters");
+    EXPECT_EQ(Diff(Take(path()), before), Strings{});
+    trade(w);  // the two teams shown trade as ever
+    EXPECT_EQ(Diff(Take(path()), before).size(), 8u);
+
+    const Snapshot traded = Take(path());
+    {
+        data::Database db = data::Database::Open(path());
+        EXPECT_THROW(trade::Carry(db, {.team = {"1", "Otters"}, .player = "Otters S2"},
+                                  {.team = {"1", "Otters"}, .player = "Otters S3"}),
+                     trade::Refused);
+    }
+    EXPECT_EQ(Diff(Take(path()), traded), Strings{});
 }
 
 TEST_F(TradeTest, TradeAsksForTwoPlayersAndAnswerNoChangesNothing) {
@@ -641,6 +690,7 @@ TEST_F(TradeTest, ATradeInTheSampleLeagueAndEveryTeamStillLoadsIntoAGame) {
     trade(w);
     EXPECT_EQ(w.lblNameG(1).Caption, rightGoalie);
 
+    chooseFile(w, file);  // both sides clear: each team may go to the other side
     chooseTeams(w, teams[1], teams[0]);
     auto shows = [](const ui::Array<ui::Label>& a, const std::string& name) {
         bool found = false;
