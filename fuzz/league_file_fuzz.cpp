@@ -88,8 +88,9 @@ struct Setup {
     std::string folder, file, base;
     RosterColumns columns;
     Setup() {
-        char tmpl[] = "/tmp/rk-fuzz-league-XXXXXX";
-        fuzz::Check(::mkdtemp(tmpl) != nullptr);
+        // In memory where the system has such a folder: each run writes a whole file.
+        std::string tmpl = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/rk-fuzz-league-XXXXXX" : "/tmp/rk-fuzz-league-XXXXXX";
+        fuzz::Check(::mkdtemp(tmpl.data()) != nullptr);
         folder = tmpl;
         file = folder + "/League.mdb";
         base = BuildLeague(folder);
