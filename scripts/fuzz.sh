@@ -20,6 +20,8 @@ targets=(
   "fuzz_text_file text_file"
   "fuzz_card_file card_file -max_len=8192"
   "fuzz_settings_line settings_line -max_len=100000 -dict=fuzz/numbers.dict"
+  # A walk that goes round for ever is a finding too: -timeout stops it.
+  "fuzz_league_file league_file -max_len=4096 -timeout=5"
 )
 passed=0
 for t in "${targets[@]}"; do

@@ -1,5 +1,6 @@
 #include "teamtools/frm_save_db.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/files/files.h"
@@ -38,6 +39,9 @@ FrmSaveDB::FrmSaveDB(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}
     CmdCopy.Click = [this] { CmdCopy_Click(); };
 }
 
+// A copy killed half-way leaves its hidden file in the folder; the next opening clears it.
+void FrmSaveDB::onLoad() { files::RemoveCopyLeftovers(app.programFolder()); }
+
 std::string FrmSaveDB::targetPath() const { return files::Join(app.programFolder(), targetName()); }
 
 void FrmSaveDB::filData_Click() {
@@ -66,7 +70,35 @@ bool FrmSaveDB::nameChecks() {
         MsgBox("Please enter a file name without \"/\" or \"\\\"!", ui::vbInformation, kErrorTitle);
         return false;
     }
+    // A NUL would end the name the file system sees before the name the message shows, and
+    // no other control character belongs in a file name either.
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; })) {
+        MsgBox("Please enter a file name without control characters!", ui::vbInformation, kErrorTitle);
+        return false;
+    }
     return true;
+}
+
+std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdSource(const std::string& failure) {
+    try {
+        // Opening rolls back a save that a crash interrupted; the hold then keeps every other
+        // handle from changing the file until the command is done.
+        data::Database db = data::Database::Open(TxtSource.Text, busyTimeoutMs);
+        data::Database::Hold hold = db.HoldUnchanged();
+        return HeldFile{std::move(db), std::move(hold)};
+    } catch (const data::Error& e) {
+        MsgBox(failure + ": " + e.description, ui::vbExclamation, kErrorTitle);
+        return std::nullopt;
+    }
+}
+
+bool FrmSaveDB::targetFree() {
+    const std::string journal = targetName() + "-journal";
+    if (!files::PathExists(files::Join(app.programFolder(), journal))) return true;
+    MsgBox(journal + ", the journal of an earlier file of that name, lies in the folder: a new file of that name "
+                     "would be damaged by it. Please choose a different file name!",
+           ui::vbInformation, kErrorTitle);
+    return false;
 }
 
 bool FrmSaveDB::CheckSourceTarget() {
@@ -84,16 +116,22 @@ bool FrmSaveDB::CheckSourceTarget() {
 bool FrmSaveDB::CopyDatabase() {
     const std::string to = targetPath();
     bool replace = false;
+    if (!targetFree()) return false;
     if (files::PathExists(to)) {
         if (MsgBox(targetName() + " already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion) !=
             ui::vbYes)
             return false;
         replace = true;
     }
+    const std::string failure = "File " + TxtSource.Text + " could not be copied to " + targetName();
+    std::optional<HeldFile> held = holdSource(failure);
+    if (!held) return false;
+    // The bytes are read while the hold lasts. (Closing the copy's own handle on the file
+    // drops this process's locks on it, but only once every byte has been read.)
     const files::FileOutcome r = files::CopyFile(TxtSource.Text, to, replace);
+    held.reset();
     if (!r) {
-        MsgBox("File " + TxtSource.Text + " could not be copied to " + targetName() + ": " + Why(r), ui::vbExclamation,
-               kErrorTitle);
+        MsgBox(failure + ": " + Why(r), ui::vbExclamation, kErrorTitle);
         return false;
     }
     MsgBox("File " + TxtSource.Text + " Copied to " + targetName(), ui::vbInformation);
@@ -117,7 +155,12 @@ void FrmSaveDB::cmdRename_Click() {
         MsgBox("Please enter a file name!", ui::vbInformation, kErrorTitle);
         return;
     }
+    if (!targetFree()) return;
+    std::optional<HeldFile> held =
+        holdSource(lblDataFile.Caption + " could not be renamed " + targetName());
+    if (!held) return;
     const files::FileOutcome r = files::RenameFile(TxtSource.Text, targetPath());
+    held.reset();
     if (!r) {
         if (r.error == EEXIST)
             MsgBox(targetName() + " already exists. Please choose a different file name!", ui::vbInformation,

@@ -1,7 +1,10 @@
 #pragma once
 // Copying a data file of the program folder to a new name, or giving it a new name. Opened
 // from the main menu, which it hides; closing it, by its Close box or at the end of a
-// command, shows the main menu again. It opens no data file: it works on whole files.
+// command, shows the main menu again. It works on whole files, but opens the chosen one
+// first: a save that a crash interrupted is rolled back before its bytes are copied or it
+// gets another name, and the file is held unchanged meanwhile.
+#include <optional>
 #include <string>
 
 #include "league/tool_window.h"
@@ -19,7 +22,11 @@ public:
     ui::CommandButton CmdCopy{this, "CmdCopy"};
     ui::TextBox TxtSource{this, "TxtSource"};  // the chosen file's full path; never shown
 
+    // How long a command waits for another program's change to the chosen file to end.
+    int busyTimeoutMs = data::Database::kDefaultBusyTimeoutMs;
+
 private:
+    void onLoad() override;
     void filData_Click();
     void CmdCopy_Click();
     void cmdRename_Click();
@@ -29,6 +36,17 @@ private:
     bool CheckSourceTarget();
     // False when the copy was refused or failed (said in a message): the window stays open.
     bool CopyDatabase();
+    // The chosen file opened and held unchanged for a command; nothing, after saying why,
+    // when it cannot be (another program is changing it, a journal lies beside it, it
+    // cannot be read). `failure` begins the message.
+    struct HeldFile {
+        data::Database db;
+        data::Database::Hold hold;
+    };
+    std::optional<HeldFile> holdSource(const std::string& failure);
+    // False, after saying so, when a journal of an earlier file of the new name lies in the
+    // folder: SQLite would roll it into the new file.
+    bool targetFree();
     // The new name with its extension, and where it goes: the folder the list shows.
     std::string targetName() const { return TxtTarget.Text + ".mdb"; }
     std::string targetPath() const;

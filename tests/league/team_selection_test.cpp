@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "../platform/data/damage.h"
 #include "game/flow/frm_game.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
@@ -430,6 +431,29 @@ TEST_F(TeamSelectionTest, AFileThatIsNoLeagueIsReportedAndTheWindowGoesOn) {
     }
     // Nothing of the failed choices was written, and the window works on.
     EXPECT_EQ(folder_.read("Zero.mdb"), "");
+    ChooseFile(w, "Good.mdb");
+    ChooseTeam(w, "Team");
+    EXPECT_TRUE(w.cmdHome.Visible);
+}
+
+// One damaged byte in GOALIES, on which SQLite answers a walk with rows it already gave:
+// the team's load is refused with the damage named, and the window works on.
+TEST_F(TeamSelectionTest, ADamagedPageOfTheLeagueIsReportedAndTheWindowGoesOn) {
+    copyFromProgramFolder("Sample League.mdb");
+    if (HasFatalFailure()) return;
+    data_test::DamageTableRoot(path("Sample League.mdb"), "GOALIES");
+    {
+        LeagueFile good(path("Good.mdb"));
+        good.fullTeam(1, "Team");
+    }
+    FrmLoadTeamsA& w = app().frmLoadTeamsA();
+    w.Show();
+    ChooseFile(w, "Sample League.mdb");
+    ASSERT_GE(w.lstTeams.ListCount(), 2);
+    host.expectMsgBox("The file is damaged");
+    w.lstTeams.userSelect(0);
+    EXPECT_EQ(host.pendingScripts(), 0u);
+    EXPECT_FALSE(w.cmdHome.Visible);
     ChooseFile(w, "Good.mdb");
     ChooseTeam(w, "Team");
     EXPECT_TRUE(w.cmdHome.Visible);

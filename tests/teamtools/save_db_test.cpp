@@ -1,8 +1,12 @@
 // Copying and renaming a data file from the main menu, as a user does it: the file chosen
 // in the list, a new name typed, the command and every question answered; then the
-// messages shown, where each file ended up and whether the window is still open.
+// messages shown, where each file ended up and whether the window is still open. A league
+// whose save a kill cut short, or that another program is changing, is copied and renamed
+// only whole.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "../platform/data/kill_vfs.h"
+#include "league/league_file.h"
 #include "platform/files/files.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
@@ -42,9 +48,20 @@ struct Box {
 const Box kAskCopy{"Are you sure you want to make a copy of the database?", ui::vbYesNo, "RKA", ui::vbYes};
 const Box kAskRename{"Are you sure you want to rename the database?", ui::vbYesNo, "RKA", ui::vbYes};
 
+// A small league of two whole teams, its bytes.
+std::string LeagueBytes(const std::string& folder, const std::string& name, const std::string& team) {
+    const std::string path = folder + "/" + name;
+    {
+        league_test::LeagueFile f(path);
+        f.fullTeam(1, team + " A");
+        f.fullTeam(2, team + " B");
+    }
+    return ReadBytes(path);
+}
+
 class SaveDbTest : public testing_support::ProgramTest {
 protected:
-    SaveDbTest() {
+    SaveDbTest() : one(LeagueBytes(fixtures.path(), "one.mdb", "One")), other(LeagueBytes(fixtures.path(), "other.mdb", "Other")) {
         // The current folder is not the program folder that the list shows.
         files::SetCurrentFolder(elsewhere.path());
         app().frmMain().Show();
@@ -57,8 +74,8 @@ protected:
     }
     void reset() {
         for (const auto& [name, bytes] : filesOf(folder())) std::remove((folder() + "/" + name).c_str());
-        folder_.write("League1.mdb", "one");
-        folder_.write("Other.mdb", "other");
+        folder_.write("League1.mdb", one);
+        folder_.write("Other.mdb", other);
     }
     // Opens the window from the main menu, chooses `file` (none when empty) and types `name`.
     FrmSaveDB& open(const std::string& file, const std::string& name) {
@@ -92,6 +109,8 @@ protected:
     std::string source() { return folder() + "/League1.mdb"; }
 
     testing_support::TempFolder elsewhere;
+    testing_support::TempFolder fixtures;
+    const std::string one, other;
     size_t seen_ = 0;
 };
 
@@ -102,6 +121,11 @@ TEST_F(SaveDbTest, CopiesAndRenamesLandInTheListedFolderAfterTheQuestionsAndChec
     const Box noName{"Please enter a file name!", ui::vbInformation, "Error Message"};
     const Box sameName{"Please choose a different file name!", ui::vbInformation, "Error Message"};
     const Box separator{"Please enter a file name without \"/\" or \"\\\"!", ui::vbInformation, "Error Message"};
+    const Box control{"Please enter a file name without control characters!", ui::vbInformation, "Error Message"};
+    const Box journalLeft{"League2.mdb-journal, the journal of an earlier file of that name, lies in the folder: a "
+                          "new file of that name would be damaged by it. Please choose a different file name!",
+                          ui::vbInformation, "Error Message"};
+    const std::string untouchedJournal(512, '\0');
     struct Case {
         const char* what;
         bool copy;
@@ -109,49 +133,62 @@ TEST_F(SaveDbTest, CopiesAndRenamesLandInTheListedFolderAfterTheQuestionsAndChec
         std::vector<Box> boxes;
         Files after;  // the program folder's files
         bool stillOpen;
+        Files extra = {};  // in the folder besides League1.mdb and Other.mdb
     } cases[] = {
         {"copy", true, "League1.mdb", "League2",
          {kAskCopy, {"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}},
-         {{"League1.mdb", "one"}, {"League2.mdb", "one"}, {"Other.mdb", "other"}}, false},
+         {{"League1.mdb", one}, {"League2.mdb", one}, {"Other.mdb", other}}, false},
         {"rename", false, "League1.mdb", "League2",
          {kAskRename, {"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}},
-         {{"League2.mdb", "one"}, {"Other.mdb", "other"}}, false},
+         {{"League2.mdb", one}, {"Other.mdb", other}}, false},
         {"copy answered No", true, "League1.mdb", "League2", {{kAskCopy.prompt, ui::vbYesNo, "RKA", ui::vbNo}},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"rename answered No", false, "League1.mdb", "League2", {{kAskRename.prompt, ui::vbYesNo, "RKA", ui::vbNo}},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"copy with no file chosen", true, "", "", {kAskCopy, noName},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"copy onto an existing file, kept", true, "League1.mdb", "Other", {kAskCopy, keep},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"copy onto an existing file, replaced", true, "League1.mdb", "Other",
          {kAskCopy, replace, {"File " + source() + " Copied to Other.mdb", ui::vbInformation, "RKA"}},
-         {{"League1.mdb", "one"}, {"Other.mdb", "one"}}, false},
+         {{"League1.mdb", one}, {"Other.mdb", one}}, false},
         {"rename onto an existing file", false, "League1.mdb", "Other",
          {kAskRename, {"Other.mdb already exists. Please choose a different file name!", ui::vbInformation,
                        "Error Message"}},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"the extension typed too", true, "League1.mdb", "League2.mdb",
          {kAskCopy, {"File " + source() + " Copied to League2.mdb.mdb", ui::vbInformation, "RKA"}},
-         {{"League1.mdb", "one"}, {"League2.mdb.mdb", "one"}, {"Other.mdb", "other"}}, false},
+         {{"League1.mdb", one}, {"League2.mdb.mdb", one}, {"Other.mdb", other}}, false},
         {"the chosen file's own name", true, "League1.mdb", "League1", {kAskCopy, sameName},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"the own name in other letters", false, "League1.mdb", "LEAGUE1",
          {kAskRename, {"League1.mdbhas been renamed LEAGUE1.mdb", ui::vbInformation, "Rename File"}},
-         {{"LEAGUE1.mdb", "one"}, {"Other.mdb", "other"}}, false},
+         {{"LEAGUE1.mdb", one}, {"Other.mdb", other}}, false},
         {"copy to blanks", true, "League1.mdb", "   ",
          {kAskCopy, {"Target has not been defined? ", ui::vbCritical, "First Select Source File"}},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, false},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, false},
         {"rename to blanks", false, "League1.mdb", "   ", {kAskRename, noName},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"copy out of the folder", true, "League1.mdb", "../Escape", {kAskCopy, separator},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"rename into a folder", false, "League1.mdb", "sub\\League2", {kAskRename, separator},
-         {{"League1.mdb", "one"}, {"Other.mdb", "other"}}, true},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
+        // The file system would be given "League2" and the message would show more.
+        {"a NUL in the name", true, "League1.mdb", std::string("League2\0.txt", 12), {kAskCopy, control},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
+        {"a tab in the name", false, "League1.mdb", "League\t2", {kAskRename, control},
+         {{"League1.mdb", one}, {"Other.mdb", other}}, true},
+        {"copy beside a journal of the new name", true, "League1.mdb", "League2", {kAskCopy, journalLeft},
+         {{"League1.mdb", one}, {"League2.mdb-journal", untouchedJournal}, {"Other.mdb", other}}, true,
+         {{"League2.mdb-journal", untouchedJournal}}},
+        {"rename beside a journal of the new name", false, "League1.mdb", "League2", {kAskRename, journalLeft},
+         {{"League1.mdb", one}, {"League2.mdb-journal", untouchedJournal}, {"Other.mdb", other}}, true,
+         {{"League2.mdb-journal", untouchedJournal}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
+        for (const auto& [name, bytes] : c.extra) folder_.write(name, bytes);
         FrmSaveDB& w = open(c.file, c.name);
         script(c.boxes);
         (c.copy ? w.CmdCopy : w.cmdRename).userClick();
@@ -221,9 +258,103 @@ TEST_F(SaveDbTest, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFileBehind) {
         asUser([&] { (c.copy ? w.CmdCopy : w.cmdRename).userClick(); });
         checkBoxes(boxes);
         EXPECT_TRUE(w.Visible());
-        EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", "one"}, {"Other.mdb", "other"}}));
+        EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
     }
     ::chmod(folder().c_str(), 0755);
+}
+
+// Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
+// pages of the file.
+void Trade(data::Database& db) {
+    for (const char* table : {"SKATERS", "SKATERSTATS"}) {
+        auto rs = db.OpenTable(table);
+        int moved[3] = {};
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const int team = std::stoi(rs.Text("ID"));
+            if (moved[team]++ >= 3) continue;
+            rs.Edit();
+            rs.Set("ID", team == 1 ? "2" : "1");
+            rs.Update();
+        }
+    }
+}
+
+TEST_F(SaveDbTest, ATradeKilledWhileWritingItsPagesIsCopiedAndRenamedAsTheLeagueBeforeIt) {
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "rename");
+        reset();
+        const league_test::Snapshot before = league_test::Take(source());
+        ASSERT_TRUE(data_test::KilledWhileSaving([&] {
+            auto db = data::Database::Open(source());
+            auto tx = db.BeginTransaction();
+            Trade(db);
+            data_test::KillAtWrite::writesLeft = 2;  // the header and one page of the trade
+            tx.Commit();
+        }));
+        ASSERT_TRUE(files::PathExists(source() + "-journal"));
+        ASSERT_NE(ReadBytes(source()), one) << "the kill fell before the trade reached the file";
+
+        FrmSaveDB& w = open("League1.mdb", "League2");
+        const std::vector<Box> boxes = {
+            copy ? kAskCopy : kAskRename,
+            copy ? Box{"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}
+                 : Box{"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}};
+        script(boxes);
+        (copy ? w.CmdCopy : w.cmdRename).userClick();
+        checkBoxes(boxes);
+        // No journal anywhere: the new file is the league before the trade, and so is the
+        // chosen one where it was kept.
+        std::vector<std::string> names = {"League2.mdb", "Other.mdb"};
+        if (copy) names.insert(names.begin(), "League1.mdb");
+        EXPECT_EQ(files::ListFiles(folder(), "*"), names);
+        EXPECT_TRUE(league_test::Diff(league_test::Take(folder() + "/League2.mdb"), before).empty());
+        if (copy) {
+            EXPECT_EQ(ReadBytes(folder() + "/League2.mdb"), ReadBytes(source()));
+        }
+    }
+}
+
+TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingIsNeitherCopiedNorRenamed) {
+    reset();
+    const std::string inUse =
+        "The file is in use: another program or window is changing it, and the change did not end in time. "
+        "Close it there and try again.";
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "rename");
+        auto otherProgram = data::Database::Open(source());
+        auto change = otherProgram.BeginTransaction();
+        Trade(otherProgram);
+        const Files during = filesOf(folder());  // the change's journal among them
+        FrmSaveDB& w = open("League1.mdb", "League2");
+        w.busyTimeoutMs = 100;
+        const std::vector<Box> boxes = {
+            copy ? kAskCopy : kAskRename,
+            {(copy ? "File " + source() + " could not be copied to League2.mdb: "
+                   : std::string("League1.mdb could not be renamed League2.mdb: ")) + inUse,
+             ui::vbExclamation, "Error Message"}};
+        script(boxes);
+        (copy ? w.CmdCopy : w.cmdRename).userClick();
+        checkBoxes(boxes);
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(filesOf(folder()), during);
+        change.Rollback();
+        EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
+    }
+}
+
+TEST_F(SaveDbTest, OpeningRemovesTheHiddenFilesOfCopiesKilledHalfWay) {
+    reset();
+    // Only the copy's own pattern, and not a copy still being made (it holds its lock).
+    for (const char* name : {".copy-aB3dE9", ".copy-Zz0000", ".copy-inWork", ".copy-short", ".copy-aB3dE9.mdb",
+                             "x.copy-aB3dE9", ".copy-aB3_E9"})
+        folder_.write(name, "partial");
+    const int inWork = ::open((folder() + "/.copy-inWork").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(inWork, LOCK_EX), 0);
+    app().frmMain().mnuCopyDB.userClick();
+    ::close(inWork);
+    EXPECT_EQ(files::ListFiles(folder(), "*"),
+              (std::vector<std::string>{".copy-aB3_E9", ".copy-aB3dE9.mdb", ".copy-inWork", ".copy-short",
+                                        "League1.mdb", "Other.mdb", "x.copy-aB3dE9"}));
 }
 
 }  // namespace

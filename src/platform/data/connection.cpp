@@ -41,6 +41,10 @@ void Connection::Close() noexcept {
 
 // ---- Errors --------------------------------------------------------------------------
 
+namespace {
+constexpr std::string_view kDamaged = "The file is damaged: its contents are not a complete league data file.";
+}  // namespace
+
 std::string ReadOnlyCause(const Connection& c) {
     std::error_code ec;
     const std::string folder = std::filesystem::absolute(c.fileName, ec).parent_path().string();
@@ -79,7 +83,7 @@ Error EngineError(const Connection& c, int rc, std::string_view action) {
         break;
     case SQLITE_CORRUPT:
         number = errc::kCorrupt;
-        problem = "The file is damaged: its contents are not a complete league data file.";
+        problem = kDamaged;
         break;
     case SQLITE_NOTADB:
         number = errc::kNotADatabase;
@@ -122,6 +126,11 @@ Error EngineError(const Connection& c, int rc, std::string_view action) {
 
 void ThrowEngine(const Connection& c, int rc, std::string_view action) {
     throw EngineError(c, rc, action);
+}
+
+Error Damaged(const Connection& c, std::string_view action, std::string_view what) {
+    return Error(errc::kCorrupt, std::string(kDamaged) + " (" + std::string(action) + ": " + std::string(what) + ")",
+                 c.fileName, SQLITE_CORRUPT);
 }
 
 // ---- Statement -----------------------------------------------------------------------

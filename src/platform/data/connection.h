@@ -58,6 +58,10 @@ std::string ReadOnlyCause(const Connection& c);
 // the result code, with `action` ("reading table SKATERS") saying what was being done.
 Error EngineError(const Connection& c, int rc, std::string_view action);
 [[noreturn]] void ThrowEngine(const Connection& c, int rc, std::string_view action);
+// The error of a damaged file that the layer finds itself (SQLite answered without an error,
+// but with what no whole file holds): the same number and words as SQLite's own report of
+// damage, `what` saying what was seen.
+Error Damaged(const Connection& c, std::string_view action, std::string_view what);
 
 // A prepared statement, finalized on destruction.
 class Statement {

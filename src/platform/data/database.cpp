@@ -399,6 +399,56 @@ SortedResult Database::Query(GridQuery query, std::string_view orderBy, SortOrde
     return rows;
 }
 
+// ---- Holding the file unchanged ---------------------------------------------------------
+
+Database::Hold::Hold(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+Database::Hold::Hold(Hold&& o) noexcept : conn_(std::move(o.conn_)) {}
+Database::Hold::~Hold() { Release(); }
+
+void Database::Hold::Release() noexcept {
+    if (!conn_) return;
+    if (!conn_->closed && conn_->db && sqlite3_get_autocommit(conn_->db) == 0)
+        sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, nullptr);  // nothing was written
+    conn_->txDepth = 0;
+    conn_.reset();
+}
+
+Database::Hold Database::HoldUnchanged() {
+    const Connection& c = Live(conn_);
+    const std::string inUse =
+        "The file is in use: another program or window is changing it, and the change did not end in time. "
+        "Close it there and try again.";
+    if (c.txDepth != 0) throw Error(errc::kFileInUse, inUse, c.fileName);
+    try {
+        // SQLite may have opened the file for reading only by itself (no write access).
+        if (c.readOnly || sqlite3_db_readonly(c.db, "main") == 1) {
+            // A read lock, held by the open read transaction until it ends.
+            detail::Exec(c, "BEGIN", "holding the file");
+            detail::Exec(c, "SELECT count(*) FROM sqlite_master", "holding the file");
+        } else {
+            detail::Exec(c, "BEGIN IMMEDIATE", "holding the file");
+        }
+    } catch (const Error& e) {
+        if (sqlite3_get_autocommit(c.db) == 0) sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        const int primary = e.engineCode & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw Error(errc::kFileInUse, inUse, c.fileName, e.engineCode);
+        throw;
+    }
+    conn_->txDepth = 1;
+    Hold hold(conn_);
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const std::string journal = c.fileName + suffix;
+        struct stat st {};
+        if (::lstat(journal.c_str(), &st) == 0)
+            throw Error(errc::kFileInUse,
+                        "The file's journal \"" + std::filesystem::path(journal).filename().string() +
+                            "\" lies beside it: another program is changing the file, or a change it made "
+                            "could not be undone. Close the file there and try again. The file was not changed.",
+                        c.fileName);
+    }
+    return hold;
+}
+
 // ---- Transactions -----------------------------------------------------------------------
 
 Database::Transaction::Transaction(std::shared_ptr<Connection> conn, int depth)

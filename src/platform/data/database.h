@@ -123,6 +123,31 @@ public:
     // waiting up to the busy timeout; Error kLocked after it, kReadOnly for a read-only file).
     Transaction BeginTransaction();
 
+    // The file held unchanged, so that its bytes can be copied or it can be given another
+    // name whole: while the hold lives no handle, in this process or another, can change it.
+    // A writable file's write lock is taken (waiting up to the busy timeout for another
+    // handle's change to end), a read-only file's read lock; then no journal may lie beside
+    // the file (Open has rolled back a save that a crash interrupted, so one that is still
+    // there belongs to another program's change, or could not be undone). Throws Error
+    // kFileInUse for either, kClosed; nothing is written. Movable, not copyable.
+    class Hold {
+    public:
+        Hold(Hold&&) noexcept;
+        Hold& operator=(Hold&&) = delete;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        // Releases the locks; never throws.
+        ~Hold();
+        void Release() noexcept;
+
+    private:
+        friend class Database;
+        explicit Hold(std::shared_ptr<detail::Connection> conn);
+        std::shared_ptr<detail::Connection> conn_;
+    };
+    // Takes the hold; no transaction may be open on this Database (kFileInUse).
+    Hold HoldUnchanged();
+
     // Closes the file: an open transaction is rolled back, recordsets and transactions made
     // from this Database become unusable (kClosed). Safe to call twice.
     void Close();

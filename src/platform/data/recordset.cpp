@@ -298,8 +298,20 @@ struct Recordset::Impl {
         BindPage(pageStmt);
         try {
             Row row;
-            while (ReadRow(pageStmt, row)) page.push_back(row);
+            // Rows in rising rowid order from `from` on: a damaged b-tree page can answer
+            // rows before `from` without an error, and a walk would then read the same page
+            // again and again.
+            int64_t floor = from;
+            while (ReadRow(pageStmt, row)) {
+                if (row.rowid < floor) throw detail::Damaged(*conn, "reading the table " + quotedTable, "rows out of order");
+                floor = row.rowid == std::numeric_limits<int64_t>::max() ? row.rowid : row.rowid + 1;
+                page.push_back(row);
+            }
         } catch (...) {
+            page.clear();
+            cells.clear();
+            text.clear();
+            eof = true;
             pageStmt.Reset();
             throw;
         }
@@ -376,11 +388,16 @@ struct Recordset::Impl {
                                     " WHERE rowid = ?1",
                                 "reading a row of the table " + quotedTable);
         Row& row = page[pos];
-        rowStmt.BindInt(1, row.rowid);
+        const int64_t asked = row.rowid;
+        rowStmt.BindInt(1, asked);
         BindPage(rowStmt);
         bool found = false;
         try {
             found = ReadRow(rowStmt, row);
+            if (found && row.rowid != asked) {
+                row.rowid = asked;
+                throw detail::Damaged(*conn, "reading a row of the table " + quotedTable, "another row answered");
+            }
         } catch (...) {
             rowStmt.Reset();
             throw;

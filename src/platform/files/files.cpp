@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -177,6 +179,14 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     return SplitLines(ss.str());
 }
 
+void SyncFolder(const std::string& folder) {
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 namespace {
 
 // The reason a write failed, for the user.
@@ -256,12 +266,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* w
         ::unlink(temp.c_str());
         return Fail(why, WriteProblem(err, folder));
     }
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(folder);
     return true;
 }
 
@@ -343,6 +348,9 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
         ::close(in);
         return Failure(err);
     }
+    // Held while the copy is made: RemoveCopyLeftovers leaves a locked file alone, and the
+    // lock goes with the process when a copy is killed half-way.
+    ::flock(out, LOCK_EX | LOCK_NB);
     err = CopyBytes(in, out);
     if (!err && ::fchmod(out, src.st_mode & 07777) != 0) err = errno;
     if (::close(out) != 0 && !err) err = errno;
@@ -352,13 +360,52 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
         ::unlink(temp.c_str());
         return Failure(err);
     }
+    SyncFolder(folder);
     return {};
 }
 
 FileOutcome RenameFile(const std::string& from, const std::string& to) {
     if (!PathExists(from)) return Failure(ENOENT);
     const int err = RenameNoReplace(from, to);
-    return err ? Failure(err) : FileOutcome{};
+    if (err) return Failure(err);
+    // Both folders hold a changed entry when the file moved to another.
+    const std::string fromFolder = fs::path(from).parent_path().string();
+    const std::string toFolder = fs::path(to).parent_path().string();
+    SyncFolder(toFolder);
+    if (fs::path(fromFolder).lexically_normal() != fs::path(toFolder).lexically_normal()) SyncFolder(fromFolder);
+    return {};
+}
+
+namespace {
+
+// The name CopyFile's hidden file has: ".copy-" and mkostemp's six letters or digits.
+bool IsCopyLeftover(const std::string& name) {
+    constexpr std::string_view kPrefix = ".copy-";
+    if (name.size() != kPrefix.size() + 6 || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kPrefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+int RemoveCopyLeftovers(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsCopyLeftover(name)) continue;
+        const std::string path = it->path().string();
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A copy still being made holds its lock: only an abandoned file goes.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    if (removed) SyncFolder(folder);
+    return removed;
 }
 
 bool MatchPattern(const std::string& name, const std::string& pattern) {

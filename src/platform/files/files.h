@@ -67,11 +67,19 @@ struct FileOutcome {
 // put on the disk before that file takes the name `to`, so a failure (the source gone, a
 // full disk, a folder that cannot be written) leaves nothing under `to`. An existing `to`
 // is replaced in one step with overwrite and left alone without it (EEXIST); a copy onto
-// the source itself, by another name of the same file, fails with EINVAL.
+// the source itself, by another name of the same file, fails with EINVAL. The folder is
+// synced once the copy has its name.
 FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite);
 // Gives a file another name, in its folder or another of the same file system. It never
-// replaces a file: an existing `to` fails with EEXIST.
+// replaces a file: an existing `to` fails with EEXIST. The folders are synced as after a copy.
 FileOutcome RenameFile(const std::string& from, const std::string& to);
+// Removes the hidden files (".copy-" and six letters or digits) that copies killed half-way
+// left in `folder`; a copy still being made keeps its own. Returns how many went.
+int RemoveCopyLeftovers(const std::string& folder);
+// Puts a folder's entries on the disk (fsync of the folder itself), so that a file made,
+// renamed or removed in it stays so after a power loss. Failures are ignored: the change
+// itself was made.
+void SyncFolder(const std::string& folder);
 
 // The names (not paths) of the regular files of a folder that match a pattern such as
 // "*.mdb" or "*.*" (case ignored, as the original's file lists did), sorted by name.

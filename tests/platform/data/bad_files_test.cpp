@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <random>
 
+#include "damage.h"
 #include "fixture.h"
+#include "league_source.h"
 #include "platform/data/schema.h"
 
 using data_test::MakeLeague;
@@ -250,4 +252,32 @@ TEST(BadFiles, AnotherSqliteFileOpensAndReportsWhatIsMissing) {
     EXPECT_EQ(db.TableNames(), std::vector<std::string>{"T"});
     EXPECT_THROW(db.OpenTable("TEAM INFO"), data::Error);
     EXPECT_THROW(db.Query(data::GridQuery::TeamStats), data::Error);
+}
+
+// A damaged b-tree page that answers rows out of order, without an error of SQLite's: the
+// walk over the table ends with the layer's error of a damaged file, and never goes round.
+TEST(BadFiles, ADamagedPageThatAnswersRowsOutOfOrder) {
+    for (const char* table : {"GOALIES", "SKATERSTATS"}) {
+        SCOPED_TRACE(table);
+        TempDir dir;
+        const std::string f = dir.file("Sample League.mdb");
+        league_maker::BuildLeague(RK_LEAGUE_SOURCE_DIR, f);
+        data_test::DamageTableRoot(f, table);
+        auto db = data::Database::Open(f);
+        auto rs = db.OpenTable(table);
+        long rows = 0;
+        try {
+            for (; !rs.EOF_() && rows < 100000; rs.MoveNext()) ++rows;
+            ADD_FAILURE() << (rs.EOF_() ? "the walk ended without an error" : "the walk goes round");
+        } catch (const data::Error& e) {
+            EXPECT_EQ(e.number, data::errc::kCorrupt) << e.what();
+            EXPECT_EQ(e.description.rfind("The file is damaged: its contents are not a complete league data file.", 0), 0u)
+                << e.what();
+            EXPECT_NE(e.description.find(table), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(rs.EOF_());  // no row of the refused page stays current
+        // The rows before the damage were read; the other tables still read whole.
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(data_test::Column(db, "TEAM INFO", "TEAM NAME").size(), 8u);
+    }
 }
