@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "look_fixture.h"
+#include "support/look_fixture.h"
 #include "platform/qt/colours.h"
 #include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
