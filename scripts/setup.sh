@@ -9,7 +9,7 @@ pkgs=(cmake g++ make pkg-config ccache lld
       clang libclang-rt-14-dev
       fonts-liberation fonts-liberation2 fonts-dejavu-core
       python3
-      xvfb xauth time
+      xvfb xauth time poppler-utils
       chromium)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -7,6 +7,8 @@
 
 #include "platform/ui/printer.h"
 
+class QWidget;
+
 namespace rkqt {
 
 struct PrintOutcome {
@@ -27,5 +29,10 @@ void preparePrinter(QPrinter& printer, const ui::PrintJob& job, bool toPdf);
 // ready, when given, sees the printer once it is set up, just before the pages go to it.
 PrintOutcome printJob(const ui::PrintJob& job, const QString& programFolder, bool toPdf,
                       const std::function<void(const QPrinter&)>& ready = {});
+// A window's contents as they are painted, pictures, colours, fonts and borders, on one
+// page of the job's printer in the job's orientation, as large as the printable area
+// allows; the job's own items are not printed.
+PrintOutcome printWidget(QWidget& contents, const ui::PrintJob& job, const QString& programFolder, bool toPdf,
+                         const std::function<void(const QPrinter&)>& ready = {});
 
 }  // namespace rkqt

@@ -95,16 +95,33 @@ bool QtHost::shellOpen(const std::string& target) {
     return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
 }
 
+bool QtHost::printsToFile() { return printToFile || defaultPrinterName().isEmpty(); }
+
 std::string QtHost::printerName() {
     const QString name = printToFile ? QString() : defaultPrinterName();
     return name.isEmpty() ? std::string("PDF file") : name.toStdString();
 }
 
-ui::PrinterPage QtHost::printerPage() { return rkqt::printerPage(printToFile || defaultPrinterName().isEmpty()); }
+ui::PrinterPage QtHost::printerPage() { return rkqt::printerPage(printsToFile()); }
 
 bool QtHost::print(const ui::PrintJob& job) {
-    const bool toFile = printToFile || defaultPrinterName().isEmpty();
-    const PrintOutcome out = printJob(job, qs(files::ProgramFolder()), toFile, printerReady);
+    const bool toFile = printsToFile();
+    return reportPrint(printJob(job, qs(files::ProgramFolder()), toFile, printerReady), toFile);
+}
+
+bool QtHost::printForm(ui::Form& form, const ui::PrintJob& sketch) {
+    if (quitting_) return print(sketch);
+    // The window as the model has it now: a print hides or shows controls for the page
+    // (or a hidden window's tables) and puts them back once it is done.
+    FormWindow& w = windowFor(form);
+    ++syncing_;
+    w.sync(false);
+    --syncing_;
+    const bool toFile = printsToFile();
+    return reportPrint(printWidget(*w.client(), sketch, qs(files::ProgramFolder()), toFile, printerReady), toFile);
+}
+
+bool QtHost::reportPrint(const PrintOutcome& out, bool toFile) {
     std::string text;
     int icon = ui::vbInformation;
     if (!out.ok) {
@@ -193,19 +210,24 @@ FormWindow* QtHost::find(const ui::Form& form) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-void QtHost::formShown(ui::Form& form) {
-    if (quitting_) return;
+FormWindow& QtHost::windowFor(ui::Form& form) {
     FormWindow*& w = windows_[&form];
     if (!w) w = new FormWindow(*this, form);
+    return *w;
+}
+
+void QtHost::formShown(ui::Form& form) {
+    if (quitting_) return;
+    FormWindow& w = windowFor(form);
     ++syncing_;
-    w->sync(false);
+    w.sync(false);
     --syncing_;
     // Showing a shown window brings it to the front; a new one comes up there anyway.
-    if (w->isVisible()) {
-        w->raise();
-        w->activateWindow();
+    if (w.isVisible()) {
+        w.raise();
+        w.activateWindow();
     } else {
-        w->show();
+        w.show();
     }
 }
 

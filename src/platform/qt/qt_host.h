@@ -26,6 +26,7 @@ class MenuItem;
 namespace rkqt {
 
 class FormWindow;
+struct PrintOutcome;
 
 // Style, default font and quit policy shared by the program, its tests and benchmarks.
 // Needs a QApplication; the host's constructor calls it.
@@ -41,6 +42,7 @@ public:
     void playSound(const std::string& path) override;
     bool shellOpen(const std::string& target) override;
     bool print(const ui::PrintJob& job) override;
+    bool printForm(ui::Form& form, const ui::PrintJob& sketch) override;
     std::string printerName() override;
     ui::PrinterPage printerPage() override;
     void timerChanged(ui::Timer& timer) override;
@@ -91,6 +93,11 @@ private:
     void onTimer(ui::Timer* t);
     void scheduleIdleCheck();
     FormWindow* find(const ui::Form& form) const;
+    // The window of a form, made when the form has never been shown.
+    FormWindow& windowFor(ui::Form& form);
+    // Tells the user where a printout without a printer went, or that it failed.
+    bool reportPrint(const PrintOutcome& out, bool toFile);
+    bool printsToFile();
 
     std::unordered_map<const ui::Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> dying_;  // destroyed forms' windows awaiting deletion

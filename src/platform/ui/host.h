@@ -74,6 +74,10 @@ public:
     // A finished print job (the printer's EndDoc). False when it could not be printed
     // (the host has said so to the user).
     virtual bool print(const PrintJob& job) = 0;
+    // A whole-window print of the form as it is now, on one page of the job's printer.
+    // sketch holds the window's captions and outlines at their places; a host that
+    // cannot draw the window prints that.
+    virtual bool printForm(Form& form, const PrintJob& sketch) { return print(sketch); }
     virtual std::string printerName() { return "Default Printer"; }
     // The page of the printer the next job goes to; a landscape job has it sideways.
     virtual PrinterPage printerPage() { return {}; }

@@ -90,7 +90,7 @@ void Printer::KillDoc() {
 
 int Printer::Page() const { return started_ ? static_cast<int>(job_.pages.size()) : 1; }
 
-void Printer::PrintForm(const Form& form) {
+void Printer::PrintForm(Form& form) {
     PrintJob job = newJob();
     auto& items = job.pages.back().items;
     for (Control* c : form.controls()) {
@@ -118,7 +118,7 @@ void Printer::PrintForm(const Form& form) {
         if (box) items.push_back({PrintItem::Box, x, y, x + c->Width, y + c->Height, "", c->Font, 0});
         if (!text.empty()) items.push_back({PrintItem::Text, x + 30, y + 15, 0, 0, text, c->Font, 0});
     }
-    lastJobPrinted_ = app_->host().print(job);
+    lastJobPrinted_ = app_->host().printForm(form, job);
 }
 
 }  // namespace ui

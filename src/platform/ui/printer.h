@@ -76,9 +76,10 @@ public:
     // The page being printed, 1 for the first.
     int Page() const;
     bool jobStarted() const { return started_; }
-    // Prints an image of a window: its visible labels, text boxes, buttons and frames
-    // as text and outlines at their places, then ends the page.
-    void PrintForm(const Form& form);
+    // Prints an image of a window as a job of its own, one page. The job the host is given
+    // holds the window's visible labels, text boxes, buttons and frames as text and
+    // outlines at their places; a host that can draws the window itself instead.
+    void PrintForm(Form& form);
     // Whether the last job that ended (EndDoc, PrintForm) reached the printer.
     bool LastJobPrinted() const { return lastJobPrinted_; }
 
