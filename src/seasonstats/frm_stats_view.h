@@ -115,6 +115,8 @@ public:
 private:
     void fileChosen() override;
     void fileOpened() override;
+    // The team's results listed from here close with the viewer.
+    void onUnload(int& Cancel) override;
     // The team's season as the open file holds it, into the display.
     void showTeam(const std::string& name);
 };

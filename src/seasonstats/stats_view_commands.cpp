@@ -72,12 +72,14 @@ void FrmStatsView::mnuPrint_Click() {
 void FrmStatsView::mnuResults_Click() {
     if (!fileOpen()) return;
     try {
-        ListTeamResults(app, dataFile(), txtID.Text, lblTeam.Caption);
+        ListTeamResults(app, dataFile(), txtID.Text, lblTeam.Caption, this);
     } catch (const data::Error& e) {
         MsgBox("The results could not be read from \"" + txtDataFile.Text.get() + "\": " + e.description,
                ui::vbExclamation, kErrorTitle);
     }
 }
+
+void FrmStatsView::onUnload(int&) { CloseTeamResults(app, *this); }
 
 void FrmStatsView::mnuCopyDB_Click() { app.frmSaveDB().Show(); }
 

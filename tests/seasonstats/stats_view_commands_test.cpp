@@ -258,6 +258,11 @@ TEST_F(StatsViewCommands, ResultsListsTheTeamsGamesInTableOrderOnceEachTime) {
     v.mnuResults.userClick();
     EXPECT_EQ(app().frmResults().Caption, "Team Results : Northfield");
     EXPECT_EQ(app().frmResults().lstGames.items(), (Strings{"Harbor City --- L --- 4-2", "at Harbor City --- T --- 2-2"}));
+    // The list closes with the viewer rather than outliving it behind the main menu.
+    v.mnuExit.userClick();
+    EXPECT_FALSE(app().isLoaded<FrmStatsView>());
+    EXPECT_FALSE(app().isLoaded<FrmResults>());
+    EXPECT_TRUE(app().frmMain().Visible());
 }
 
 // The print: portrait, the statistics alone, the choice shown again afterwards.
