@@ -114,11 +114,17 @@ bool QtHost::printForm(ui::Form& form, const ui::PrintJob& sketch) {
     // The window as the model has it now: a print hides or shows controls for the page
     // (or a hidden window's tables) and puts them back once it is done.
     FormWindow& w = windowFor(form);
+    // The control with the focus lends it to none meanwhile: were it hidden, the next
+    // would take it and print with its text selected.
+    const QPointer<QWidget> focus = w.focusWidget();
+    if (focus) focus->clearFocus();
     ++syncing_;
     w.sync(false);
     --syncing_;
     const bool toFile = printsToFile();
-    return reportPrint(printWidget(*w.client(), sketch, qs(files::ProgramFolder()), toFile, printerReady), toFile);
+    const PrintOutcome out = printWidget(*w.client(), sketch, qs(files::ProgramFolder()), toFile, printerReady);
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+    return reportPrint(out, toFile);
 }
 
 bool QtHost::reportPrint(const PrintOutcome& out, bool toFile) {
