@@ -6,6 +6,7 @@
 // opened from the main menu must take that close, which brings the main menu back.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
 #include <fstream>
@@ -99,10 +100,12 @@ TEST(TitleBars, EveryButtonAWindowsTitleBarShowsWorks) {
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << "a tool opened from the main menu without a Close box";
             // The model takes a close from the title bar: QueryUnload and Unload decide.
             EXPECT_TRUE(form->ControlBox && !form->CloseCommandRemoved);
+            // An unload frees the window: the guard reads null then.
+            const QPointer<QWidget> closing = win;
             win->close();
             QCoreApplication::processEvents();
             // Closed, or kept by its own closing; never hidden while still shown in the model.
-            EXPECT_EQ(win->isVisible(), form->Visible());
+            EXPECT_EQ(closing && closing->isVisible(), form->Visible());
             if (fromMenu) {
                 EXPECT_FALSE(form->loaded());
                 EXPECT_TRUE(menu.Visible());
