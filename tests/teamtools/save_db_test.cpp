@@ -263,22 +263,6 @@ TEST_F(SaveDbTest, AFolderThatCannotBeWrittenIsReportedAndLeavesNoFileBehind) {
     ::chmod(folder().c_str(), 0755);
 }
 
-// Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
-// pages of the file.
-void Trade(data::Database& db) {
-    for (const char* table : {"SKATERS", "SKATERSTATS"}) {
-        auto rs = db.OpenTable(table);
-        int moved[3] = {};
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            const int team = std::stoi(rs.Text("ID"));
-            if (moved[team]++ >= 3) continue;
-            rs.Edit();
-            rs.Set("ID", team == 1 ? "2" : "1");
-            rs.Update();
-        }
-    }
-}
-
 TEST_F(SaveDbTest, ATradeKilledWhileWritingItsPagesIsCopiedAndRenamedAsTheLeagueBeforeIt) {
     for (const bool copy : {true, false}) {
         SCOPED_TRACE(copy ? "copy" : "rename");
@@ -287,7 +271,7 @@ TEST_F(SaveDbTest, ATradeKilledWhileWritingItsPagesIsCopiedAndRenamedAsTheLeague
         ASSERT_TRUE(data_test::KilledWhileSaving([&] {
             auto db = data::Database::Open(source());
             auto tx = db.BeginTransaction();
-            Trade(db);
+            data_test::SwapFirstSkaters(db);
             data_test::KillAtWrite::writesLeft = 2;  // the header and one page of the trade
             tx.Commit();
         }));
@@ -323,7 +307,7 @@ TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingIsNeitherCopiedNorRenamed) {
         SCOPED_TRACE(copy ? "copy" : "rename");
         auto otherProgram = data::Database::Open(source());
         auto change = otherProgram.BeginTransaction();
-        Trade(otherProgram);
+        data_test::SwapFirstSkaters(otherProgram);
         const Files during = filesOf(folder());  // the change's journal among them
         FrmSaveDB& w = open("League1.mdb", "League2");
         w.busyTimeoutMs = 100;

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "kill_vfs.h"
 
 using data_test::MakeLeague;
 using data_test::TempDir;
@@ -285,40 +286,18 @@ bool Kill(pid_t pid) {
 // A file system layer over SQLite's own that kills the process at the first write that
 // extends the data file after the file's first page (its header, with the new page count)
 // has been written: the moment when the file is shorter than its header says.
-struct KillAfterHeader {
-    static inline sqlite3_vfs* base = nullptr;
-    static inline sqlite3_vfs vfs{};
-    static inline const sqlite3_io_methods* baseMethods = nullptr;
-    static inline sqlite3_io_methods methods{};
+struct KillAfterHeader : data_test::KillLayer<KillAfterHeader> {
+    static constexpr const char* kName = "rk-kill-after-header";
     static inline bool armed = false;
     static inline bool headerWritten = false;
 
-    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        const int rc = base->xOpen(base, name, file, flags, outFlags);
-        if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && file->pMethods) {
-            baseMethods = file->pMethods;
-            methods = *baseMethods;
-            methods.xWrite = &Write;
-            file->pMethods = &methods;
-        }
-        return rc;
-    }
-    static int Write(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
-        if (armed) {
-            sqlite3_int64 size = 0;
-            baseMethods->xFileSize(file, &size);
-            if (offset == 0) headerWritten = true;
-            else if (headerWritten && offset >= size) ::raise(SIGKILL);
-        }
-        return baseMethods->xWrite(file, data, n, offset);
-    }
-    // In the child only: every connection opened from now on uses this layer.
-    static void Install() {
-        base = sqlite3_vfs_find(nullptr);
-        vfs = *base;
-        vfs.zName = "rk-kill-after-header";
-        vfs.xOpen = &Open;
-        sqlite3_vfs_register(&vfs, 1);
+    static bool KillNow(sqlite3_file* file, sqlite3_int64 offset) {
+        if (!armed) return false;
+        sqlite3_int64 size = 0;
+        baseMethods->xFileSize(file, &size);
+        if (offset == 0) headerWritten = true;
+        else if (headerWritten && offset >= size) return true;
+        return false;
     }
 };
 

@@ -15,22 +15,6 @@ using data_test::TempDir;
 
 namespace {
 
-// Two teams swap their first skaters, in SKATERS and SKATERSTATS: rows on several pages.
-void Trade(data::Database& db) {
-    for (const char* table : {"SKATERS", "SKATERSTATS"}) {
-        auto rs = db.OpenTable(table);
-        int moved[3] = {};
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            const int team = std::stoi(rs.Text("ID"));
-            if (team > 2 || moved[team]++ >= 3) continue;
-            rs.Edit();
-            rs.Set("ID", team == 1 ? "2" : "1");
-            rs.Set("TEAM", team == 1 ? "Team 2" : "Team 1");
-            rs.Update();
-        }
-    }
-}
-
 void ExpectInUse(const std::string& f, const std::string& words) {
     auto db = data::Database::Open(f, 200);
     try {
@@ -52,7 +36,7 @@ TEST(Hold, ASaveKilledWhileWritingItsPagesIsRolledBackAndNoHandleWritesWhileHeld
     ASSERT_TRUE(data_test::KilledWhileSaving([&] {
         auto db = data::Database::Open(f);
         auto tx = db.BeginTransaction();
-        Trade(db);
+        data_test::SwapFirstSkaters(db);
         KillAtWrite::writesLeft = 2;  // the header and one page of the trade reach the file
         tx.Commit();
     }));
@@ -76,7 +60,7 @@ TEST(Hold, ASaveKilledWhileWritingItsPagesIsRolledBackAndNoHandleWritesWhileHeld
     // Released, the file takes changes again.
     auto writer = data::Database::Open(f, 200);
     auto tx = writer.BeginTransaction();
-    Trade(writer);
+    data_test::SwapFirstSkaters(writer);
     tx.Commit();
 }
 
@@ -90,7 +74,7 @@ TEST(Hold, AnotherHandlesChangeInProgressOrAJournalLeftBesideTheFileRefusesIt) {
         auto tx = other.BeginTransaction();
         ExpectInUse(f, "another program or window is changing it");
         // Pages changed: its journal lies beside the file.
-        Trade(other);
+        data_test::SwapFirstSkaters(other);
         ASSERT_TRUE(std::filesystem::exists(f + "-journal"));
         ExpectInUse(f, "another program or window is changing it");
     }

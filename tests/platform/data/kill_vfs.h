@@ -8,17 +8,21 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
+
+#include "platform/data/database.h"
 
 namespace data_test {
 
-struct KillAtWrite {
+// A file-system layer over SQLite's own whose writes into the data file ask `Kill` first
+// (`Kill::KillNow(file, offset)`) and kill the process (SIGKILL) where it says so. `Kill`
+// derives from it and names the layer (`kName`).
+template <class Kill>
+struct KillLayer {
     static inline sqlite3_vfs* base = nullptr;
     static inline sqlite3_vfs vfs{};
     static inline const sqlite3_io_methods* baseMethods = nullptr;
     static inline sqlite3_io_methods methods{};
-    // The writes into the data file still let through; the kill comes at the next. Not armed
-    // while negative.
-    static inline int writesLeft = -1;
 
     static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         const int rc = base->xOpen(base, name, file, flags, outFlags);
@@ -31,19 +35,47 @@ struct KillAtWrite {
         return rc;
     }
     static int Write(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
-        if (writesLeft == 0) ::raise(SIGKILL);
-        if (writesLeft > 0) --writesLeft;
+        if (Kill::KillNow(file, offset)) ::raise(SIGKILL);
         return baseMethods->xWrite(file, data, n, offset);
     }
     // In the child only: every connection opened from now on uses this layer.
     static void Install() {
         base = sqlite3_vfs_find(nullptr);
         vfs = *base;
-        vfs.zName = "rk-kill-at-write";
+        vfs.zName = Kill::kName;
         vfs.xOpen = &Open;
         sqlite3_vfs_register(&vfs, 1);
     }
 };
+
+struct KillAtWrite : KillLayer<KillAtWrite> {
+    static constexpr const char* kName = "rk-kill-at-write";
+    // The writes into the data file still let through; the kill comes at the next. Not armed
+    // while negative.
+    static inline int writesLeft = -1;
+
+    static bool KillNow(sqlite3_file*, sqlite3_int64) {
+        if (writesLeft == 0) return true;
+        if (writesLeft > 0) --writesLeft;
+        return false;
+    }
+};
+
+// Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
+// pages of the file, for a save to be killed half-way through.
+inline void SwapFirstSkaters(data::Database& db) {
+    for (const char* table : {"SKATERS", "SKATERSTATS"}) {
+        auto rs = db.OpenTable(table);
+        int moved[3] = {};
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            const int team = std::stoi(rs.Text("ID"));
+            if (team < 1 || team > 2 || moved[team]++ >= 3) continue;
+            rs.Edit();
+            rs.Set("ID", team == 1 ? "2" : "1");
+            rs.Update();
+        }
+    }
+}
 
 // Runs `save` in a child process with the layer installed; `save` arms it before its commit.
 // True when the child was killed, false when it ended by itself.
