@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "transactions/rows.h"
+#include "league/rows.h"
 #include "transactions/team_roster_tool.h"
 
 // Whether a team of the file now open is loaded; until one is, nobody can be added.

@@ -2,7 +2,7 @@
 
 #include "league/frm_away.h"
 #include "league/frm_home.h"
-#include "transactions/carry_step.h"
+#include "league/carry_step.h"
 
 namespace {
 

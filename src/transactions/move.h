@@ -8,7 +8,7 @@
 // transaction: a refusal or a failure leaves the file as it was.
 #include <string>
 
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 namespace moves {
 

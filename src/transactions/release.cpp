@@ -6,7 +6,7 @@
 #include "league/roster_store.h"
 #include "league/tables.h"
 #include "platform/runtime/basic.h"
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 namespace release {
 

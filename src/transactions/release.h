@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 class RosterStore;
 

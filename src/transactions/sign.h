@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 namespace sign {
 

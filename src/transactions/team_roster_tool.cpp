@@ -1,7 +1,7 @@
 #include "transactions/team_roster_tool.h"
 
 #include "platform/ui/design.h"
-#include "transactions/carry_step.h"
+#include "league/carry_step.h"
 
 namespace {
 

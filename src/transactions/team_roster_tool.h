@@ -7,7 +7,7 @@
 #include <string>
 
 #include "league/league_tool.h"
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 // What the windows say and measure differently.
 struct TeamRosterLook {

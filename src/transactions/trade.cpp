@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "league/tables.h"
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 namespace trade {
 

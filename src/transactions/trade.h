@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/data/database.h"
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 namespace trade {
 

@@ -44,9 +44,11 @@ void Design(Control& c, const ControlDesign& d) {
     if (d.backStyle) setOwn<LabelProps>(c, "BackStyle", [&](auto& p) { p.BackStyle = *d.backStyle; });
     if (d.style) setOwn<ComboBoxProps>(c, "Style", [&](auto& p) { p.Style = *d.style; });
     if (d.wordWrap) setOwn<LabelProps>(c, "WordWrap", [&](auto& p) { p.WordWrap = *d.wordWrap; });
+    if (d.ellipsis) setOwn<LabelProps>(c, "Ellipsis", [&](auto& p) { p.Ellipsis = *d.ellipsis; });
     if (d.multiLine) setOwn<TextBoxProps>(c, "MultiLine", [&](auto& p) { p.MultiLine = *d.multiLine; });
     if (d.locked) setOwn<TextBoxProps>(c, "Locked", [&](auto& p) { p.Locked = *d.locked; });
     if (d.scrollBars) setOwn<TextBoxProps>(c, "ScrollBars", [&](auto& p) { p.ScrollBars = *d.scrollBars; });
+    if (d.sorted) setOwn<ListProps>(c, "Sorted", [&](auto& p) { p.Sorted = *d.sorted; });
     if (d.visible) c.Visible = *d.visible;
     if (d.enabled) c.Enabled = *d.enabled;
     if (d.tip) c.ToolTipText = *d.tip;

@@ -58,8 +58,10 @@ struct ControlDesign {
     std::optional<int> backStyle{};  // labels: 0 transparent, 1 opaque
     std::optional<int> style{};      // combo boxes: 0 drop-down combo, 1 simple, 2 drop-down list
     std::optional<bool> wordWrap{};  // labels
+    std::optional<bool> ellipsis{};  // labels: one line, shortened where it is drawn
     std::optional<bool> multiLine{}, locked{};
     std::optional<int> scrollBars{};  // text boxes
+    std::optional<bool> sorted{};     // list and combo boxes
     std::optional<bool> visible{};
     std::optional<bool> enabled{};
     std::optional<std::string> tip{};      // ToolTipText

@@ -37,9 +37,10 @@ public:
 
     explicit DesignForm(ui::App& app) : ui::Form(app) {
         SetFrame({.caption = "Design", .width = 6000, .height = 5000});
-        ui::Design(lblTeam, {.at = {20, 20, 1920, 255}, .caption = "Team", .font = kNarrow, .back = ui::vbWhite});
+        ui::Design(lblTeam, {.at = {20, 20, 1920, 255}, .caption = "Team", .font = kNarrow, .back = ui::vbWhite, .ellipsis = true});
         ui::Design(txtA, {.at = {10, 300, 900, 285}, .text = "typed", .align = ui::vbRightJustify, .locked = true});
-        ui::Design(cbo, {.style = 2, .visible = false});
+        ui::Design(cbo, {.style = 2, .sorted = true, .visible = false});
+        ui::Design(lst, {.sorted = true});
         ui::Design(img, {.picture = "lines.png", .stretch = true, .overlay = true});
         txtA.Change = [this] { ++changes; };
         selectors().build(*this);
@@ -55,6 +56,7 @@ public:
     ui::Label lblTeam{this, "lblTeam"};
     ui::TextBox txtA{this, "txtA"}, txtB{this, "txtB"};
     ui::ComboBox cbo{this, "cbo"};
+    ui::ListBox lst{this, "lst"};
     ui::Image img{this, "img"};
     ui::Frame fra{this, "fra"};
     ui::Array<ui::Label> lblFor{this, "lblFor"}, lblCard{this, "lblCard"};
@@ -81,6 +83,10 @@ TEST_F(DesignTest, OneStatementSetsWhatIsGivenOnEveryKindAndKeepsTheRest) {
     EXPECT_EQ(f.txtA.Alignment, ui::vbRightJustify);
     EXPECT_TRUE(f.txtA.Locked);
     EXPECT_EQ(f.cbo.Style, 2);
+    EXPECT_TRUE(f.cbo.Sorted);
+    EXPECT_TRUE(f.lst.Sorted);
+    EXPECT_TRUE(f.lblTeam.Ellipsis);
+    EXPECT_FALSE(f.lblFor(1).Ellipsis);
     EXPECT_FALSE(f.cbo.Visible);
     EXPECT_EQ(f.img.Picture, "lines.png");
     EXPECT_TRUE(f.img.Overlay);
@@ -100,6 +106,8 @@ TEST_F(DesignTest, AFieldTheKindDoesNotHaveIsRefusedByName) {
     for (const Case& k : {Case{f.txtA, {.caption = "x"}, "txtA has no Caption"},
                           Case{f.lblTeam, {.text = "x"}, "lblTeam has no Text"},
                           Case{f.lblTeam, {.style = 2}, "lblTeam has no Style"},
+                          Case{f.txtA, {.ellipsis = true}, "txtA has no Ellipsis"},
+                          Case{f.lblTeam, {.sorted = true}, "lblTeam has no Sorted"},
                           Case{f.lblFor(1), {.picture = "a.png"}, "lblFor(1) has no Picture"},
                           Case{f.img, {.align = ui::vbCenter}, "img has no Alignment"}}) {
         try {

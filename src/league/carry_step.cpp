@@ -1,8 +1,8 @@
-#include "transactions/carry_step.h"
+#include "league/carry_step.h"
 
 #include "platform/data/database.h"
 #include "platform/ui/host.h"
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 bool CarryStep(ui::Form& window, const std::string& what, const std::string& file, const std::function<void()>& step) {
     const std::string failed = "The " + what + " could not be made in \"" + file + "\": ";

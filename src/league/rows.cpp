@@ -1,4 +1,4 @@
-#include "transactions/rows.h"
+#include "league/rows.h"
 
 namespace rows {
 
