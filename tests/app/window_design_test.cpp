@@ -8,11 +8,15 @@
 //   twips) are allowed wherever two edges meet: the original's grids lay neighbouring cells
 //   one border over the other, and a few pictures meet the window's edge to the pixel.
 // - A control counts as seen when it and every container around it are visible; timers are
-//   never seen. A control of no size is a store cell: there is nothing to see.
+//   never seen. A control of no size is a store cell: there is nothing to see, so it is
+//   hidden at design; one left visible is a fault (a button never given its place), except
+//   in the two roster stores, which are never shown at all.
 // - Controls are compared with the other controls of their own container (the form, a frame
 //   or a picture box); a child is checked against its container's inside instead. A control
-//   with Overlay set is drawn over its container-mates on purpose and may overlap any of
-//   them. Lines are drawn strokes, not areas: they are kept inside but never overlap.
+//   with Overlay set is drawn over (or under) its container-mates on purpose and may overlap
+//   any of them that is not an overlay; overlays are compared with each other, so two
+//   pictures or two families laid over the same ground do not cover one another. Lines are
+//   drawn strokes, not areas: they are kept inside but never overlap.
 // - A button that is visible itself (its frame may show it later) needs a Click handler, as
 //   does every visible menu item without sub-items, separators aside.
 // - Names: one control or menu item per name, or the elements of one array with distinct
@@ -51,6 +55,9 @@ constexpr double kEdge = 30;  // two pixels where edges meet
 // glide across it.
 const std::set<std::string> kCrossTheEdge = {"frmStart.Image6", "frmStart.Image7"};
 
+// The roster stores: windows that hold a team's cells and are never shown.
+const std::set<std::string> kNeverShown = {"frmAway", "frmHome"};
+
 struct Rect {
     double left, top, right, bottom;
 };
@@ -84,13 +91,17 @@ Rect insideOf(const ui::Form& f, const ui::Control* container) {
     return {0, 0, container->Width, container->Height};
 }
 
-bool seen(const ui::Control& c) {
+// Visible itself and inside every container around it; timers never are.
+bool visible(const ui::Control& c) {
     if (c.kind() == ui::Kind::Timer) return false;
-    if (c.kind() != ui::Kind::Line && (c.Width <= 0 || c.Height <= 0)) return false;
     for (const ui::Control* p = &c; p; p = p->Container)
         if (!p->Visible) return false;
     return true;
 }
+
+bool sized(const ui::Control& c) { return c.kind() == ui::Kind::Line || (c.Width > 0 && c.Height > 0); }
+
+bool seen(const ui::Control& c) { return visible(c) && sized(c); }
 
 std::string drawn(const std::string& caption) {
     std::string out;
@@ -123,6 +134,7 @@ public:
         for (const ui::Control* c : f_.controls())
             if (seen(*c)) seen_.push_back(c);
         inside();
+        sizes();
         overlaps();
         wiring();
         names();
@@ -144,12 +156,21 @@ private:
         }
     }
 
+    // A control the user may see has a size: a cell kept only to hold a value is hidden at
+    // design. The roster stores are never shown, so their cells may stay visible.
+    void sizes() {
+        if (kNeverShown.count(window_)) return;
+        for (const ui::Control* c : f_.controls())
+            if (visible(*c) && !sized(*c))
+                fail(*c, "visible with no size (" + num(c->Width) + " x " + num(c->Height) + ")");
+    }
+
     void overlaps() {
         for (size_t i = 0; i < seen_.size(); ++i)
             for (size_t j = i + 1; j < seen_.size(); ++j) {
                 const ui::Control& a = *seen_[i];
                 const ui::Control& b = *seen_[j];
-                if (a.Container != b.Container || a.Overlay || b.Overlay) continue;
+                if (a.Container != b.Container || a.Overlay != b.Overlay) continue;
                 if (a.kind() == ui::Kind::Line || b.kind() == ui::Kind::Line) continue;
                 const Rect ra = rectOf(a), rb = rectOf(b);
                 const double w = std::min(ra.right, rb.right) - std::max(ra.left, rb.left);
@@ -293,7 +314,12 @@ public:
         lblOneLine.Move(1300, 1700, 700, 200);
         lblOneLine.Caption = "Rafferty Thistlebrook";
         lblOneLine.Ellipsis = true;  // a design caption is still checked on its one line
-        lblStore.Caption = "a store cell";  // no size: never seen
+        lblStore.Caption = "a store cell";  // no size, hidden: never seen
+        lblStore.Visible = false;
+        cmdFlat.Caption = "Release All";  // visible, but of no size
+        cmdFlat.Click = [] {};
+        lblTag.Move(2400, 600, 500, 300);  // over the background, which is an overlay too
+        lblTag.Overlay = true;
         lblHidden.Move(100, 100, 600, 300);  // over cmdIdle, but hidden
         lblHidden.Visible = false;
         mnuFile.Caption = "&File";
@@ -320,6 +346,8 @@ public:
     ui::Label lblOneLine{this, "lblOneLine"};
     ui::Label lblStore{this, "lblStore"};
     ui::Label lblHidden{this, "lblHidden"};
+    ui::CommandButton cmdFlat{this, "cmdFlat"};
+    ui::Label lblTag{this, "lblTag"};
     ui::MenuItem mnuFile{this, "mnuFile"};
     ui::MenuItem mnuOpen{this, "mnuOpen", &mnuFile};
     ui::MenuItem mnuSep{this, "mnuSep", &mnuFile};
@@ -335,7 +363,9 @@ TEST(WindowDesignCheck, ReportsEachFaultByWindowAndControlAndNothingSound) {
     const std::vector<std::string> expected = {
         "frmChecked.cmdOut: outside the client area (2500, 100, 600 x 300 in 3000 x 2000)",
         "frmChecked.optOut: outside the fraBox (500, 600, 700 x 255 in 1000 x 800)",
+        "frmChecked.cmdFlat: visible with no size (0 x 0)",
         "frmChecked.lblCover: overlaps cell(2) (800, 500, 400 x 400 and 600, 500, 520 x 250)",
+        "frmChecked.lblPicture: overlaps lblTag (0, 0, 3000 x 2000 and 2400, 600, 500 x 300)",
         "frmChecked.cmdIdle: a button without a Click handler",
         "frmChecked.mnuQuit: a menu item without a Click handler",
         "frmChecked.cell: one name for 3 controls",
