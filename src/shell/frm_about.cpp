@@ -13,19 +13,12 @@ FrmAbout::FrmAbout(Program& a) : ui::Form(a), app(a) {
               .width = 5730,
               .height = 3780});
 
-    picIcon.Picture = app.path("pictures/icon.png");
-    picIcon.BorderStyle = 0;
-    picIcon.Move(240, 240, 1020, 1020);
-    lblTitle.Font.Size = 12;
-    lblTitle.Font.Bold = true;
-    lblTitle.Move(1530, 240, 3885, 480);
-    lblVersion.Move(1530, 780, 3885, 225);
-    lblDescription.Caption = "Velquard simulation of the sport of hockey";
-    lblDescription.Move(1530, 1125, 3885, 450);
-    lblWeb.Caption = weblinks::kWebSite;
-    lblWeb.ForeColor = ui::vbRed;
-    lblWeb.MousePointer = ui::vbCustom;
-    lblWeb.Move(1560, 1560, 3975, 255);
+    Design(picIcon, {.at = {240, 240, 1020, 1020}, .border = 0, .picture = app.path("pictures/icon.png")});
+    Design(lblTitle, {.at = {1530, 240, 3885, 480}, .font = ui::Font{.Size = 12, .Bold = true}});
+    Design(lblVersion, {.at = {1530, 780, 3885, 225}});
+    Design(lblDescription, {.at = {1530, 1125, 3885, 450}, .caption = "Velquard simulation of the sport of hockey"});
+    Design(lblWeb,
+           {.at = {1560, 1560, 3975, 255}, .caption = weblinks::kWebSite, .fore = ui::vbRed, .pointer = ui::vbCustom});
     lblWeb.Click = [this] { ShellOpen(app, weblinks::kWebSite, "Open", "", "", SW_SHOWNORMAL); };
 
     // An etched separator: a grey line drawn over a wider white one.
@@ -41,18 +34,14 @@ FrmAbout::FrmAbout(Program& a) : ui::Form(a), app(a) {
     grey.X2 = 5654;
     grey.Y1 = grey.Y2 = 2160;
 
-    Image1.Picture = app.path("pictures/about.png");
-    Image1.Move(240, 2280, 1950, 1365);
+    Design(Image1, {.at = {240, 2280, 1950, 1365}, .picture = app.path("pictures/about.png")});
 
-    cmdOK.Caption = "OK";
+    Design(cmdOK, {.at = {4245, 3289, 1260, 345}, .caption = "OK"});
     cmdOK.Default = true;
     cmdOK.Cancel = true;
-    cmdOK.Move(4245, 3289, 1260, 345);
     cmdOK.Click = [this] { Unload(); };
 
-    cmdSysInfo.Caption = "&System Info...";
-    cmdSysInfo.Visible = false;
-    cmdSysInfo.Move(4260, 3960, 1245, 345);
+    Design(cmdSysInfo, {.at = {4260, 3960, 1245, 345}, .caption = "&System Info...", .visible = false});
 }
 
 void FrmAbout::Form_Load() {

@@ -56,16 +56,12 @@ FrmExit::FrmExit(Program& a) : ui::Form(a), app(a) {
               .height = 4230,
               .back = ui::vbWhite});
 
-    Image1.Picture = app.path("pictures/credits.png");
-    Image1.Move(240, 600, 6000, 3090);
-
-    picCredits.BorderStyle = 1;
-    picCredits.BackColor = ui::vbWhite;
-    picCredits.ForeColor = ui::sys::WindowText;
-    picCredits.Font.Name = "MS Sans Serif";
-    picCredits.Font.Size = 8.25;
-    picCredits.Font.Bold = true;
-    picCredits.Move(6480, 120, 4935, 3975);
+    Design(Image1, {.at = {240, 600, 6000, 3090}, .picture = app.path("pictures/credits.png")});
+    Design(picCredits, {.at = {6480, 120, 4935, 3975},
+                        .font = ui::Font{.Name = "MS Sans Serif", .Size = 8.25, .Bold = true},
+                        .back = ui::vbWhite,
+                        .fore = ui::sys::WindowText,
+                        .border = 1});
 
     // Enabled at design with no interval: it waits for the load handler's.
     Timer1.Tick = [this] { Timer1_Timer(); };

@@ -18,8 +18,7 @@ FrmIntro::FrmIntro(Program& a) : ui::Form(a), app(a) {
               .back = ui::vbWhite});
 
     // The splash picture, 906 x 433 pixels.
-    Image1.Picture = app.path("pictures/splash.png");
-    Image1.Move(0, 0, 13590, 6495);
+    Design(Image1, {.at = {0, 0, 13590, 6495}, .picture = app.path("pictures/splash.png")});
 
     Timer1.Enabled = false;
     Timer1.Interval = 10000;

@@ -32,26 +32,19 @@ FrmSettings::FrmSettings(Program& a) : ui::Form(a), app(a) {
         {fraSound, "Sound", 3120, 1200, 1575, 855, {{&optSound, "Sound"}, {&optNoSound, "No Sound"}}},
     };
     for (const Group& g : groups) {
-        g.frame.Caption = g.caption;
-        g.frame.Move(g.left, g.top, g.width, g.height);
+        Design(g.frame, {.at = {g.left, g.top, g.width, g.height}, .caption = g.caption});
         double top = 240;
         for (auto [option, caption] : g.options) {
-            option->Caption = caption;
-            option->Container = &g.frame;
-            option->Move(90, top, g.width - 150, 255);
+            Design(*option, {.at = {90, top, g.width - 150, 255}, .caption = caption, .in = &g.frame});
             top += 285;
         }
     }
 
-    cmdLoad.Caption = "Load Settings";
-    cmdLoad.Move(3480, 2280, 1215, 495);
-    cmdSave.Caption = "Save Settings";
-    cmdSave.Move(3480, 2880, 1215, 495);
-    cmdLineups.Caption = "Choose Lineups";
-    cmdLineups.Move(480, 3000, 1695, 495);
+    Design(cmdLoad, {.at = {3480, 2280, 1215, 495}, .caption = "Load Settings"});
+    Design(cmdSave, {.at = {3480, 2880, 1215, 495}, .caption = "Save Settings"});
+    Design(cmdLineups, {.at = {480, 3000, 1695, 495}, .caption = "Choose Lineups"});
     // Below the client area: the user never sees it, so it is not shown at all.
-    Text1.Move(720, 3960, 4335, 285);
-    Text1.Visible = false;
+    Design(Text1, {.at = {720, 3960, 4335, 285}, .visible = false});
 
     c1.filter = "Settings (*.RKA)|*.RKA|All Files(*.*)|*.*";
 

@@ -17,34 +17,24 @@ FrmStart::FrmStart(Program& a) : ui::Form(a), app(a) {
     const std::string glass = app.path("pictures/glass.png");
     const std::string glow = app.path("pictures/glowpuck.png");
 
-    Image1.Picture = app.path("pictures/logo.png");
-    Image1.Move(5280, 2280, 4320, 4500);
-    Image3.add(0).Move(1680, 1080, 2115, 1275);
-    Image3.add(1).Move(11160, 1080, 2115, 1275);
-    Image4.add(0).Move(1800, 3480, 1800, 1800);
-    Image4.add(1).Move(11280, 3480, 1800, 1800);
-    Image2.add(0).Move(1680, 6480, 2115, 1275);
-    Image2.add(1).Move(11160, 6480, 2115, 1275);
-    for (int i = 0; i <= 1; ++i) {
-        Image3(i).Picture = puck;
-        Image4(i).Picture = glass;
-        Image2(i).Picture = puck;
-    }
-    Image5.Picture = app.path("pictures/skater.png");
-    Image5.Move(13200, 0, 1695, 870);
-    Image6.Picture = glow;
-    Image6.Move(-480, 7920, 1125, 1110);
-    Image7.Picture = glow;
-    Image7.Move(14400, 7920, 1125, 1110);
+    Design(Image1, {.at = {5280, 2280, 4320, 4500}, .picture = app.path("pictures/logo.png")});
+    Design(Image3.add(0), {.at = {1680, 1080, 2115, 1275}, .picture = puck});
+    Design(Image3.add(1), {.at = {11160, 1080, 2115, 1275}, .picture = puck});
+    Design(Image4.add(0), {.at = {1800, 3480, 1800, 1800}, .picture = glass});
+    Design(Image4.add(1), {.at = {11280, 3480, 1800, 1800}, .picture = glass});
+    Design(Image2.add(0), {.at = {1680, 6480, 2115, 1275}, .picture = puck});
+    Design(Image2.add(1), {.at = {11160, 6480, 2115, 1275}, .picture = puck});
+    Design(Image5, {.at = {13200, 0, 1695, 870}, .picture = app.path("pictures/skater.png")});
+    Design(Image6, {.at = {-480, 7920, 1125, 1110}, .picture = glow});
+    Design(Image7, {.at = {14400, 7920, 1125, 1110}, .picture = glow});
 
-    Label1.ForeColor = ui::vbRed;
-    Label1.Font.Name = "MS Serif";
-    Label1.Font.Size = 24;
-    Label1.Font.Bold = true;
-    Label1.Alignment = ui::vbCenter;
-    Label1.BackStyle = 0;
-    Label1.Visible = false;  // the load handler shows it with its text
-    Label1.Move(0, 8280, 14895, 1215);
+    // The load handler shows it with its text.
+    Design(Label1, {.at = {0, 8280, 14895, 1215},
+                    .font = ui::Font{.Name = "MS Serif", .Size = 24, .Bold = true},
+                    .align = ui::vbCenter,
+                    .fore = ui::vbRed,
+                    .backStyle = 0,
+                    .visible = false});
 
     Timer1.Enabled = false;
     Timer1.Interval = 3000;
