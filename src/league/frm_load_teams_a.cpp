@@ -7,9 +7,7 @@
 
 
 FrmLoadTeamsA::FrmLoadTeamsA(Program& a) : TeamSelection(a, "Select Away Team", 6810, Side::Away) {
-    cmdHome.Caption = "Select Home Team";
-    cmdHome.Move(1680, 6120, 1695, 495);
-    cmdHome.Visible = false;
+    Design(cmdHome, {.at = {1680, 6120, 1695, 495}, .caption = "Select Home Team", .visible = false});
     cmdHome.Click = [this] { cmdHome_Click(); };
     mnuMain.Click = [this] { mnuMain_Click(); };
 }

@@ -9,18 +9,13 @@
 
 
 FrmLoadTeamsH::FrmLoadTeamsH(Program& a) : TeamSelection(a, "Select Home Team", 6840, Side::Home) {
-    txtTeam2.Font = txtTeam.Font;
-    txtTeam2.BackColor = txtTeam.BackColor;
-    txtTeam2.Move(30, 5520, 5055, 300);
+    Design(txtTeam2, {.at = {30, 5520, 5055, 300}, .font = txtTeam.Font, .back = txtTeam.BackColor});
 
-    cmdOptions.Caption = "Game Options";
-    cmdOptions.Move(1800, 6120, 1455, 495);
+    Design(cmdOptions, {.at = {1800, 6120, 1455, 495}, .caption = "Game Options"});
     cmdOptions.Click = [this] { cmdOptions_Click(); };
     // Its top edge is the client area's bottom edge: even when the loader makes it
     // visible the user does not see it, so the way on is "Game Options".
-    cmdLineups.Caption = "Choose Lineups";
-    cmdLineups.Move(1680, 6840, 1695, 495);
-    cmdLineups.Visible = false;
+    Design(cmdLineups, {.at = {1680, 6840, 1695, 495}, .caption = "Choose Lineups", .visible = false});
     cmdLineups.Click = [this] { cmdLineups_Click(); };
 
     mnuMain.Click = [this] { mnuMain_Click(); };

@@ -2,6 +2,7 @@
 
 #include "game/flow/frm_game.h"
 #include "league/roster_store.h"
+#include "league/tool_looks.h"
 
 TeamSelection::TeamSelection(Program& a, const std::string& caption, double clientHeight, Side side)
     : ToolWindow(a, {.folder = DataFolder::Program, .mainMenu = false}), side_(side) {
@@ -17,41 +18,28 @@ TeamSelection::TeamSelection(Program& a, const std::string& caption, double clie
 
     mnuMain.Caption = "Main Menu";
 
-    Image1.Picture = app.path("pictures/team.png");
-    Image1.Move(2040, 120, 960, 960);
+    Design(Image1, {.at = {2040, 120, 960, 960}, .picture = app.path("pictures/team.png")});
 
-    Label26.Caption = "Select Data File";
-    Label26.Move(960, 1200, 3135, 255);
-    Label27.Caption = "Choose Team";
-    Label27.Move(960, 3120, 3135, 255);
-    for (ui::Label* l : {&Label26, &Label27}) {
-        l->Font.Bold = true;
-        l->ForeColor = 0xC00000;
-        l->BackColor = 0xC0C0C0;
-    }
+    Design(Label26, looks::kListHeading, {.at = {960, 1200, 3135, 255}, .caption = "Select Data File"});
+    Design(Label27, looks::kListHeading, {.at = {960, 3120, 3135, 255}, .caption = "Choose Team"});
 
     useFileList(filData, &txtDataFile);
-    filData.Move(960, 1455, 3135, 1455);
+    Design(filData, {.at = {960, 1455, 3135, 1455}});
 
-    txtDataFile.Move(960, 2880, 3135, 285);
-    txtDataFile.Visible = false;
+    Design(txtDataFile, {.at = {960, 2880, 3135, 285}, .visible = false});
 
-    lstTeams.Sorted = true;
-    lstTeams.Move(960, 3360, 3135, 1425);
+    Design(lstTeams, {.at = {960, 3360, 3135, 1425}, .sorted = true});
     lstTeams.Click = [this] { lstTeams_Click(); };
 
-    txtTeam.Font.Size = 12;
-    txtTeam.Font.Bold = true;
-    txtTeam.BackColor = ui::vbWhite;
-    txtTeam.Move(30, 5040, 5055, 300);
+    Design(txtTeam, {.at = {30, 5040, 5055, 300}, .font = ui::Font{.Size = 12, .Bold = true}, .back = ui::vbWhite});
 
-    Label1.Caption = "at";
-    Label1.Font.Size = 9.75;
-    Label1.Font.Bold = true;
-    Label1.Alignment = ui::vbCenter;
-    Label1.BackColor = ui::vbWhite;
-    Label1.Move(1920, 5300, 1215, 255);
-    Label1.Overlay = true;  // "at" lies over the edges of the name boxes above and below it
+    // "at" lies over the edges of the name boxes above and below it.
+    Design(Label1, {.at = {1920, 5300, 1215, 255},
+                    .caption = "at",
+                    .font = ui::Font{.Size = 9.75, .Bold = true},
+                    .align = ui::vbCenter,
+                    .back = ui::vbWhite,
+                    .overlay = true});
 }
 
 TeamSelection::~TeamSelection() = default;

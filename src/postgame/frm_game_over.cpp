@@ -42,9 +42,7 @@ FrmGameOver::FrmGameOver(Program& a) : ui::Form(a), app(a) {
               .width = kWidth,
               .height = kHeight,
               .back = ui::vbBlack});
-    Image1.Picture = app.path("pictures/gameover.png");
-    Image1.Stretch = true;
-    Image1.Move(0, 0, kWidth, kHeight);
+    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/gameover.png"), .stretch = true});
 
     mnuSave.Caption = "Options";
     mnuPrint.Caption = "Print";

@@ -14,14 +14,11 @@ FrmSaveLogs::FrmSaveLogs(Program& a) : ui::Form(a), app(a) {
               .showInTaskbar = false,
               .width = 4680,
               .height = 1560});
-    Label1.Caption = "Enter filename to Save";
-    Label1.Move(240, 180, 4200, 255);
+    Design(Label1, {.at = {240, 180, 4200, 255}, .caption = "Enter filename to Save"});
     // First in the tab order, so it has the focus when the window opens.
-    txtSave.Text = " ";
-    txtSave.Move(240, 480, 4200, 315);
+    Design(txtSave, {.at = {240, 480, 4200, 315}, .text = " "});
     // Not the default button: Enter in the name box does not save.
-    cmdSave.Caption = "Save";
-    cmdSave.Move(1732, 990, 1215, 375);
+    Design(cmdSave, {.at = {1732, 990, 1215, 375}, .caption = "Save"});
     cmdSave.Click = [this] { cmdSave_Click(); };
 }
 

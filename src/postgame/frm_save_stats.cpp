@@ -9,6 +9,7 @@
 #include "game/flow/frm_stats.h"
 #include "league/roster_store.h"
 #include "league/tables.h"
+#include "league/tool_looks.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
 #include "postgame/frm_game_over.h"
@@ -32,35 +33,22 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side)
               .height = kHeight,
               .back = ui::vbWhite});
 
-    Label26.Caption = "Select Data File";
-    Label26.Move(960, 240, 3135, 255);
-    Label27.Caption = "Choose Team";
-    Label27.Move(960, 2400, 3135, 255);
-    for (ui::Label* l : {&Label26, &Label27}) {
-        l->Font.Bold = true;
-        l->ForeColor = 0xC00000;
-        l->BackColor = 0xC0C0C0;
-    }
+    Design(Label26, looks::kListHeading, {.at = {960, 240, 3135, 255}, .caption = "Select Data File"});
+    Design(Label27, looks::kListHeading, {.at = {960, 2400, 3135, 255}, .caption = "Choose Team"});
     useFileList(filData, &txtDataFile);
-    filData.Move(960, 495, 3135, 1815);
-    txtDataFile.Locked = true;
-    txtDataFile.Visible = false;
-    txtDataFile.Move(960, 2040, 3135, 285);
+    Design(filData, {.at = {960, 495, 3135, 1815}});
+    Design(txtDataFile, {.at = {960, 2040, 3135, 285}, .locked = true, .visible = false});
 
-    lstTeams.Move(960, 2655, 3135, 645);
+    Design(lstTeams, {.at = {960, 2655, 3135, 645}});
     lstTeams.Click = [this] { lstTeams_Click(); };
-    lblTeam.Font.Size = 12;
-    lblTeam.Font.Bold = true;
-    lblTeam.Alignment = ui::vbCenter;
-    lblTeam.BackColor = ui::vbWhite;
-    lblTeam.Move(240, 3480, kWidth - 480, 330);
+    Design(lblTeam, {.at = {240, 3480, kWidth - 480, 330},
+                     .font = ui::Font{.Size = 12, .Bold = true},
+                     .align = ui::vbCenter,
+                     .back = ui::vbWhite});
 
-    cmdSave.Caption = "Save Stats";
-    cmdSave.Enabled = false;
-    cmdSave.Move(960, 4200, 1455, 495);
+    Design(cmdSave, {.at = {960, 4200, 1455, 495}, .caption = "Save Stats", .enabled = false});
     cmdSave.Click = [this] { cmdSave_Click(); };
-    cmdCancel.Caption = "Cancel";
-    cmdCancel.Move(2640, 4200, 1455, 495);
+    Design(cmdCancel, {.at = {2640, 4200, 1455, 495}, .caption = "Cancel"});
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 
     for (ui::TextBox* t : {&txtFoWon, &txtFoLost, &txtFoTotal, &txtMIN, &txtGA, &txtSOG, &txtSVS}) t->Visible = false;
