@@ -18,12 +18,11 @@ AutoLineSheet::AutoLineSheet(Program& a, Side side, const std::string& caption) 
               .back = ui::vbWhite});
     constexpr int kTop = 120, kRow = 270, kW = 660;
     auto cell = [](Cells& cells, int i, const std::string& design, int left, int top) {
-        ui::Label& l = cells.add(i);
-        l.Caption = design;
-        l.Alignment = ui::vbRightJustify;
-        l.BackColor = ui::vbWhite;
-        l.ForeColor = ui::sys::WindowText;
-        l.Move(left, top, kW - 60, kRow - 15);
+        Design(cells.add(i), {.at = {double(left), double(top), kW - 60, kRow - 15},
+                              .caption = design,
+                              .align = ui::vbRightJustify,
+                              .back = ui::vbWhite,
+                              .fore = ui::sys::WindowText});
     };
     // The row columns, 1..24 under the weights' row 0.
     Cells* rows[] = {&lblShft8, &lblFacFlip, &lblShftToi, &lblFor1, &lblFor2, &lblFor3,
@@ -71,8 +70,7 @@ AutoLineSheet::AutoLineSheet(Program& a, Side side, const std::string& caption) 
     cell(lblRand, 2, "0", right + kW, kTop + kRow * 15);
     cell(lblNextFor, 0, "0", right, kTop + kRow * 17);
     cell(lblNextDef, 0, "0", right + kW, kTop + kRow * 17);
-    cmdClose.Caption = "Close";
-    cmdClose.Move(right, kTop + kRow * 20, 1095, 375);
+    Design(cmdClose, {.at = {double(right), kTop + kRow * 20, 1095, 375}, .caption = "Close"});
     cmdClose.Click = [this] { Unload(); };
 }
 

@@ -16,36 +16,26 @@ FrmInjPlayer::FrmInjPlayer(Program& a) : ui::Form(a), app(a) {
               .showInTaskbar = false,
               .width = 5475,
               .height = 3090});
-    ui::Label& name = Label1.add(0);
-    name.Font = ui::Font{"MS Sans Serif", 12, true};
-    name.Alignment = ui::vbCenter;
-    name.Move(120, 240, 5235, 375);
-    ui::Label& prompt = Label1.add(1);
-    prompt.Caption = "Enter number of games the player must miss:";
-    prompt.Font.Size = 9.75;
-    prompt.Alignment = ui::vbCenter;
-    prompt.Move(120, 840, 5235, 300);
-    ui::Label& tag = Label1.add(2);
-    tag.Visible = false;
-    tag.Move(120, 2400, 1000, 255);
+    const ui::Font big{.Size = 12, .Bold = true};
+    Design(Label1.add(0), {.at = {120, 240, 5235, 375}, .font = big, .align = ui::vbCenter});
+    Design(Label1.add(1), {.at = {120, 840, 5235, 300},
+                           .caption = "Enter number of games the player must miss:",
+                           .font = ui::Font{.Size = 9.75},
+                           .align = ui::vbCenter});
+    Design(Label1.add(2), {.at = {120, 2400, 1000, 255}, .visible = false});
 
-    txtGames.Font = ui::Font{"MS Sans Serif", 12, true};
-    txtGames.Alignment = ui::vbCenter;
+    Design(txtGames, {.at = {2100, 1320, 1275, 405}, .font = big, .align = ui::vbCenter});
     txtGames.MaxLength = 5;
-    txtGames.Move(2100, 1320, 1275, 405);
     txtGames.Change = [this] {
         // Only a number of games lets the entry be stored.
         cmdClose.Enabled = GamesOf(txtGames.Text).has_value();
     };
 
-    cmdClose.Caption = "Close";
-    cmdClose.Enabled = false;
+    Design(cmdClose, {.at = {1320, 2280, 1215, 495}, .caption = "Close", .enabled = false});
     cmdClose.Default = true;
-    cmdClose.Move(1320, 2280, 1215, 495);
     cmdClose.Click = [this] { cmdClose_Click(); };
-    cmdCancel.Caption = "Cancel";
+    Design(cmdCancel, {.at = {2940, 2280, 1215, 495}, .caption = "Cancel"});
     cmdCancel.Cancel = true;
-    cmdCancel.Move(2940, 2280, 1215, 495);
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 

@@ -8,7 +8,7 @@ FrmInjuryReport::FrmInjuryReport(Program& a) : ui::Form(a) {
               .showInTaskbar = false,
               .width = 4680,
               .height = 3165});
-    lstInjuries.Move(0, 0, 4680, 3165);
+    Design(lstInjuries, {.at = {0, 0, 4680, 3165}});
 }
 
 // The list covers the window at any size.

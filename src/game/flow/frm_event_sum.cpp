@@ -25,36 +25,29 @@ FrmEventSum::FrmEventSum(Program& a) : ui::Form(a), app(a) {
         {" (CURRENT EVENT IN RED)", 1710, 120, 2880, ui::vbRed},
         {"FULL SUMMARY", 120, 3480, 2880, ui::sys::WindowText},
     };
-    for (int i = 0; i < 3; ++i) {
-        ui::Label& l = Label1.add(i);
-        l.Caption = captions[i].text;
-        l.Font.Bold = true;
-        l.BackColor = ui::vbWhite;
-        l.ForeColor = captions[i].fore;
-        l.Move(captions[i].left, captions[i].top, captions[i].width, 255);
-    }
+    for (int i = 0; i < 3; ++i)
+        Design(Label1.add(i), {.at = {captions[i].left, captions[i].top, captions[i].width, 255},
+                               .caption = captions[i].text,
+                               .font = ui::Font{.Bold = true},
+                               .back = ui::vbWhite,
+                               .fore = captions[i].fore});
 
-    for (int i = 1; i <= kEventRingBoxes; ++i) {
-        ui::TextBox& t = txtSum.add(i);
-        t.Locked = true;
-        t.BackColor = ui::vbWhite;
-        t.ForeColor = ui::sys::ButtonText;
-        t.Move(120, 420 + 300 * (i - 1), 8760, 285);
-    }
+    for (int i = 1; i <= kEventRingBoxes; ++i)
+        Design(txtSum.add(i), {.at = {120, 420 + 300.0 * (i - 1), 8760, 285},
+                               .back = ui::vbWhite,
+                               .fore = ui::sys::ButtonText,
+                               .locked = true});
 
-    txtCom.MultiLine = true;
-    txtCom.ScrollBars = 2;
-    txtCom.Locked = true;
-    txtCom.BackColor = ui::vbWhite;
-    txtCom.ForeColor = ui::sys::WindowText;
-    txtCom.Move(120, 3780, 8760, 3390);
+    Design(txtCom, {.at = {120, 3780, 8760, 3390},
+                    .back = ui::vbWhite,
+                    .fore = ui::sys::WindowText,
+                    .multiLine = true,
+                    .locked = true,
+                    .scrollBars = 2});
 
-    cmdClose.Caption = "Close";
-    cmdClose.Move(3892, 7290, 1215, 375);
+    Design(cmdClose, {.at = {3892, 7290, 1215, 375}, .caption = "Close"});
     cmdClose.Click = [this] { Hide(); };
-    cmdUnload.Caption = "Unload";
-    cmdUnload.Visible = false;
-    cmdUnload.Move(5280, 7290, 1215, 375);
+    Design(cmdUnload, {.at = {5280, 7290, 1215, 375}, .caption = "Unload", .visible = false});
     cmdUnload.Click = [this] { Unload(); };
 
     mnuFile.Caption = "File";

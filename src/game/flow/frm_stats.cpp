@@ -1,7 +1,11 @@
 #include "game/flow/frm_stats.h"
 
 #include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/runtime/basic.h"
 #include "postgame/box_score_html.h"
@@ -46,11 +50,21 @@ constexpr ui::Color kShade = ui::RGB(0xEE, 0xEE, 0xEE);
 void SetDesign(ui::Label& l, const char* text) { l.Caption = text; }
 void SetDesign(ui::TextBox& t, const char* text) { t.Text = text; }
 
+// The design caption of a label, the design text of a text box.
+template <class K>
+void DesignText(ui::ControlDesign& d, const char* text) {
+    if constexpr (std::is_same_v<K, ui::Label>) d.caption = text;
+    else d.text = text;
+}
+
 // Lays one team's families out as the table gives them: the skater and goalie columns left
 // to right in table order, the special-teams lines under the columns they count.
 class SideBuilder {
 public:
-    SideBuilder(double left, ui::Array<ui::Label>& heads) : skaterX_(left), goalieX_(left), heads_(heads) {}
+    // The families in oneLine hold names from the league file: they keep to one line,
+    // shortened visibly when too long.
+    SideBuilder(double left, ui::Array<ui::Label>& heads, std::set<const void*> oneLine = {})
+        : skaterX_(left), goalieX_(left), heads_(heads), oneLine_(std::move(oneLine)) {}
 
     template <class K>
     void family(ui::Array<K>& cells, int first, int last, Place place, const char* heading, double width,
@@ -83,53 +97,57 @@ public:
         }
         const bool key = place == Place::SkaterKey || place == Place::GoalieKey;
         for (int i = first; i <= last; ++i) {
-            K& c = cells.add(i);
-            SetDesign(c, design);
+            ui::ControlDesign d{};
+            DesignText<K>(d, design);
+            if (oneLine_.count(&cells)) d.ellipsis = true;
             if (place == Place::Hidden) {
-                c.Visible = false;
+                d.visible = false;
+                Design(cells.add(i), d);
                 continue;
             }
-            c.BackColor = ui::vbWhite;
-            c.ForeColor = ui::sys::WindowText;
-            if constexpr (std::is_same_v<K, ui::Label>) c.Alignment = key ? ui::vbLeftJustify : ui::vbCenter;
-            if (place == Place::Placed) continue;
-            double y = 0;
-            if (place == Place::PowerPlay) y = kPowerPlayTop;
-            else if (place == Place::ShortHanded) y = kShortHandedTop;
-            else if (place == Place::SkaterKey || place == Place::Skater) y = i == 0 ? kTotalsTop : kSkaterTop + (i - 1) * kRow;
-            else y = kGoalieTop + (i - 1) * kRow;
-            if (i % 2 == 0 && i > 0 && place != Place::PowerPlay && place != Place::ShortHanded) c.BackColor = kShade;
-            if (i == 0) c.Font.Bold = true;
-            c.Move(x, y, w, kRow);
+            d.back = ui::vbWhite;
+            d.fore = ui::sys::WindowText;
+            if constexpr (std::is_same_v<K, ui::Label>) d.align = key ? ui::vbLeftJustify : ui::vbCenter;
+            if (place != Place::Placed) {
+                double y = 0;
+                if (place == Place::PowerPlay) y = kPowerPlayTop;
+                else if (place == Place::ShortHanded) y = kShortHandedTop;
+                else if (place == Place::SkaterKey || place == Place::Skater)
+                    y = i == 0 ? kTotalsTop : kSkaterTop + (i - 1) * kRow;
+                else y = kGoalieTop + (i - 1) * kRow;
+                if (i % 2 == 0 && i > 0 && place != Place::PowerPlay && place != Place::ShortHanded) d.back = kShade;
+                if (i == 0) d.font = ui::Font{.Bold = true};
+                d.at = {x, y, w, kRow};
+            }
+            Design(cells.add(i), d);
         }
     }
 
     // Where a skater column stands: its left edge and width.
     std::pair<double, double> column(const std::string& heading) const { return skaterColumn_.at(heading); }
     void head(const std::string& text, double x, double y, double w) {
-        ui::Label& h = heads_.add(heads_.Count());
-        h.Caption = text;
-        h.Font.Bold = true;
-        h.Font.Size = 7;
-        h.Alignment = ui::vbCenter;
-        h.BackColor = kHeadBack;
-        h.ForeColor = ui::vbWhite;
-        h.Move(x, y, w, kRow);
+        Design(heads_.add(heads_.Count()), {.at = {x, y, w, kRow},
+                                            .caption = text,
+                                            .font = ui::Font{.Size = 7, .Bold = true},
+                                            .align = ui::vbCenter,
+                                            .back = kHeadBack,
+                                            .fore = ui::vbWhite});
     }
 
 private:
     double skaterX_, goalieX_;
     std::map<std::string, std::pair<double, double>> skaterColumn_;
     ui::Array<ui::Label>& heads_;
+    std::set<const void*> oneLine_;
 };
 
 void FixedCaption(ui::Label& l, const char* text, double x, double y, double w, int align = ui::vbRightJustify) {
-    l.Caption = text;
-    l.Font.Bold = true;
-    l.Alignment = align;
-    l.BackColor = ui::vbWhite;
-    l.ForeColor = ui::sys::WindowText;
-    l.Move(x, y, w, kRow);
+    Design(l, {.at = {x, y, w, kRow},
+               .caption = text,
+               .font = ui::Font{.Bold = true},
+               .align = align,
+               .back = ui::vbWhite,
+               .fore = ui::sys::WindowText});
 }
 
 }  // namespace
@@ -172,7 +190,7 @@ void FrmStats::buildSide(Side s) {
     SideCells c = side(s);
     const bool away = s == Side::Away;
     const double left = away ? kMargin : kMargin + kHalfWidth + kGap;
-    SideBuilder b(left, lblHead);
+    SideBuilder b(left, lblHead, {&c.lblName, &c.lblNameG, &c.lblTeam});
 #define RK_BOX_CELLS(K, view, away, home, first, last, place, heading, width, design) \
     b.family(c.view, first, last, Place::place, heading, width, design);
 #define RK_BOX_CELL(K, view, away, home, design) SetDesign(c.view, design);
@@ -180,23 +198,18 @@ void FrmStats::buildSide(Side s) {
 #undef RK_BOX_CELL
 #undef RK_BOX_CELLS
 
-    // Names from the league file keep to one line, shortened visibly when too long.
-    for (ui::Array<ui::Label>* names : {&c.lblName, &c.lblNameG, &c.lblTeam})
-        names->each([](int, ui::Label& l) { l.Ellipsis = true; });
-
     // The heading over the team's half; its lines in the two grids (goals left, shots right).
-    ui::Label& heading = c.lblTeam(1);
-    heading.Font.Size = 12;
-    heading.Font.Bold = true;
-    heading.Alignment = ui::vbCenter;
-    heading.Move(left, kHeadingTop, kHalfWidth, kHeadingHeight);
+    Design(c.lblTeam(1), {.at = {left, kHeadingTop, kHalfWidth, kHeadingHeight},
+                          .font = ui::Font{.Size = 12, .Bold = true},
+                          .align = ui::vbCenter});
     const double gridRow = kBottomTop + (away ? 1 : 2) * kRow;
     const double shotsLeft = kClientWidth - kMargin - kGridName - 5 * kGridCell;
-    c.lblTeam(0).Alignment = c.lblTeam(2).Alignment = ui::vbLeftJustify;
-    c.lblTeam(0).Move(kMargin, gridRow, kGridName, kRow);
-    c.lblTeam(2).Move(shotsLeft, gridRow, kGridName, kRow);
-    for (int k = 1; k <= 6; ++k) c.lblScorePer(k).Move(kMargin + kGridName + (k - 1) * kGridCell, gridRow, kGridCell, kRow);
-    for (int k = 1; k <= 5; ++k) c.lblSogPer(k).Move(shotsLeft + kGridName + (k - 1) * kGridCell, gridRow, kGridCell, kRow);
+    Design(c.lblTeam(0), {.at = {kMargin, gridRow, kGridName, kRow}, .align = ui::vbLeftJustify});
+    Design(c.lblTeam(2), {.at = {shotsLeft, gridRow, kGridName, kRow}, .align = ui::vbLeftJustify});
+    for (int k = 1; k <= 6; ++k)
+        Design(c.lblScorePer(k), {.at = {kMargin + kGridName + (k - 1) * kGridCell, gridRow, kGridCell, kRow}});
+    for (int k = 1; k <= 5; ++k)
+        Design(c.lblSogPer(k), {.at = {shotsLeft + kGridName + (k - 1) * kGridCell, gridRow, kGridCell, kRow}});
 
     // The lines under the TOTALS row: the captions stand in the name column, the
     // percentages in the MIN column.
@@ -208,14 +221,10 @@ void FrmStats::buildSide(Side s) {
     FixedCaption(Label2.add(away ? 1 : 2), "PP/PK %", nameX, kPowerPlayTop, nameW);
     FixedCaption(Label3.add(away ? 0 : 2), "PP :", gX, kPowerPlayTop, 3 * gW);
     FixedCaption(Label3.add(away ? 1 : 3), "SH :", gX, kShortHandedTop, 3 * gW);
-    c.lblFOWinPer.Move(minX, kFaceoffTop, minW, kRow);
-    c.lblPPPer.Move(minX, kPowerPlayTop, minW, kRow);
-    c.lblSHPer.Move(minX, kShortHandedTop, minW, kRow);
-    for (ui::Label* l : {&c.lblFOWinPer, &c.lblPPPer, &c.lblSHPer}) {
-        l->Alignment = ui::vbCenter;
-        l->BackColor = ui::vbWhite;
-        l->ForeColor = ui::sys::WindowText;
-    }
+    const ui::ControlDesign percent{.align = ui::vbCenter, .back = ui::vbWhite, .fore = ui::sys::WindowText};
+    Design(c.lblFOWinPer, percent, {.at = {minX, kFaceoffTop, minW, kRow}});
+    Design(c.lblPPPer, percent, {.at = {minX, kPowerPlayTop, minW, kRow}});
+    Design(c.lblSHPer, percent, {.at = {minX, kShortHandedTop, minW, kRow}});
     for (ui::Label* l : {&c.lblFOWon, &c.lblFOLost, &c.lblPP, &c.lblSH}) l->Visible = false;
 }
 
@@ -233,27 +242,22 @@ void FrmStats::buildShared() {
     // The stars between the two grids.
     const double starsLeft = kMargin + kGridName + 6 * kGridCell + 240;
     const double starsWidth = shotsLeft - 240 - starsLeft;
-    for (int k = 0; k <= 3; ++k) {
-        ui::Label& star = lblStars.add(k);
-        star.Visible = false;
-        star.Alignment = ui::vbCenter;
-        star.BackColor = ui::vbWhite;
-        star.ForeColor = ui::sys::WindowText;
-        star.Font.Bold = k == 0;
-        star.Move(starsLeft, kBottomTop + k * kRow, starsWidth, kRow);
-    }
-    lblStars(0).Caption = "Stars of the Game";
+    for (int k = 0; k <= 3; ++k)
+        Design(lblStars.add(k), {.at = {starsLeft, kBottomTop + k * kRow, starsWidth, kRow},
+                                 .caption = k == 0 ? std::optional<std::string>("Stars of the Game") : std::nullopt,
+                                 .font = ui::Font{.Bold = k == 0},
+                                 .align = ui::vbCenter,
+                                 .back = ui::vbWhite,
+                                 .fore = ui::sys::WindowText,
+                                 .visible = false});
 
-    lstPlayers.Visible = false;
-    txtCom.Visible = false;
-    txtCom.MultiLine = true;
+    Design(lstPlayers, {.visible = false});
+    Design(txtCom, {.multiLine = true, .visible = false});
 
-    cmdClose.Caption = "Close";
-    cmdClose.Move((kClientWidth - 1215) / 2, kButtonTop, 1215, 375);
+    Design(cmdClose, {.at = {(kClientWidth - 1215) / 2, kButtonTop, 1215, 375}, .caption = "Close"});
     cmdClose.Click = [this] { Hide(); };
-    cmdUnload.Caption = "Unload";
-    cmdUnload.Visible = false;
-    cmdUnload.Move((kClientWidth - 1215) / 2 + 1440, kButtonTop, 1215, 375);
+    Design(cmdUnload,
+           {.at = {(kClientWidth - 1215) / 2 + 1440, kButtonTop, 1215, 375}, .caption = "Unload", .visible = false});
     cmdUnload.Click = [this] { Unload(); };
 
     mnuOptions.Caption = "File";

@@ -14,34 +14,26 @@ SummaryWindow::SummaryWindow(Program& app, const std::string& caption, const std
               .height = 5520,
               .back = ui::vbWhite});
 
-    ui::Label& title = Label1.add(2);
-    title.Caption = heading;
-    title.Font.Size = 9.75;
-    title.Font.Bold = true;
-    title.Alignment = ui::vbCenter;
-    title.BackColor = ui::vbWhite;
-    title.Move(120, 120, 7320, 285);
+    Design(Label1.add(2), {.at = {120, 120, 7320, 285},
+                           .caption = heading,
+                           .font = ui::Font{.Size = 9.75, .Bold = true},
+                           .align = ui::vbCenter,
+                           .back = ui::vbWhite});
 
     // The summaries line their columns up with blanks, so they read best in an even font.
-    for (ui::TextBox* t : {&txtCom, &txtCom2}) {
-        t->MultiLine = true;
-        t->ScrollBars = 2;
-        t->Locked = true;
-        t->BackColor = ui::vbWhite;
-        t->ForeColor = ui::sys::WindowText;
-        t->Font.Name = "Courier New";
-        t->Font.Size = 9;
-    }
-    txtCom.Move(120, 480, 7320, 4440);
-    txtCom2.Move(120, kHiddenTop, 7320, 1215);
-    txtCom2.Visible = false;  // the HTML copy is only saved, never read on the screen
+    const ui::ControlDesign summary{.font = ui::Font{.Name = "Courier New", .Size = 9},
+                                    .back = ui::vbWhite,
+                                    .fore = ui::sys::WindowText,
+                                    .multiLine = true,
+                                    .locked = true,
+                                    .scrollBars = 2};
+    Design(txtCom, summary, {.at = {120, 480, 7320, 4440}});
+    // The HTML copy is only saved, never read on the screen.
+    Design(txtCom2, summary, {.at = {120, kHiddenTop, 7320, 1215}, .visible = false});
 
-    cmdClose.Caption = "Close";
-    cmdClose.Move(3172, 5040, 1215, 375);
+    Design(cmdClose, {.at = {3172, 5040, 1215, 375}, .caption = "Close"});
     cmdClose.Click = [this] { Hide(); };
-    cmdUnload.Caption = "Unload";
-    cmdUnload.Visible = false;
-    cmdUnload.Move(4560, 5040, 1215, 375);
+    Design(cmdUnload, {.at = {4560, 5040, 1215, 375}, .caption = "Unload", .visible = false});
     cmdUnload.Click = [this] { Unload(); };
 
     mnuFile.Caption = "File";

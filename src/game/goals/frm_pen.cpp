@@ -6,11 +6,9 @@
 FrmPen::FrmPen(Program& a) : ui::Form(a) {
     SetFrame({.caption = "Penalty", .border = ui::vbFixedSingle, .minButton = false, .maxButton = false,
               .width = 4305, .height = 2430});
-    picPen.Move(0, 120, 1170, 2340);
     // The drawings fill the box to its edges.
-    picPen.BorderStyle = 0;
-    lblPen.Move(1320, 840, 3000, 495);
-    lblPen.BackColor = ui::vbWhite;
+    Design(picPen, {.at = {0, 120, 1170, 2340}, .border = 0});
+    Design(lblPen, {.at = {1320, 840, 3000, 495}, .back = ui::vbWhite});
     // The stores of the drawings, beyond the client area, each with its picture file.
     const std::pair<ui::Image*, const char*> stores[] = {
         {&imgRef, "referee"},           {&imgGoal, "goal"},
@@ -25,9 +23,10 @@ FrmPen::FrmPen(Program& a) : ui::Form(a) {
         {&imgSpearing, "spearing"}};
     double left = 5280;
     for (const auto& [img, file] : stores) {
-        img->Move(left, 0, 1170, 2340);
-        img->Visible = false;  // never seen: it only holds its picture
-        img->Picture = a.path(std::string("pictures/signals/") + file + ".png");
+        // Never seen: it only holds its picture.
+        Design(*img, {.at = {left, 0, 1170, 2340},
+                      .visible = false,
+                      .picture = a.path(std::string("pictures/signals/") + file + ".png")});
         left += 1200;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/penalties/frm_injury.h"
 
 #include <cmath>
+#include <optional>
 
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_fac.h"
@@ -35,67 +36,60 @@ FrmInjury::FrmInjury(Program& a) : ui::Form(a), app(a) {
               .height = 8985,
               .back = ui::vbWhite});
 
-    lblTitle.Move(110, 60, 6420, 300);
-    lblTitle.Caption = "INJURY CHART: read the PEN # against the INJ rating";
-    lblTitle.Font = Arial(9.75);
-    lblTitle.Alignment = ui::vbCenter;
+    Design(lblTitle, {.at = {110, 60, 6420, 300},
+                      .caption = "INJURY CHART: read the PEN # against the INJ rating",
+                      .font = Arial(9.75),
+                      .align = ui::vbCenter,
+                      .back = ui::vbWhite});
+    // The number column's heading keeps the window's grey.
     const struct {
-        double left, width;
+        double left, top, width, height;
         const char* text;
-    } heads[] = {{kLeft, 1335, "PEN # less than INJ rating"},
-                 {kNumberLeft, 540, "PEN #"},
-                 {kRightLeft, 1340, "PEN # equal to or greater than INJ rating"}};
+        std::optional<ui::Color> back;
+    } heads[] = {{kLeft, 450, 1335, 800, "PEN # less than INJ rating", ui::vbWhite},
+                 {kNumberLeft, 850, 540, 400, "PEN #", {}},
+                 {kRightLeft, 450, 1340, 800, "PEN # equal to or greater than INJ rating", ui::vbWhite}};
     for (int h = 1; h <= 3; ++h) {
-        ui::Label& l = lblHead.add(h);
-        l.Move(heads[h - 1].left, h == 2 ? 850 : 450, heads[h - 1].width, h == 2 ? 400 : 800);
-        l.Caption = heads[h - 1].text;
-        l.Font = Arial(8.25);
-        l.Alignment = ui::vbCenter;
-        l.WordWrap = true;
+        const auto& head = heads[h - 1];
+        Design(lblHead.add(h), {.at = {head.left, head.top, head.width, head.height},
+                                .caption = head.text,
+                                .font = Arial(8.25),
+                                .align = ui::vbCenter,
+                                .back = head.back,
+                                .wordWrap = true});
     }
-    for (ui::Label* l : {&lblTitle, &lblHead(1), &lblHead(3), &lblExample}) l->BackColor = ui::vbWhite;
-    lblExample.Move(3600, 2640, 2535, 2400);
-    lblExample.Caption =
-        "Example: a player with an INJ rating of 25 draws PEN # 12, which is less than 25: "
-        "he is hurt for this game +6.\r\n\r\nThe same player with PEN # 31 is only hurt for this shift.";
-    lblExample.Font = Arial(9);
-    lblExample.WordWrap = true;
+    Design(lblExample, {.at = {3600, 2640, 2535, 2400},
+                        .caption = "Example: a player with an INJ rating of 25 draws PEN # 12, which is less than 25: "
+                                   "he is hurt for this game +6.\r\n\r\nThe same player with PEN # 31 is only hurt for "
+                                   "this shift.",
+                        .font = Arial(9),
+                        .back = ui::vbWhite,
+                        .wordWrap = true});
 
-    lblNumber.Move(kNumberLeft, 400, 540, 390);
-    lblNumber.Font = Arial(15.75);
-    lblNumber.BackColor = AlertColor;
-    lblNumber.ForeColor = ui::vbWhite;
-    lblNumber.Alignment = ui::vbCenter;
+    Design(lblNumber, {.at = {kNumberLeft, 400, 540, 390},
+                       .font = Arial(15.75),
+                       .align = ui::vbCenter,
+                       .back = AlertColor,
+                       .fore = ui::vbWhite});
 
+    // The grey number cell stands out without an outline, which leaves its whole width to
+    // the two numbers; the white outcome cells are outlined on the white chart.
+    const ui::ControlDesign outcome{
+        .font = Arial(9), .align = ui::vbCenter, .back = ui::vbWhite, .fore = ButtonTextColor, .border = 1};
     for (int k = 1; k <= kBands; ++k) {
         const double top = RowTop(k);
-        ui::Label& number = lblPenNum.add(k);
-        number.Move(kNumberLeft, top, 540, kRowHeight);
-        number.Caption = std::to_string(2 * k - 1) + "-" + std::to_string(2 * k);
-        number.Font = Arial(9.75);
-        number.BackColor = GreyRestColor;
-        ui::Label& left = band(k).add(1);
-        left.Move(kLeft, top, 1335, kRowHeight);
-        left.Caption = "this game +" + std::to_string(k);
-        ui::Label& right = band(k).add(2);
-        right.Move(kRightLeft, top, 1340, kRowHeight);
-        right.Caption = kOutcome[k - 1];
-        for (ui::Label* l : {&left, &right}) {
-            l->Font = Arial(9);
-            l->BackColor = ui::vbWhite;
-        }
-        for (ui::Label* l : {&number, &left, &right}) {
-            l->ForeColor = ButtonTextColor;
-            l->Alignment = ui::vbCenter;
-        }
-        // The grey number cell stands out without an outline, which leaves its whole width
-        // to the two numbers; the white outcome cells are outlined on the white chart.
-        for (ui::Label* l : {&left, &right}) l->BorderStyle = 1;
+        Design(lblPenNum.add(k), {.at = {kNumberLeft, top, 540, kRowHeight},
+                                  .caption = std::to_string(2 * k - 1) + "-" + std::to_string(2 * k),
+                                  .font = Arial(9.75),
+                                  .align = ui::vbCenter,
+                                  .back = GreyRestColor,
+                                  .fore = ButtonTextColor});
+        Design(band(k).add(1), outcome,
+               {.at = {kLeft, top, 1335, kRowHeight}, .caption = "this game +" + std::to_string(k)});
+        Design(band(k).add(2), outcome, {.at = {kRightLeft, top, 1340, kRowHeight}, .caption = kOutcome[k - 1]});
     }
 
-    cmdNewNum.Move(3600, 1920, 2535, 495);
-    cmdNewNum.Caption = "Generate New PEN #";
-    cmdNewNum.Font = ui::Font{.Bold = true};
+    Design(cmdNewNum, {.at = {3600, 1920, 2535, 495}, .caption = "Generate New PEN #", .font = ui::Font{.Bold = true}});
     cmdNewNum.Click = [this] { cmdNewNum_Click(); };
 }
 

@@ -12,21 +12,16 @@ FrmPenBox::FrmPenBox(Program& a) : ui::Form(a) {
               .width = 4200,
               .height = 1200,
               .back = ui::vbWhite});
+    const ui::ControlDesign cell{.back = ui::vbWhite, .border = 1};
     // Away slots in the left half, home slots in the right; a name, then its time.
     for (Side s : {Side::Away, Side::Home}) {
         SideCells c = side(s);
         const double left = s == Side::Away ? 120 : 2160;
         for (int k = 1; k <= kSlots; ++k) {
             const double top = 120 + 330 * (k - 1);
-            ui::Label& name = c.lblPenBox.add(k);
-            name.Move(left, top, 1320, 285);
-            name.Ellipsis = true;  // a name from the league file
-            ui::Label& time = c.lblPenTime.add(k);
-            time.Move(left + 1380, top, 540, 285);
-            for (ui::Label* l : {&name, &time}) {
-                l->BackColor = ui::vbWhite;
-                l->BorderStyle = 1;
-            }
+            // A name from the league file keeps to one line.
+            Design(c.lblPenBox.add(k), cell, {.at = {left, top, 1320, 285}, .ellipsis = true});
+            Design(c.lblPenTime.add(k), cell, {.at = {left + 1380, top, 540, 285}});
         }
     }
 }

@@ -26,21 +26,20 @@ constexpr double kCellWidth = 735, kReadOutWidth = 1275, kResultWidth = 615, kSl
 constexpr double kAwayTableTop = 120, kHomeTableTop = 2880;
 constexpr double kClearWidth = 1335, kRight = kClearLeft + kClearWidth;
 
-void Cell(ui::Label& l, double left, double top, double width, double height, ui::Color back = ui::vbWhite,
-          ui::Color fore = ui::vbBlack) {
-    l.Move(left, top, width, height);
-    l.BackColor = back;
-    l.ForeColor = fore;
-    l.BorderStyle = 1;
+// A cell of the lists and tables, outlined.
+ui::ControlDesign Cell(double left, double top, double width, double height, ui::Color back = ui::vbWhite,
+                       ui::Color fore = ui::vbBlack) {
+    return {.at = {left, top, width, height}, .back = back, .fore = fore, .border = 1};
 }
 
-void Heading(ui::Label& l, const std::string& caption, double left, double top, double width) {
-    l.Move(left, top, width, kRow);
-    l.Caption = caption;
-    l.Alignment = ui::vbCenter;
-    l.BackStyle = 0;
-    l.Font.Bold = true;
+// A heading over a column, on the window's own colour.
+ui::ControlDesign Heading(const std::string& caption, double left, double top, double width) {
+    return {.at = {left, top, width, kRow}, .caption = caption, .font = ui::Font{.Bold = true}, .align = ui::vbCenter,
+            .backStyle = 0};
 }
+
+// Names from the league file keep to one line, shortened visibly when too long.
+const ui::ControlDesign kName{.ellipsis = true};
 
 }  // namespace
 
@@ -67,51 +66,31 @@ void FrmShootout::buildLayout() {
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
         const double top = s == Side::Away ? 1860 : 2280;
-        Cell(t.lblTeam.add(1), kTableLeft, top, kNameWidth, 375, ui::vbYellow);
-        t.lblTeam(1).Font.Bold = true;
-        Cell(t.lblG.add(1), kRangeLeft, top, kCellWidth, 375, ui::vbBlack, ui::vbWhite);
-        t.lblG(1).Alignment = ui::vbCenter;
-        t.lblG(1).Font.Bold = true;
-        t.lblG(1).Font.Size = 12;
+        Design(t.lblTeam.add(1), Cell(kTableLeft, top, kNameWidth, 375, ui::vbYellow),
+               {.font = ui::Font{.Bold = true}, .ellipsis = true});
+        Design(t.lblG.add(1), Cell(kRangeLeft, top, kCellWidth, 375, ui::vbBlack, ui::vbWhite),
+               {.font = ui::Font{.Size = 12, .Bold = true}, .align = ui::vbCenter});
     }
-    // Names from the league file keep to one line, shortened visibly when too long.
-    for (Side s : {Side::Away, Side::Home}) {
-        SideCells t = side(s);
-        for (Cells* names : {&t.lblTeam, &t.lblPlayer, &t.lblGoalie, &t.lblShooter})
-            names->each([](int, ui::Label& l) { l.Ellipsis = true; });
-    }
-    cmdNewShooters.Move(kShotLeft, 1860, 1470, 375);
-    cmdNewShooters.Caption = "New Shooters";
-    cmdNewShooters.Visible = false;
+    Design(cmdNewShooters, {.at = {kShotLeft, 1860, 1470, 375}, .caption = "New Shooters", .visible = false});
     Label1.addRange(0, 4);
-    Heading(Label1(0), "RESULT", kReadOutLeft, kAwayTableTop, kReadOutWidth);
-    Heading(Label1(1), "RESULT", kReadOutLeft, kHomeTableTop, kReadOutWidth);
-    Heading(Label1(2), "SUMMARY", kTableLeft, 4680, kRight - kTableLeft);
-    for (int i : {3, 4}) {
-        Cell(Label1(i), kMissLeft, i == 3 ? 1860 : 2280, 1245, 375, ui::vbRed, ui::vbWhite);
-        Label1(i).Caption = i == 3 ? "SUDDEN" : "DEATH";
-        Label1(i).Alignment = ui::vbCenter;
-        Label1(i).Font.Bold = true;
-        Label1(i).Visible = false;
-    }
-    Cell(Label3, kGoalLeft, 1860, kRight - kGoalLeft, 795, ui::vbRed, ui::vbWhite);
-    Label3.Caption = " SHOOTOUT OVER-Click Finished";
-    Label3.Alignment = ui::vbCenter;
-    Label3.WordWrap = true;
-    Label3.Font.Bold = true;
-    Label3.Visible = false;
+    Design(Label1(0), Heading("RESULT", kReadOutLeft, kAwayTableTop, kReadOutWidth));
+    Design(Label1(1), Heading("RESULT", kReadOutLeft, kHomeTableTop, kReadOutWidth));
+    Design(Label1(2), Heading("SUMMARY", kTableLeft, 4680, kRight - kTableLeft));
+    for (int i : {3, 4})
+        Design(Label1(i), Cell(kMissLeft, i == 3 ? 1860 : 2280, 1245, 375, ui::vbRed, ui::vbWhite),
+               {.caption = i == 3 ? "SUDDEN" : "DEATH", .font = ui::Font{.Bold = true}, .align = ui::vbCenter,
+                .visible = false});
+    Design(Label3, Cell(kGoalLeft, 1860, kRight - kGoalLeft, 795, ui::vbRed, ui::vbWhite),
+           {.caption = " SHOOTOUT OVER-Click Finished", .font = ui::Font{.Bold = true}, .align = ui::vbCenter,
+            .wordWrap = true, .visible = false});
 
-    txtCom.Move(kTableLeft, 4950, kRight - kTableLeft, 3285);
-    txtCom.MultiLine = true;
-    txtCom.ScrollBars = 2;
-    txtCom.Locked = true;
+    Design(txtCom,
+           {.at = {kTableLeft, 4950, kRight - kTableLeft, 3285}, .multiLine = true, .locked = true, .scrollBars = 2});
 
-    Label2.Move(120, 8160, 4995, kRow);
-    Label2.Caption = "Click on shooters' and goalies' names to select";
-    Label2.BackStyle = 0;
+    Design(Label2,
+           {.at = {120, 8160, 4995, kRow}, .caption = "Click on shooters' and goalies' names to select", .backStyle = 0});
 
-    cmdClose.Caption = "Close";
-    cmdClose.Visible = false;
+    Design(cmdClose, {.caption = "Close", .visible = false});
 
     mnuFinished.Caption = "Finished";
     mnuFinished.Enabled = false;
@@ -123,67 +102,56 @@ void FrmShootout::buildSide(Side s, double listLeft, double tableTop) {
     SideCells t = side(s);
     SideCells other = side(Other(s));
 
-    Cell(t.lblTeam.add(0), listLeft, 120, kNameWidth + kValueWidth, 300, ui::vbBlack, ui::vbYellow);
-    t.lblTeam(0).Alignment = ui::vbCenter;
-    t.lblTeam(0).Font.Bold = true;
+    Design(t.lblTeam.add(0), Cell(listLeft, 120, kNameWidth + kValueWidth, 300, ui::vbBlack, ui::vbYellow),
+           {.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .ellipsis = true});
     // A list: one row a player, his name clickable, his value beside it.
     auto list = [&](Cells& names, Cells& values, int rows, double top, const char* heading) {
-        Heading(lblHead.add(lblHead.Count()), heading, listLeft, top - 270, kNameWidth);
-        Heading(lblHead.add(lblHead.Count()), "SO", listLeft + kNameWidth, top - 270, kValueWidth);
+        Design(lblHead.add(lblHead.Count()), Heading(heading, listLeft, top - 270, kNameWidth));
+        Design(lblHead.add(lblHead.Count()), Heading("SO", listLeft + kNameWidth, top - 270, kValueWidth));
         for (int i = 1; i <= rows; ++i) {
             const double rowTop = top + (i - 1) * kRow;
-            Cell(names.add(i), listLeft, rowTop, kNameWidth, kRow);
-            Cell(values.add(i), listLeft + kNameWidth, rowTop, kValueWidth, kRow);
-            values(i).Alignment = ui::vbCenter;
-            names(i).MousePointer = ui::vbCustom;
+            Design(names.add(i), Cell(listLeft, rowTop, kNameWidth, kRow), {.ellipsis = true, .pointer = ui::vbCustom});
+            Design(values.add(i), Cell(listLeft + kNameWidth, rowTop, kValueWidth, kRow), {.align = ui::vbCenter});
         }
     };
     list(t.lblPlayer, t.lblSO, kSkaterRows, kSkaterTop, "SKATER");
     list(t.lblGoalie, t.lblGoalieSO, kGoalieRows, kGoalieTop, "GOALIE");
 
     // The attempt table of this side's shooters.
-    Heading(lblHead.add(lblHead.Count()), s == Side::Away ? "AWAY SHOOTER" : "HOME SHOOTER", kTableLeft, tableTop,
-            kNameWidth);
-    Heading(lblHead.add(lblHead.Count()), "GOAL %", kRangeLeft, tableTop, kCellWidth);
+    Design(lblHead.add(lblHead.Count()),
+           Heading(s == Side::Away ? "AWAY SHOOTER" : "HOME SHOOTER", kTableLeft, tableTop, kNameWidth));
+    Design(lblHead.add(lblHead.Count()), Heading("GOAL %", kRangeLeft, tableTop, kCellWidth));
     for (int k = 1; k <= kSlots; ++k) {
         const double top = tableTop + 285 + (k - 1) * kSlotStep;
-        Cell(t.lblShooter.add(k), kTableLeft, top, kNameWidth, kSlotHeight);
-        Cell(t.lblGoal.add(k), kRangeLeft, top, kCellWidth, kSlotHeight);
-        t.lblGoal(k).Alignment = ui::vbCenter;
-        Cell(t.lblShot.add(k), kReadOutLeft, top, kReadOutWidth, kSlotHeight, ui::vbBlack, ui::vbWhite);
-        t.lblShot(k).Alignment = ui::vbCenter;
-        t.lblShot(k).Font.Bold = true;
+        Design(t.lblShooter.add(k), Cell(kTableLeft, top, kNameWidth, kSlotHeight), kName);
+        Design(t.lblGoal.add(k), Cell(kRangeLeft, top, kCellWidth, kSlotHeight), {.align = ui::vbCenter});
+        Design(t.lblShot.add(k), Cell(kReadOutLeft, top, kReadOutWidth, kSlotHeight, ui::vbBlack, ui::vbWhite),
+               {.font = ui::Font{.Bold = true}, .align = ui::vbCenter});
         struct Button {
             Buttons& array;
             const char* caption;
             double left, width;
             const char* tip;
         };
+        // Nothing in the program starts a drag, so the tips a drag would set are there from
+        // the start: a user sees them by pointing at the button.
         for (const Button& b : {Button{t.cmdShot, "SHOT", kShotLeft, kCellWidth, ""},
                                 Button{t.cmdMiss, "MISS", kMissLeft, kResultWidth, kMissTip},
                                 Button{t.cmdSave, "SAVE", kSaveLeft, kResultWidth, kSaveTip},
-                                Button{t.cmdGoal, "GOAL", kGoalLeft, kResultWidth, kGoalTip}}) {
-            ui::CommandButton& c = b.array.add(k);
-            c.Move(b.left, top, b.width, kSlotHeight);
-            c.Caption = b.caption;
-            c.Enabled = false;
-            c.MousePointer = ui::vbCustom;
-            // Nothing in the program starts a drag, so the tips a drag would set are there
-            // from the start: a user sees them by pointing at the button.
-            c.ToolTipText = b.tip;
-        }
+                                Button{t.cmdGoal, "GOAL", kGoalLeft, kResultWidth, kGoalTip}})
+            Design(b.array.add(k), {.at = {b.left, top, b.width, kSlotHeight}, .caption = b.caption, .enabled = false,
+                                    .tip = b.tip, .pointer = ui::vbCustom});
     }
     // The opposing goalie in net, under the table.
     const double goalieTop = tableTop + 285 + kSlots * kSlotStep + 60;
-    Cell(other.lblGoalie.add(0), kTableLeft, goalieTop, kNameWidth, kSlotHeight, ui::vbBlack, ui::vbYellow);
-    Cell(other.lblPercent.add(1), kRangeLeft, goalieTop, kCellWidth, kSlotHeight, ui::vbBlack, ui::vbYellow);
-    other.lblPercent(1).Alignment = ui::vbCenter;
-    ui::Label& inNet = lblHead.add(lblHead.Count());
-    Heading(inNet, "GOALIE IN NET", kShotLeft, goalieTop + 30, 1470);
-    inNet.Alignment = ui::vbLeftJustify;
+    Design(other.lblGoalie.add(0), Cell(kTableLeft, goalieTop, kNameWidth, kSlotHeight, ui::vbBlack, ui::vbYellow),
+           kName);
+    Design(other.lblPercent.add(1), Cell(kRangeLeft, goalieTop, kCellWidth, kSlotHeight, ui::vbBlack, ui::vbYellow),
+           {.align = ui::vbCenter});
+    Design(lblHead.add(lblHead.Count()), Heading("GOALIE IN NET", kShotLeft, goalieTop + 30, 1470),
+           {.align = ui::vbLeftJustify});
 
-    t.cmdClear.Move(kClearLeft, tableTop + 285, kClearWidth, 630);
-    t.cmdClear.Caption = "Clear Shooters";
+    Design(t.cmdClear, {.at = {kClearLeft, tableTop + 285, kClearWidth, 630}, .caption = "Clear Shooters"});
 }
 
 void FrmShootout::Form_Load() {
