@@ -151,15 +151,11 @@ FrmStandings::FrmStandings(Program& a) : ToolWindowWith(a, {.folder = DataFolder
             const ui::Row<S> column{.cells = kBlockCells[d - 1][c], .first = 1, .last = kRows,
                                     .at = {x + kLine, BlockTop(d) + kHeadHeight + kLine, kColumnWidth[c] - kLine, kRow - kLine},
                                     .step = {.y = kRow}, .captions = {""},
+                                    // Names come from the league file: one line, cut with an ellipsis.
                                     .look = {.align = c == 0 ? ui::vbLeftJustify : ui::vbCenter,
-                                             .fore = ui::sys::WindowText}};
+                                             .fore = ui::sys::WindowText, .ellipsis = c == 0}};
             column.build(*this);
-            for (int r = 1; r <= kRows; ++r) {
-                ui::Label& cell = block(d, c)(r);
-                cell.BackColor = r % 2 == 1 ? kGrey : kWhite;
-                // Names come from the league file: one line, cut with an ellipsis.
-                if (c == 0) cell.Ellipsis = true;
-            }
+            for (int r = 1; r <= kRows; ++r) block(d, c)(r).BackColor = r % 2 == 1 ? kGrey : kWhite;
             x += kColumnWidth[c];
         }
         block(d, 0).Click = [this, d](int row) { lblTeam_Click(d, row); };

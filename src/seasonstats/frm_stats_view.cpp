@@ -74,7 +74,9 @@ const ui::Font kHeadFont{.Size = 7, .Bold = true};
 const ui::Font kBold{.Bold = true};
 const ui::ControlDesign kHead{.font = kHeadFont, .align = ui::vbCenter, .back = kHeadBack, .fore = ui::vbWhite};
 const ui::ControlDesign kFigure{.align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
-const ui::ControlDesign kName{.align = ui::vbLeftJustify, .back = kWhite, .fore = ui::sys::WindowText};
+// Names come from the league file: one line, cut with an ellipsis.
+const ui::ControlDesign kName{
+    .align = ui::vbLeftJustify, .back = kWhite, .fore = ui::sys::WindowText, .ellipsis = true};
 const ui::ControlDesign kTotal{.font = kBold, .align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
 
 // The columns and rows of the window's tables, as far as they are seen.
@@ -132,9 +134,6 @@ struct Tables {
                                     .step = {.y = kRow}, .captions = {count ? "0" : ""},
                                     .look = name ? kName : kFigure};
             column.build(v);
-            // Names come from the league file: one line, cut with an ellipsis.
-            if (name)
-                for (int r = 1; r <= rows; ++r) (v.*c.cells)(r).Ellipsis = true;
             x += w;
         }
     }
@@ -227,8 +226,7 @@ FrmStatsView::FrmStatsView(Program& a) : ToolWindow(a, {.folder = DataFolder::Pr
     ui::Design(txtCom, {.multiLine = true, .visible = false});
 
     ui::Design(lblTeam, {.at = {kTablesLeft, kTeamTop, kClientWidth - kTablesLeft - kMargin, kTeamHeight},
-                         .font = ui::Font{.Size = 14, .Bold = true}, .align = ui::vbCenter});
-    lblTeam.Ellipsis = true;
+                         .font = ui::Font{.Size = 14, .Bold = true}, .align = ui::vbCenter, .ellipsis = true});
 
     Tables tables(*this);
     tables.record();

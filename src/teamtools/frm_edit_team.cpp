@@ -4,6 +4,7 @@
 
 #include "league/league_tool.h"
 #include "league/tables.h"
+#include "league/tool_looks.h"
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "seasonstats/frm_standings.h"
@@ -60,7 +61,6 @@ constexpr double kFrameWidth = 3840, kInside = kFrameWidth - 240;
 constexpr double kWidth = kFrameLeft[1] + kFrameWidth + 120, kHeight = 4800;
 
 const ui::Font kBold{.Bold = true};
-const ui::ControlDesign kListHeading{.font = kBold, .align = ui::vbCenter, .back = 0xC0C0C0, .fore = 0xC00000};
 const ui::ControlDesign kCurrent{.font = kBold, .fore = ui::vbRed};
 
 }  // namespace
@@ -75,18 +75,18 @@ const FrmEditTeam::NamedColour FrmEditTeam::kColours[14] = {
 FrmEditTeam::FrmEditTeam(Program& a) : ToolWindow(a, {.folder = DataFolder::Current}) {
     SetFrame({.caption = "Team Editor", .border = ui::vbFixedSingle, .maxButton = false, .width = kWidth, .height = kHeight});
 
-    Design(Label26, kListHeading, {.at = {kListLeft, 120, kListWidth, 255}, .caption = "Select Data File"});
+    Design(Label26, looks::kListHeading,
+           {.at = {kListLeft, 120, kListWidth, 255}, .caption = "Select Data File", .align = ui::vbCenter});
     useFileList(filData, &txtDataFile);
     Design(filData, {.at = {kListLeft, 375, kListWidth, 2000}});
     Design(txtDataFile, {.at = {kListLeft, 2100, kListWidth, 285}, .visible = false});
-    Design(Label27, kListHeading, {.at = {kListLeft, 2495, kListWidth, 255}, .caption = "Choose Team"});
-    Design(lstTeams, {.at = {kListLeft, 2750, kListWidth, kHeight - 120 - 2750}});
-    lstTeams.Sorted = true;
+    Design(Label27, looks::kListHeading,
+           {.at = {kListLeft, 2495, kListWidth, 255}, .caption = "Choose Team", .align = ui::vbCenter});
+    Design(lstTeams, {.at = {kListLeft, 2750, kListWidth, kHeight - 120 - 2750}, .sorted = true});
 
     Design(fraName, {.at = {kFrameLeft[0], 120, kFrameWidth, 1500}, .caption = "Change Team Name", .font = kBold});
     Design(lblTeamHeading, {.at = {120, 300, kInside, 255}, .caption = "Team Name:", .in = &fraName});
-    Design(lblTeam, kCurrent, {.at = {120, 555, kInside, 285}, .in = &fraName});
-    lblTeam.Ellipsis = true;
+    Design(lblTeam, kCurrent, {.at = {120, 555, kInside, 285}, .ellipsis = true, .in = &fraName});
     Design(lblNewName, {.at = {120, 900, kInside, 255}, .caption = "Enter New Team Name:", .in = &fraName});
     Design(txtTeam, {.at = {120, 1155, kInside, 285}, .in = &fraName});
 

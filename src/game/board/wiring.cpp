@@ -9,10 +9,6 @@ void FrmGame::wireBoard() {
     boardSource = board::WindowDataSource(app);
     for (Side s : {Side::Away, Side::Home}) {
         SideCells t = side(s);
-        // Names from the league file keep to one line, shortened visibly when too long, so
-        // two players whose names begin alike still read apart.
-        for (ui::Array<ui::Label>* names : {&t.lblName, &t.lblTeam, &t.lblTeamName, &t.lblPenBox})
-            names->each([](int, ui::Label& l) { l.Ellipsis = true; });
         t.lblName.Click = [this, s](int p) { board::ShowSubstitutionList(app, s, p); };
         t.cboName.Click = [this, s](int p) { board::Substitute(app, s, p); };
         for (int p = t.cboName.LBound(); p <= t.cboName.UBound(); ++p)

@@ -45,8 +45,15 @@ ui::ControlDesign Figure(double size = 8) {
 ui::ControlDesign Caption(double size = 8) {
     return {.font = ui::Font{.Name = "Arial Narrow", .Size = size, .Bold = true}, .align = ui::vbCenter, .fore = ui::vbBlack};
 }
+// Names from the league file keep to one line, shortened visibly when too long, so two
+// players whose names begin alike still read apart.
+ui::ControlDesign OneLine(ui::ControlDesign look) {
+    look.ellipsis = true;
+    return look;
+}
 // The player's name: in the window's face, bold, from the left.
-const ui::ControlDesign kName{.font = ui::Font{.Bold = true}, .align = ui::vbLeftJustify, .fore = ui::vbBlack};
+const ui::ControlDesign kName =
+    OneLine({.font = ui::Font{.Bold = true}, .align = ui::vbLeftJustify, .fore = ui::vbBlack});
 ui::ControlDesign Hidden(ui::ControlDesign look) {
     look.visible = false;
     return look;
@@ -113,7 +120,7 @@ const Row kSkaterCard[] = {
     Skater({.cells = RK_PICK(lblName), .at = Cell(1, 1, 3), .look = kName, .rest = RestColor}),
     Skater({.cells = RK_PICK(lblInj), .at = Cell(1, 4), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblPos), .at = Cell(1, 5), .look = Figure(), .rest = RestColor}),
-    Skater({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 3), .look = Figure(), .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 3), .look = OneLine(Figure()), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblShift), .at = Cell(2, 4), .captions = {"SHIFT"}, .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblShiftRate), .at = Cell(2, 5), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblEven), .at = Cell(3, 2), .look = Caption(), .rest = GreyRestColor}),
@@ -143,7 +150,7 @@ const Row kGoalieHead[] = {
     Goalie({.cells = RK_PICK(lblName), .at = Cell(1, 1, 5), .look = kName, .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblInj), .at = Cell(1, 6), .look = Figure(7.5), .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblPos), .at = Cell(1, 7), .look = Figure(7.5), .rest = RestColor}),
-    Goalie({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 5), .look = Figure(7.5), .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 5), .look = OneLine(Figure(7.5)), .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblAstCredit), .at = Cell(2, 6), .captions = {"AST"}, .look = Figure(7.5), .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblAstRate), .at = Cell(2, 7), .look = Figure(7.5), .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblMin), .at = Cell(3, 6), .captions = {"MIN"}, .look = Caption(7.5), .rest = RestColor}),
@@ -207,7 +214,8 @@ constexpr double kBoxNameLeft[2] = {4690, 6060}, kBoxTimeLeft[2] = {5600, 6970};
 constexpr double kBoxTop = 3840, kBoxPitch = 210, kBoxNameWidth = 900, kBoxTimeWidth = 400, kBoxHeight = 200;
 const ui::Font kBoxFont{.Name = "Arial Narrow", .Size = 7.5};
 const Row kBoxNames{.cells = RK_PICK(lblPenBox), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxNameWidth, kBoxHeight},
-                    .step = {.y = kBoxPitch}, .look = {.font = kBoxFont, .border = 1}, .rest = BoxSlotRestColor};
+                    .step = {.y = kBoxPitch}, .look = OneLine({.font = kBoxFont, .border = 1}),
+                    .rest = BoxSlotRestColor};
 const Row kBoxTimes{.cells = RK_PICK(lblPenTime), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxTimeWidth, kBoxHeight},
                     .step = {.y = kBoxPitch}, .look = {.font = kBoxFont, .align = ui::vbCenter, .border = 1},
                     .rest = BoxSlotRestColor};
@@ -222,7 +230,7 @@ ui::ControlDesign Score(int align, const char* tip) {
 }
 const Row kScoreboard[] = {
     {.cells = RK_PICK(lblTeamName), .first = 1, .last = 1, .at = kScoreName,
-     .look = Score(ui::vbLeftJustify, "Click to View Lineup"), .rest = HeaderTextColor},
+     .look = OneLine(Score(ui::vbLeftJustify, "Click to View Lineup")), .rest = HeaderTextColor},
     {.cells = RK_PICK(lblG), .first = 1, .last = 1, .at = kScoreG,
      .look = {.font = ui::Font{.Size = 10, .Bold = true}, .align = ui::vbCenter, .fore = ui::vbWhite, .border = 1,
               .tip = "Click to View Scoring Summary"},
