@@ -44,7 +44,7 @@ TEST_F(TeamEdits, AWriteThatFailsOnTheTeamsSecondRowLeavesTheFileAsItWas) {
             f.row("TEAMSTATS", {{"ID", "2"}, {"TEAMNAME", "Otters"}, {"DIV", "2"}});
         }
         Sql(path, std::string("CREATE TRIGGER Stop BEFORE UPDATE ON \"") + c.table +
-                      "\" WHEN OLD.ID = '2' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+                      "\" WHEN CAST(OLD.ID AS TEXT) = '2' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         const league_test::Snapshot before = Take(path);
         {
             data::Database db = data::Database::Open(path);
