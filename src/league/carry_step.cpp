@@ -1,21 +1,30 @@
 #include "league/carry_step.h"
 
 #include "platform/data/database.h"
+#include "platform/ui/app.h"
 #include "platform/ui/host.h"
 #include "league/rows.h"
 
-bool CarryStep(ui::Form& window, const std::string& what, const std::string& file, const std::function<void()>& step) {
-    const std::string failed = "The " + what + " could not be made in \"" + file + "\": ";
-    const std::string unchanged = "\r\nNothing was changed in that file.";
+void NoRecordsFound(ui::App& app) { app.MsgBox("No Records Found", ui::vbOKOnly, "Error"); }
+
+std::string NothingChanged(const std::string& why) { return why + "\r\nNothing was changed in that file."; }
+
+bool CarryStep(ui::Form& window, const std::string& failed, const std::function<void()>& step) {
     try {
         step();
         return true;
     } catch (const rows::NoRecords&) {
-        window.MsgBox("No Records Found", ui::vbOKOnly, "Error");
+        NoRecordsFound(window.app());
+    } catch (const FullRefusal& e) {
+        window.MsgBox(e.what(), ui::vbExclamation, "Error");
     } catch (const rows::Refused& e) {
-        window.MsgBox(failed + e.what() + unchanged, ui::vbExclamation, "Error");
+        window.MsgBox(NothingChanged(failed + e.what()), ui::vbExclamation, "Error");
     } catch (const data::Error& e) {
-        window.MsgBox(failed + e.description + unchanged, ui::vbExclamation, "Error");
+        window.MsgBox(NothingChanged(failed + e.description), ui::vbExclamation, "Error");
     }
     return false;
+}
+
+bool CarryStep(ui::Form& window, const std::string& what, const std::string& file, const std::function<void()>& step) {
+    return CarryStep(window, "The " + what + " could not be made in \"" + file + "\": ", step);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "league/carry_step.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "league/roster_loader.h"
@@ -113,7 +114,7 @@ void ToolWindow::listTeams(ui::ListBox& list, ui::ListBox* second) {
     requireTable("TEAM INFO", "TEAM NAME");
     data::Recordset rs = db_.OpenTable("TEAM INFO");
     if (rs.RecordCount() == 0) {
-        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+        NoRecordsFound(app);
         return;
     }
     for (; !rs.EOF_(); rs.MoveNext()) {

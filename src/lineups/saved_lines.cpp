@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "league/carry_step.h"
 #include "league/roster_store.h"
 #include "league/tables.h"
 #include "lineups/lineup_sheet.h"
@@ -133,7 +134,7 @@ void LineupSheet::filData_Click() {
 void LineupSheet::ListTeam() {
     data::Recordset rs = db_.OpenTable(kTeamInfo);
     if (rs.RecordCount() == 0) {
-        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+        NoRecordsFound(app);
         return;
     }
     lstTeams.Clear();

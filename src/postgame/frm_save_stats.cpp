@@ -7,6 +7,7 @@
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
+#include "league/carry_step.h"
 #include "league/roster_store.h"
 #include "league/tables.h"
 #include "league/tool_looks.h"
@@ -75,7 +76,7 @@ void SaveStatsWindow::fileOpened() {
 void SaveStatsWindow::ListStatsTeam() {
     data::Recordset rs = dataFile().OpenTable("TEAMSTATS");
     if (rs.RecordCount() == 0) {
-        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+        NoRecordsFound(app);
         return;
     }
     lstTeams.Clear();
@@ -145,12 +146,10 @@ bool SaveStatsWindow::edit() {
         MsgBox(std::string(e.what()) + "\r\nNothing was saved; please choose another data file.", ui::vbExclamation,
                kErrorTitle);
     } catch (const data::Error& e) {
-        MsgBox("The game's statistics could not be saved into \"" + file + "\": " + e.description +
-                   "\r\nNothing was changed in that file.",
+        MsgBox(NothingChanged("The game's statistics could not be saved into \"" + file + "\": " + e.description),
                ui::vbExclamation, kErrorTitle);
     } catch (const std::exception& e) {
-        MsgBox("The game's statistics could not be saved into \"" + file + "\": " + e.what() +
-                   "\r\nNothing was changed in that file.",
+        MsgBox(NothingChanged("The game's statistics could not be saved into \"" + file + "\": " + e.what()),
                ui::vbExclamation, kErrorTitle);
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "league/carry_step.h"
 #include "platform/ui/design.h"
 
 FrmResults::FrmResults(Program& a) : ui::Form(a) {
@@ -14,7 +15,7 @@ bool ListTeamResults(Program& app, data::Database& db, const std::string& id, co
     // Read whole before the window changes: a file that fails half way leaves it as it was.
     data::Recordset rs = db.OpenTable("RESULTS");
     if (rs.RecordCount() == 0) {
-        app.MsgBox("No Records Found", ui::vbOKOnly, "Error");
+        NoRecordsFound(app);
         return false;
     }
     std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 
+#include "league/season_rows.h"
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "postgame/report_files.h"
@@ -262,20 +263,11 @@ void FrmStandings::fileOpened() {
     }
 }
 
-bool FrmStandings::TableExists(const std::string& table) {
-    // Exactly that name: a table named in other letters is not the results table here.
-    for (const std::string& name : dataFile().TableNames())
-        if (name == table) return true;
-    ResultsMissing = 1;
-    return false;
-}
-
 void FrmStandings::lblTeam_Click(int d, int row) {
     // Before a file is chosen (or after one failed) every row is empty: nothing happens.
     if (!fileOpen()) return;
-    ResultsMissing = 0;
-    TableExists("RESULTS");
-    if (ResultsMissing == 1) {
+    // Exactly that name: a table named in other letters is not the results table here.
+    if (!season_rows::HasTableNamed(dataFile(), "RESULTS")) {
         MsgBox("No Records!", ui::vbOKOnly + ui::vbInformation, "Error Message");
         return;
     }

@@ -64,17 +64,11 @@ public:
     ui::MenuItem mnuPrint{this, "mnuPrint", &mnuFile};
     ui::MenuItem mnuExit{this, "mnuExit", &mnuFile};
 
-    // 1 when the last table test found no table of the name asked for.
-    int16_t ResultsMissing = 0;
-
     // Block d's column c (0 TEAM .. 8 ROAD), and the sheet's column c.
     ui::Array<ui::Label>& block(int d, int c);
     ui::Array<ui::TextBox>& sheet(int c);
 
     void modeClear();
-    // Whether the open file has a table of exactly this name (letter case included); sets
-    // ResultsMissing when it has not.
-    bool TableExists(const std::string& table);
     // A click on the name in row `row` of block `d`.
     void lblTeam_Click(int d, int row);
     void mnuSaveHTML_Click();

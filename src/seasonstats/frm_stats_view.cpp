@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/cell_count.h"
+#include "league/season_rows.h"
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "postgame/season_tables.h"
@@ -40,7 +42,6 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kRed = 0xFF;
 constexpr ui::Color kGreen = 0xC000;
 
-double Num(const std::string& text) { return rt::Val(text); }
 // A whole number of the 16-bit kind, halves to even.
 int16_t Whole(const std::string& text) { return rt::CInt(Num(text)); }
 
@@ -303,12 +304,9 @@ void FrmStatsView::modeClear() {
 
 bool FrmStatsView::TableExists(const std::string& table) {
     // Exactly that name: a table named in other letters is not the results table here.
-    for (const std::string& name : dataFile().TableNames())
-        if (name == table) {
-            mnuResults.Enabled = true;
-            return true;
-        }
-    return false;
+    if (!season_rows::HasTableNamed(dataFile(), table)) return false;
+    mnuResults.Enabled = true;
+    return true;
 }
 
 void FrmStatsView::lstTeams_Click() {

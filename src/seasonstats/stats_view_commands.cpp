@@ -2,8 +2,11 @@
 // copy window, the team logo, and the two clears of the season statistics.
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "league/tables.h"
+#include "league/carry_step.h"
+#include "league/season_rows.h"
 #include "postgame/report_files.h"
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_stats_view.h"
@@ -17,41 +20,6 @@ using V = FrmStatsView;
 
 constexpr const char* kErrorTitle = "Error";
 constexpr ui::Color kWhite = 0xFFFFFF;
-
-// The row's season figures to "0", stored at once; keys, names and divisions stay.
-void Zero(data::Recordset& rs, const tables::Table& table) {
-    rs.Edit();
-    tables::ClearFigures(table, rs);
-    rs.Update();
-}
-
-// Whether the current row is the team's: its key as text, a Null key no team's.
-bool IsTeams(data::Recordset& rs, const std::string& id) {
-    const std::optional<std::string> key = rs.Value("ID");
-    return !id.empty() && key && *key == id;
-}
-
-// The team's first row of the player, from the table's first row on; an empty name is no
-// player's.
-bool FindPlayer(data::Recordset& rs, const std::string& id, const std::string& player) {
-    if (player.empty()) return false;
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        if (!IsTeams(rs, id)) continue;
-        const std::optional<std::string> name = rs.Value("PLAYER");
-        if (name && *name == player) return true;
-    }
-    return false;
-}
-
-// Deletes the RESULTS rows the test keeps (every row when it keeps all); a file to which no
-// game was ever saved has no table and nothing to delete.
-template <class Keep>
-void DeleteResults(data::Database& db, Keep matches) {
-    if (!db.TableExists("RESULTS")) return;
-    data::Recordset rs = db.OpenTable("RESULTS");
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-        if (matches(rs)) rs.Delete();
-}
 
 }  // namespace
 
@@ -95,7 +63,7 @@ void FrmStatsView::mnuSave_Click() {
     try {
         data::Recordset rs = dataFile().OpenTable("TEAM INFO");
         for (; !rs.EOF_(); rs.MoveNext())
-            if (IsTeams(rs, txtID.Text)) {
+            if (season_rows::IsTeams(rs, txtID.Text)) {
                 rs.Edit();
                 rs.Set("IMAGE", txtPic.Text);
                 rs.Update();
@@ -132,51 +100,25 @@ void FrmStatsView::mnuClearAll_Click() {
 }
 
 bool FrmStatsView::edit() {
-    const std::string id = txtID.Text;
-    bool teamCleared = false;
-    bool skaterCleared[kSkaterRows + 1] = {}, goalieCleared[kGoalieRows + 1] = {};
+    // The players shown, each his first row; the placeholders, never shown, stay.
+    std::vector<std::string> skaters, goalies;
+    for (int m = 1; m <= kSkaterRows; ++m) skaters.push_back(lblName(m).Caption);
+    for (int b = 1; b <= kGoalieRows; ++b) goalies.push_back(lblNameG(b).Caption);
     // The file first, all of it or nothing; the cells follow what was stored.
-    try {
-        data::Database& db = dataFile();
-        data::Database::Transaction tx = db.BeginTransaction();
-        data::Recordset teams = db.OpenTable("TEAMSTATS");
-        for (; !teams.EOF_(); teams.MoveNext())
-            if (IsTeams(teams, id)) {
-                Zero(teams, tables::TeamStats());
-                teamCleared = true;
-                break;
-            }
-        // The players shown, each his first row; the placeholders, never shown, stay.
-        data::Recordset skaters = db.OpenTable("SKATERSTATS");
-        for (int m = 1; m <= kSkaterRows; ++m)
-            if (FindPlayer(skaters, id, lblName(m).Caption)) {
-                Zero(skaters, tables::SkaterStats());
-                skaterCleared[m] = true;
-            }
-        data::Recordset goalies = db.OpenTable("GOALIESTATS");
-        for (int b = 1; b <= kGoalieRows; ++b)
-            if (FindPlayer(goalies, id, lblNameG(b).Caption)) {
-                Zero(goalies, tables::GoalieStats());
-                goalieCleared[b] = true;
-            }
-        // The opponents' rows of the same games stay theirs.
-        DeleteResults(db, [&](data::Recordset& rs) { return IsTeams(rs, id); });
-        tx.Commit();
-    } catch (const data::Error& e) {
-        MsgBox("The statistics of " + lblTeam.Caption + " could not be cleared in \"" + txtDataFile.Text.get() +
-                   "\": " + e.description + "\r\nNothing was changed in that file.",
-               ui::vbExclamation, kErrorTitle);
+    season_rows::TeamCleared cleared;
+    const std::string failed =
+        "The statistics of " + lblTeam.Caption + " could not be cleared in \"" + txtDataFile.Text.get() + "\": ";
+    if (!CarryStep(*this, failed, [&] { cleared = season_rows::ClearTeam(dataFile(), txtID.Text, skaters, goalies); }))
         return false;
-    }
 
-    if (teamCleared) {
+    if (cleared.team) {
         for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT,
                              &lblGF, &lblGa(0), &lblFOWon, &lblFOLost})
             l->Caption = "0";
         for (ui::Label* l : {&lblFOPer, &lblPPPer, &lblPKPer}) l->Caption = "";
     }
     for (int m = 1; m <= kSkaterRows; ++m) {
-        if (skaterCleared[m]) {
+        if (cleared.skaters[m - 1]) {
             lblName(m).BackColor = kWhite;
             for (const Column& c : skaterColumns())
                 if (c.cells != &V::lblName) (this->*c.cells)(m).Caption = "0";
@@ -192,7 +134,7 @@ bool FrmStatsView::edit() {
     for (const Column& c : skaterColumns())
         if (c.total) (this->*c.cells)(0).Caption = "0";
     for (int b = 1; b <= kGoalieRows; ++b) {
-        if (goalieCleared[b]) {
+        if (cleared.goalies[b - 1]) {
             lblNameG(b).BackColor = kWhite;
             for (const Column& c : goalieColumns())
                 if (c.cells != &V::lblNameG) (this->*c.cells)(b).Caption = c.field[0] ? "0" : "";
@@ -207,24 +149,10 @@ bool FrmStatsView::edit() {
 }
 
 bool FrmStatsView::EditAll() {
-    try {
-        data::Database& db = dataFile();
-        data::Database::Transaction tx = db.BeginTransaction();
-        // Every row, the placeholders too.
-        data::Recordset teams = db.OpenTable("TEAMSTATS");
-        for (; !teams.EOF_(); teams.MoveNext()) Zero(teams, tables::TeamStats());
-        data::Recordset skaters = db.OpenTable("SKATERSTATS");
-        for (; !skaters.EOF_(); skaters.MoveNext()) Zero(skaters, tables::SkaterStats());
-        data::Recordset goalies = db.OpenTable("GOALIESTATS");
-        for (; !goalies.EOF_(); goalies.MoveNext()) Zero(goalies, tables::GoalieStats());
-        DeleteResults(db, [](data::Recordset&) { return true; });
-        tx.Commit();
-    } catch (const data::Error& e) {
-        MsgBox("The statistics could not be cleared in \"" + txtDataFile.Text.get() + "\": " + e.description +
-                   "\r\nNothing was changed in that file.",
-               ui::vbExclamation, kErrorTitle);
+    // Every row, the placeholders too.
+    if (!CarryStep(*this, "The statistics could not be cleared in \"" + txtDataFile.Text.get() + "\": ",
+                   [&] { season_rows::ClearAll(dataFile()); }))
         return false;
-    }
 
     for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT, &lblGF,
                          &lblGa(0), &lblFOWon, &lblFOLost})

@@ -1,13 +1,11 @@
 #include "teamtools/frm_edit_team.h"
 
-#include <vector>
-
+#include "league/carry_step.h"
 #include "league/league_tool.h"
-#include "league/tables.h"
 #include "league/tool_looks.h"
-#include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "seasonstats/frm_standings.h"
+#include "teamtools/team_edits.h"
 
 namespace {
 
@@ -16,6 +14,9 @@ using W = FrmEditTeam;
 constexpr const char* kTeamInfo = "TEAM INFO";
 constexpr const char* kTeamStats = "TEAMSTATS";
 constexpr const char* kErrorTitle = "Error";
+// How a failed write opens its report: "The change could not be made in \"League.mdb\": ".
+constexpr const char* kChangeFailed = "change could not be made";
+constexpr const char* kRenameFailed = "team could not be renamed";
 constexpr ui::Color kPreviewBack = ui::vbWhite, kPreviewText = ui::sys::ButtonText;
 
 // The anthems: the option, its caption (also what the question names), the code in SONG.
@@ -35,22 +36,10 @@ struct ColourStore {
     const char* column;
     bool text;
 };
-constexpr ColourStore kColourStores[] = {{&W::lblNewB1, "COL1", false},
-                                         {&W::lblNewT1, "COL2", true},
-                                         {&W::lblNewB2, "COL3", false},
-                                         {&W::lblNewT2, "COL4", true}};
-
-// The tables that carry a team's name, in the order the renaming writes them.
-const std::vector<const tables::Table*>& NamedTables() {
-    static const std::vector<const tables::Table*> t = {&tables::TeamInfo(), &tables::TeamStats(), &tables::Goalies(),
-                                                        &tables::GoalieStats(), &tables::Skaters(), &tables::SkaterStats()};
-    return t;
-}
-const std::string& NameColumn(const tables::Table& t) {
-    for (const tables::Column& c : t.columns)
-        if (c.team == tables::Team::Name) return c.name;
-    throw std::logic_error("the table \"" + t.name + "\" holds no team name");
-}
+constexpr ColourStore kColourStores[] = {{&W::lblNewB1, team_edits::kColourColumns[0], false},
+                                         {&W::lblNewT1, team_edits::kColourColumns[1], true},
+                                         {&W::lblNewB2, team_edits::kColourColumns[2], false},
+                                         {&W::lblNewT2, team_edits::kColourColumns[3], true}};
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -248,7 +237,7 @@ void FrmEditTeam::lstTeams_Click() {
 
     data::Recordset info = dataFile().OpenTable(kTeamInfo);
     if (info.RecordCount() == 0) {
-        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+        NoRecordsFound(app);
         return;
     }
     for (; !info.EOF_(); info.MoveNext()) {
@@ -266,7 +255,7 @@ void FrmEditTeam::lstTeams_Click() {
 
     data::Recordset stats = dataFile().OpenTable(kTeamStats);
     if (stats.RecordCount() == 0) {
-        MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+        NoRecordsFound(app);
         return;
     }
     for (; !stats.EOF_(); stats.MoveNext())
@@ -306,53 +295,8 @@ std::optional<std::string> FrmEditTeam::chosenTeam() {
     return std::nullopt;
 }
 
-std::optional<int> FrmEditTeam::writeTeamRows(const std::string& table, const std::string& column,
-                                             const std::function<void(data::Recordset&)>& write) {
-    const std::string team = lblTeam.Caption;
-    try {
-        data::Database& db = dataFile();
-        data::Database::Transaction tx = db.BeginTransaction();
-        data::Recordset rs = db.OpenTable(table);
-        if (rs.RecordCount() == 0) {
-            MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
-            return std::nullopt;
-        }
-        int written = 0;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            if (rs.Value(column) != team) continue;
-            rs.Edit();
-            write(rs);
-            rs.Update();
-            ++written;
-        }
-        if (written == 0) {
-            MsgBox("No team named " + team + " was found in \"" + table + "\": nothing was changed.", ui::vbExclamation,
-                   kErrorTitle);
-            return std::nullopt;
-        }
-        tx.Commit();
-        return written;
-    } catch (const data::Error& e) {
-        changeFailed(e);
-        return std::nullopt;
-    }
-}
-
-void FrmEditTeam::changeFailed(const data::Error& e) {
-    MsgBox("The change could not be made in \"" + txtDataFile.Text.get() + "\": " + e.description +
-               "\r\nNothing was changed in that file.",
-           ui::vbExclamation, kErrorTitle);
-}
-
-int FrmEditTeam::othersInDivision(const std::string& division, const std::string& team) {
-    // A division as the standings read it: the number DIV holds.
-    const double wanted = rt::Val(division);
-    int n = 0;
-    for (data::Recordset rs = dataFile().OpenTable(kTeamStats); !rs.EOF_(); rs.MoveNext()) {
-        const std::string div = rt::Trim(rs.Text("DIV"));
-        if (!div.empty() && rt::Val(div) == wanted && rs.Value("TEAMNAME") != team) ++n;
-    }
-    return n;
+bool FrmEditTeam::write(const std::string& failed, const std::function<void(data::Database&)>& step) {
+    return CarryStep(*this, "The " + failed + " in \"" + txtDataFile.Text.get() + "\": ", [&] { step(dataFile()); });
 }
 
 void FrmEditTeam::cmdAnthemOK_Click() {
@@ -365,7 +309,7 @@ void FrmEditTeam::cmdAnthemOK_Click() {
     for (const Anthem& anthem : kAnthems)
         if ((this->*anthem.option).Value) code = anthem.code;
     if (!code) return;
-    if (!writeTeamRows(kTeamInfo, "TEAM NAME", [code](data::Recordset& rs) { rs.Set("SONG", code); })) return;
+    if (!write(kChangeFailed, [&](data::Database& db) { team_edits::SetAnthem(db, *team, code); })) return;
     lblAnthem.Caption.clear();
     clearAnthem();
     MsgBox("Anthem Changed!", ui::vbOKOnly | ui::vbInformation, "Anthem Change");
@@ -376,22 +320,20 @@ void FrmEditTeam::cmdDivOK_Click() {
     if (!team) return;
     const std::string division = lblNewDiv.Caption;
     // A standings block shows six teams: a seventh of a division would be shown in none.
-    try {
-        if (othersInDivision(division, *team) >= FrmStandings::kRows) {
-            MsgBox("Division #" + division + " already holds " + std::to_string(FrmStandings::kRows) +
-                       " teams. Please choose another division.",
-                   ui::vbExclamation, kErrorTitle);
-            clearDivision();
-            return;
-        }
-    } catch (const data::Error& e) {
-        changeFailed(e);
+    int others = 0;
+    if (!write(kChangeFailed, [&](data::Database& db) { others = team_edits::OthersInDivision(db, division, *team); }))
+        return;
+    if (others >= FrmStandings::kRows) {
+        MsgBox("Division #" + division + " already holds " + std::to_string(FrmStandings::kRows) +
+                   " teams. Please choose another division.",
+               ui::vbExclamation, kErrorTitle);
+        clearDivision();
         return;
     }
     if (MsgBox("Are you sure you want to change the Division for " + *team + " to Division #" + division + "?",
                ui::vbYesNo) != ui::vbYes)
         return;
-    if (!writeTeamRows(kTeamStats, "TEAMNAME", [&division](data::Recordset& rs) { rs.Set("DIV", division); })) return;
+    if (!write(kChangeFailed, [&](data::Database& db) { team_edits::SetDivision(db, *team, division); })) return;
     lblDiv.Caption.clear();
     // Written: the choice goes, so a later save asks nothing of the next team's division.
     clearDivision();
@@ -403,10 +345,9 @@ void FrmEditTeam::cmdColorsOK_Click() {
     const std::optional<std::string> team = chosenTeam();
     if (!team) return;
     if (MsgBox("Are you sure you want to change the team colors of " + *team + "?", ui::vbYesNo) != ui::vbYes) return;
-    if (!writeTeamRows(kTeamInfo, "TEAM NAME", [this](data::Recordset& rs) {
-            for (const ColourStore& s : kColourStores) rs.Set(s.column, (this->*s.store).Caption);
-        }))
-        return;
+    team_edits::Colours colours;
+    for (size_t c = 0; c < colours.size(); ++c) colours[c] = (this->*kColourStores[c].store).Caption;
+    if (!write(kChangeFailed, [&](data::Database& db) { team_edits::SetColours(db, *team, colours); })) return;
     resetColours();
     for (int colour = 1; colour <= 2; ++colour)
         for (int index = 1; index <= 2; ++index) colourList(colour, index).Enabled = false;
@@ -421,51 +362,15 @@ void FrmEditTeam::cmdTeamOK_Click() {
         MsgBox("Please enter the new name of " + oldName + "!", ui::vbExclamation, kErrorTitle);
         return;
     }
-    try {
-        // Every row is found by the name: one that another team already carries would make
-        // the two teams one.
-        if (newName != oldName)
-            for (const tables::Table* t : NamedTables())
-                for (data::Recordset rs = dataFile().OpenTable(t->name); !rs.EOF_(); rs.MoveNext())
-                    if (rs.Value(NameColumn(*t)) == newName) {
-                        MsgBox("There is already a team named " + newName + " in this data file!", ui::vbExclamation,
-                               kErrorTitle);
-                        return;
-                    }
-        if (MsgBox("Are you sure you want to change the name of " + oldName + " to " + newName + "?", ui::vbYesNo) != ui::vbYes)
-            return;
-
-        // One transaction over the six tables: a failure half way leaves every one as it was.
-        data::Database& db = dataFile();
-        data::Database::Transaction tx = db.BeginTransaction();
-        for (const tables::Table* t : NamedTables()) {
-            data::Recordset rs = db.OpenTable(t->name);
-            if (rs.RecordCount() == 0) {
-                MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
-                return;
-            }
-            int written = 0;
-            for (; !rs.EOF_(); rs.MoveNext()) {
-                if (rs.Value(NameColumn(*t)) != oldName) continue;
-                rs.Edit();
-                rs.Set(NameColumn(*t), newName);
-                rs.Update();
-                ++written;
-            }
-            if (t == &tables::TeamInfo() && written == 0) {
-                MsgBox("No team named " + oldName + " was found in \"" + t->name + "\": nothing was changed.",
-                       ui::vbExclamation, kErrorTitle);
-                return;
-            }
-            if (afterRename) afterRename(t->name);
-        }
-        tx.Commit();
-    } catch (const data::Error& e) {
-        MsgBox("The team could not be renamed in \"" + txtDataFile.Text.get() + "\": " + e.description +
-                   "\r\nNothing was changed in that file.",
-               ui::vbExclamation, kErrorTitle);
+    bool taken = false;
+    if (!write(kRenameFailed, [&](data::Database& db) { taken = team_edits::NameTaken(db, oldName, newName); })) return;
+    if (taken) {
+        MsgBox("There is already a team named " + newName + " in this data file!", ui::vbExclamation, kErrorTitle);
         return;
     }
+    if (MsgBox("Are you sure you want to change the name of " + oldName + " to " + newName + "?", ui::vbYesNo) != ui::vbYes)
+        return;
+    if (!write(kRenameFailed, [&](data::Database& db) { team_edits::Rename(db, oldName, newName, afterRename); })) return;
     lblTeam.Caption.clear();
     txtTeam.Text = "";
     // No team is chosen now: nothing more can be written until one is.

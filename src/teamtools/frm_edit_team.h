@@ -98,15 +98,10 @@ private:
     ui::OptionButton* chosenAnthem();
     ui::OptionButton* chosenDivision();
 
-    // Writes every row of `table` whose `column` holds the chosen team's name, in one
-    // transaction. The count of rows written, or nullopt after the user was told why
-    // nothing was (an empty table, no row of the team, a failure of the file).
-    std::optional<int> writeTeamRows(const std::string& table, const std::string& column,
-                                     const std::function<void(data::Recordset&)>& write);
+    // Runs a step on the open file (team_edits); false, after the user was told why (an
+    // empty table, no row of the team, a failure of the file), when nothing was written.
+    // `failed` opens the report of a failure: "change could not be made".
+    bool write(const std::string& failed, const std::function<void(data::Database&)>& step);
     // The chosen team's name, or nullopt after saying that none is chosen.
     std::optional<std::string> chosenTeam();
-    // Says that a change could not be made in the file and that nothing was changed.
-    void changeFailed(const data::Error& e);
-    // The TEAMSTATS rows of teams other than `team` in that division (DIV as a number).
-    int othersInDivision(const std::string& division, const std::string& team);
 };

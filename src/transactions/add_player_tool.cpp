@@ -1,5 +1,6 @@
 #include "transactions/add_player_tool.h"
 
+#include "league/carry_step.h"
 #include "platform/ui/design.h"
 
 namespace {
@@ -68,7 +69,7 @@ void AddPlayerTool::fillPlayers(const tables::Table& skaters, const tables::Tabl
             list->AddItem(*name);
         }
     }
-    if (empty) MsgBox("No Records Found", ui::vbOKOnly, kErrorTitle);
+    if (empty) NoRecordsFound(app);
 }
 
 int AddPlayerTool::freeSlot(Kind kind) {

@@ -1,12 +1,12 @@
 #include "game/lines/auto_line_draw.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "app/program.h"
+#include "game/flow/cell_count.h"
 #include "game/flow/frm_game.h"
 #include "lineups/auto_line_sheet.h"
 #include "lineups/lineup_sheet.h"
@@ -20,15 +20,8 @@ using Cells = AutoLineSheet::Cells;
 // A sheet whose draw keeps choosing line 4 must not hold the game up for ever.
 constexpr int kMaxRedraws = 100;
 
-// The sheet's cells hold whole numbers almost always: those are read and written without
-// the general number conversions, which would make the draw slow at every click.
-double Num(const ui::Label& l) {
-    const std::string& t = l.Caption;
-    long long v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec == std::errc() && end == t.data() + t.size() && !t.empty()) return static_cast<double>(v);
-    return rt::Val(t);
-}
+// The number a sheet cell holds.
+double Num(const ui::Label& l) { return ::Num(l.Caption); }
 void Put(ui::Label& l, double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) l.Caption = std::to_string(static_cast<long long>(v));
     else l.Caption = rt::CStr(v);
