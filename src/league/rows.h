@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "league/roster_store.h"
+#include "league/roster_loader.h"
 #include "league/tables.h"
 #include "platform/data/database.h"
 
@@ -19,14 +19,13 @@ namespace rows {
 
 enum class Kind { Skater, Goalie };
 
-// The tables of one kind of player, the store's names of his slots, and his season line's
-// figures in the order the windows carry them on their lblStat labels.
+// The tables of one kind of player, his slots on a team, and his season line's figures in
+// the order the windows carry them on their lblStat labels.
 struct KindTables {
     const tables::Table& ratings;
     const tables::Table& stats;
     const tables::Table& pool;
     const tables::Table& poolStats;
-    RosterStore::Cells RosterStore::*names;
     int slotCount;  // 24, 3
     const char* word;  // "skater", "goalie"
     std::vector<std::string> line;
@@ -58,6 +57,9 @@ std::vector<long> Find(data::Database& db, const tables::Table& t, const std::fu
 
 // The first row of the team `id` whose player column holds `player` ("0": a placeholder).
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player);
+// The team's first placeholder row of t, the slot that a player of kind k comes into;
+// Refused, naming the team and the table, when it has none.
+long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team);
 
 // Tells the caller of every row written, before the commit (the tests kill the program
 // there).
