@@ -15,7 +15,7 @@ bool CarryStep(ui::Form& window, const std::string& failed, const std::function<
         return true;
     } catch (const rows::NoRecords&) {
         NoRecordsFound(window.app());
-    } catch (const FullRefusal& e) {
+    } catch (const rows::FullRefusal& e) {
         window.MsgBox(e.what(), ui::vbExclamation, "Error");
     } catch (const rows::Refused& e) {
         window.MsgBox(NothingChanged(failed + e.what()), ui::vbExclamation, "Error");

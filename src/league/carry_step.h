@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "league/rows.h"
 #include "platform/ui/form.h"
 
 // The box for a table that holds no row at all, titled "Error".
@@ -13,14 +14,8 @@ void NoRecordsFound(ui::App& app);
 // `why` and the line that says the file was left as it was.
 std::string NothingChanged(const std::string& why);
 
-// A refusal whose what() is the whole report, "nothing was changed" included: told as it
-// stands, without the opening of the step.
-struct FullRefusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // Runs `step`; false, after `window` said why, when the file was not changed: "No Records
-// Found" for rows::NoRecords, a FullRefusal as it stands, and a rows::Refused or a
+// Found" for rows::NoRecords, a rows::FullRefusal as it stands, and a rows::Refused or a
 // data::Error after `failed`, the report's opening ("The team could not be renamed in
 // \"League.mdb\": ").
 bool CarryStep(ui::Form& window, const std::string& failed, const std::function<void()>& step);

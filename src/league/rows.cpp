@@ -7,8 +7,7 @@ const KindTables& Of(Kind k) {
                                    tables::SkaterStats(),
                                    tables::FreeSkaters(),
                                    tables::FreeSkaterStats(),
-                                   &RosterStore::lblName,
-                                   RosterStore::kSkaterSlots,
+                                   kTeamSkaters,
                                    "skater",
                                    {"GAMES", "G", "PPG", "SHG", "AST", "SOG", "GIVE", "TA/INT", "HIT", "BS/WS", "WDS",
                                     "PEN", "PIM", "+/-", "PTS", "GAMESINJ"}};
@@ -16,8 +15,7 @@ const KindTables& Of(Kind k) {
                                    tables::GoalieStats(),
                                    tables::FreeGoalies(),
                                    tables::FreeGoalieStats(),
-                                   &RosterStore::lblNameG,
-                                   RosterStore::kGoalieSlots,
+                                   kTeamGoalies,
                                    "goalie",
                                    {"GAMES", "GA", "SOG", "SVS", "PEN", "PIM", "AST", "MIN", "SV%", "GAA", "WINS",
                                     "LOSSES", "TIES", "EN", "GAMESINJ"}};
@@ -46,6 +44,11 @@ std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, cons
     });
     if (found.empty()) return std::nullopt;
     return found.front();
+}
+
+long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team) {
+    if (const std::optional<long> place = FirstOfTeam(db, t, team.id, tables::kPlaceholder)) return *place;
+    throw Refused("\"" + team.name + "\" has no empty " + Of(k).word + " slot in \"" + t.name + "\".");
 }
 
 void Edit(data::Database& db, const tables::Table& t, const Edits& edits, const AfterRow& afterRow) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "league/roster_store.h"
+#include "league/roster_loader.h"
 #include "league/tables.h"
 #include "platform/data/database.h"
 
@@ -19,14 +19,13 @@ namespace rows {
 
 enum class Kind { Skater, Goalie };
 
-// The tables of one kind of player, the store's names of his slots, and his season line's
-// figures in the order the windows carry them on their lblStat labels.
+// The tables of one kind of player, his slots on a team, and his season line's figures in
+// the order the windows carry them on their lblStat labels.
 struct KindTables {
     const tables::Table& ratings;
     const tables::Table& stats;
     const tables::Table& pool;
     const tables::Table& poolStats;
-    RosterStore::Cells RosterStore::*names;
     int slotCount;  // 24, 3
     const char* word;  // "skater", "goalie"
     std::vector<std::string> line;
@@ -48,6 +47,11 @@ struct Refused : std::runtime_error {
 struct NoRecords : Refused {
     using Refused::Refused;
 };
+// A refusal whose what() is the whole report, "nothing was changed" included: told as it
+// stands, without the opening of the step.
+struct FullRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Throws Refused when the file lacks the table or one of its columns, NoRecords when
 // mustHaveRows and the table is empty.
@@ -58,6 +62,9 @@ std::vector<long> Find(data::Database& db, const tables::Table& t, const std::fu
 
 // The first row of the team `id` whose player column holds `player` ("0": a placeholder).
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player);
+// The team's first placeholder row of t, the slot that a player of kind k comes into;
+// Refused, naming the team and the table, when it has none.
+long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team);
 
 // Tells the caller of every row written, before the commit (the tests kill the program
 // there).

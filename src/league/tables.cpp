@@ -3,64 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/program.h"
-#include "game/flow/cell_count.h"
-#include "game/flow/frm_stats.h"
-#include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
 
 namespace tables {
 
 namespace {
-
-using S = RosterStore;
-
-// A figure of the side's box score: a cell of the team's own, or of the player's row.
-double Figure(const ui::Label& cell) { return Num(cell.Caption); }
-double Figure(const ui::TextBox& cell) { return Num(cell.Text.get()); }
-#define RK_TEAM(cell) [](Program& app, Side s, int) { return Figure(app.frmStats().side(s).cell); }
-#define RK_ROW(family) [](Program& app, Side s, int r) { return Figure(app.frmStats().side(s).family(r)); }
-
-// What a game adds to each column, from the box score.
-using Game = double (*)(Program&, Side, int);
-const std::pair<const char*, Game> kTeamGame[] = {
-    {"FO WON", RK_TEAM(lblFOWon)},
-    {"FO LOST", RK_TEAM(lblFOLost)},
-    {"PPG", RK_TEAM(lblPPG(0))},
-    {"SHG", RK_TEAM(lblSHG(0))},
-    {"PPCHANCE", RK_TEAM(lblPP)},
-    // Power-play goals against: the other team's.
-    {"PKG", [](Program& app, Side s, int) { return Figure(app.frmStats().side(Other(s)).lblPPG(0)); }},
-    {"PKCHANCE", RK_TEAM(lblSH)},
-};
-const std::pair<const char*, Game> kSkaterGame[] = {
-    {"GAMES", RK_ROW(txtGame)}, {"G", RK_ROW(lblG)},       {"PPG", RK_ROW(lblPPG)},   {"SHG", RK_ROW(lblSHG)},
-    {"AST", RK_ROW(lblAst)},    {"SOG", RK_ROW(lblSog)},   {"GIVE", RK_ROW(lblGive)}, {"TA/INT", RK_ROW(lblTaInt)},
-    {"HIT", RK_ROW(lblHit)},    {"BS/WS", RK_ROW(lblBsWs)}, {"WDS", RK_ROW(lblWds)},  {"PEN", RK_ROW(lblPen)},
-    {"PIM", RK_ROW(lblPim)},    {"+/-", RK_ROW(txtPlusMinus)},
-};
-const std::pair<const char*, Game> kGoalieGame[] = {
-    {"GAMES", RK_ROW(txtGameG)}, {"GA", RK_ROW(lblGa)},   {"SOG", RK_ROW(lblSogG)}, {"SVS", RK_ROW(lblSvs)},
-    {"PEN", RK_ROW(lblPenG)},    {"PIM", RK_ROW(lblPimG)}, {"AST", RK_ROW(lblAstG)}, {"EN", RK_ROW(lblEN)},
-    // Seconds in net, counted in minutes with their fraction.
-    {"MIN", [](Program& app, Side s, int r) { return Figure(app.frmStats().side(s).txtMinG(r)) / 60; }},
-};
-#undef RK_ROW
-#undef RK_TEAM
-
-// LINES: the lineup sheet's slot box that each column saves.
-const std::pair<const char*, lineup::Col> kLineBoxes[] = {
-    {"LW1", lineup::LWEven}, {"LD1", lineup::LDEven}, {"C1", lineup::CEven},  {"RD1", lineup::RDEven},
-    {"RW1", lineup::RWEven}, {"LW2", lineup::LWPP},   {"LD2", lineup::LDPP},  {"C2", lineup::CPP},
-    {"RD2", lineup::RDPP},   {"RW2", lineup::RWPP},   {"LW3", lineup::LWSH},  {"LD3", lineup::LDSH},
-    {"RD3", lineup::RDSH},   {"RW3", lineup::RWSH},
-};
-
-// TEAM INFO's cells in the store, element 1.
-const std::pair<const char*, S::Cells S::*> kTeamCells[] = {
-    {"TEAM NAME", &S::lblTeamName}, {"COL1", &S::lblCol1}, {"COL2", &S::lblCol2},
-    {"COL3", &S::lblCol3},          {"COL4", &S::lblCol4},
-};
 
 // The table's columns as the schema lists them, with nothing yet said of them.
 Table FromSchema(const char* name, const char* playerColumn = "") {
@@ -77,11 +24,6 @@ Column& At(Table& t, std::string_view name) {
     throw std::logic_error("The table \"" + t.name + "\" has no column \"" + std::string(name) + "\".");
 }
 
-template <class List>
-void Games(Table& t, const List& list) {
-    for (const auto& [name, game] : list) At(t, name).game = game;
-}
-
 // What ties a team's row to the team: its key and, where the row has one, the copy of
 // its name.
 void TeamOwned(Table& t, const char* nameColumn) {
@@ -96,14 +38,9 @@ void Blanked(Table& t, bool teamNameGoes) {
     for (Column& c : t.columns) c.blanked = c.team == Team::None || (c.team == Team::Name && teamNameGoes);
 }
 
-// A ratings table with the store's arrays of its kind of player.
-Table Ratings(const char* name, const std::vector<RosterStore::Column>& store, bool teamOwned) {
+// A ratings table: the player's ratings card.
+Table Ratings(const char* name, bool teamOwned) {
     Table t = FromSchema(name, "NAME");
-    for (const RosterStore::Column& s : store) {
-        Column& c = At(t, s.name);
-        c.cells = s.cells;
-        c.zeroed = s.blanked;
-    }
     if (teamOwned) {
         TeamOwned(t, "TEAM");
         Blanked(t, true);
@@ -111,10 +48,9 @@ Table Ratings(const char* name, const std::vector<RosterStore::Column>& store, b
     return t;
 }
 
-// A statistics table: the player's season line, whose injury count the store keeps.
-Table Statistics(const char* name, S::Cells S::*injury, bool teamOwned) {
+// A statistics table: the player's season line.
+Table Statistics(const char* name, bool teamOwned) {
     Table t = FromSchema(name, "PLAYER");
-    At(t, "GAMESINJ").cells = injury;
     if (teamOwned) {
         TeamOwned(t, "TEAM");
         Blanked(t, false);
@@ -135,20 +71,19 @@ const Table& TeamInfo() {
     static const Table t = [] {
         Table t = FromSchema("TEAM INFO");
         TeamOwned(t, "TEAM NAME");
-        for (const auto& [name, cells] : kTeamCells) At(t, name).cells = cells;
         return t;
     }();
     return t;
 }
 
 const Table& Skaters() {
-    static const Table t = Ratings("SKATERS", RosterStore::skaterColumns(), true);
+    static const Table t = Ratings("SKATERS", true);
     return t;
 }
 
 const Table& Goalies() {
     static const Table t = [] {
-        Table t = Ratings("GOALIES", RosterStore::goalieColumns(), true);
+        Table t = Ratings("GOALIES", true);
         for (int k = 0; k <= 5; ++k) At(t, "DLD" + std::to_string(k)).staysWithSlot = true;
         return t;
     }();
@@ -156,20 +91,12 @@ const Table& Goalies() {
 }
 
 const Table& SkaterStats() {
-    static const Table t = [] {
-        Table t = Statistics("SKATERSTATS", &S::lblInjury, true);
-        Games(t, kSkaterGame);
-        return t;
-    }();
+    static const Table t = Statistics("SKATERSTATS", true);
     return t;
 }
 
 const Table& GoalieStats() {
-    static const Table t = [] {
-        Table t = Statistics("GOALIESTATS", &S::lblInjuryG, true);
-        Games(t, kGoalieGame);
-        return t;
-    }();
+    static const Table t = Statistics("GOALIESTATS", true);
     return t;
 }
 
@@ -179,7 +106,6 @@ const Table& TeamStats() {
         TeamOwned(t, "TEAMNAME");
         // Everything but the team's key, name and division.
         for (Column& c : t.columns) c.figure = c.team == Team::None && c.name != "DIV";
-        Games(t, kTeamGame);
         return t;
     }();
     return t;
@@ -198,7 +124,6 @@ const Table& Lines() {
     static const Table t = [] {
         Table t = FromSchema("LINES");
         At(t, "ID").team = Team::Key;
-        for (const auto& [name, box] : kLineBoxes) At(t, name).box = box;
         return t;
     }();
     return t;
@@ -207,22 +132,22 @@ const Table& Lines() {
 // The pool's tables: no team owns their rows, and a signing deletes them rather than
 // leaving placeholders.
 const Table& FreeSkaters() {
-    static const Table t = Ratings("FASKATERS", RosterStore::skaterColumns(), false);
+    static const Table t = Ratings("FASKATERS", false);
     return t;
 }
 
 const Table& FreeGoalies() {
-    static const Table t = Ratings("FAGOALIES", RosterStore::goalieColumns(), false);
+    static const Table t = Ratings("FAGOALIES", false);
     return t;
 }
 
 const Table& FreeSkaterStats() {
-    static const Table t = Statistics("FASKATERSTATS", &S::lblInjury, false);
+    static const Table t = Statistics("FASKATERSTATS", false);
     return t;
 }
 
 const Table& FreeGoalieStats() {
-    static const Table t = Statistics("FAGOALIESTATS", &S::lblInjuryG, false);
+    static const Table t = Statistics("FAGOALIESTATS", false);
     return t;
 }
 
@@ -247,15 +172,19 @@ Row Read(const Table& table, data::Recordset& rs) {
     return row;
 }
 
-void CopyRow(const Table& fromTable, data::Recordset& from, const Table& toTable, data::Recordset& to, bool keepTeam) {
-    std::vector<std::pair<const Column*, std::optional<std::string>>> values;
+std::optional<std::string> ValueOf(const Table& table, const Row& row, std::string_view column) {
+    const Column* c = table.find(column);
+    if (!c) return std::nullopt;
+    const size_t at = static_cast<size_t>(c - table.columns.data());
+    return at < row.size() ? row[at] : std::nullopt;
+}
+
+void CopyRow(const Table& fromTable, const Row& from, const Table& toTable, data::Recordset& to, bool keepTeam) {
     for (const Column& c : toTable.columns) {
         if (keepTeam && c.team != Team::None) continue;
-        if (fromTable.find(c.name)) values.emplace_back(&c, from.Value(c.name));
-    }
-    for (const auto& [c, value] : values) {
-        if (value) to.Set(c->name, *value);
-        else to.SetNull(c->name);
+        if (!fromTable.find(c.name)) continue;
+        if (const std::optional<std::string> value = ValueOf(fromTable, from, c.name)) to.Set(c.name, *value);
+        else to.SetNull(c.name);
     }
 }
 
@@ -274,7 +203,7 @@ std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs) {
 
 void Blank(const Table& table, data::Recordset& rs) {
     for (const Column& c : table.columns)
-        if (c.blanked && !c.staysWithSlot) rs.Set(c.name, "0");
+        if (c.blanked && !c.staysWithSlot) rs.Set(c.name, kPlaceholder);
 }
 
 void ClearFigures(const Table& table, data::Recordset& rs) {
@@ -287,23 +216,6 @@ std::vector<std::string> Differences(const Table& aTable, data::Recordset& a, co
     for (const Column& c : aTable.columns)
         if (bTable.find(c.name) && a.Value(c.name) != b.Value(c.name)) differ.push_back(c.name);
     return differ;
-}
-
-void Load(const Table& table, data::Recordset& rs, RosterStore& store, int slot) {
-    std::vector<std::pair<ui::Label*, std::string>> cells;
-    for (const Column& c : table.columns) {
-        if (!c.cells) continue;
-        std::optional<std::string> value = rs.Value(c.name);
-        if (!value)
-            throw NullValue("The column \"" + c.name + "\" of \"" + table.name + "\" is empty (Null); a cell holds text.");
-        cells.emplace_back(&(store.*c.cells)(slot), std::move(*value));
-    }
-    for (auto& [cell, text] : cells) cell->Caption = std::move(text);
-}
-
-void Save(const Table& table, const RosterStore& store, int slot, data::Recordset& rs) {
-    for (const Column& c : table.columns)
-        if (c.cells) rs.Set(c.name, (store.*c.cells)(slot).Caption);
 }
 
 }  // namespace tables

@@ -1,26 +1,25 @@
 #pragma once
 // The league file's tables as the program uses them: one description per table, its
-// columns in the file's order, each with its stored kind, the cell or control of the
-// program that holds it (where one does) and what it is to a row. Loading, saving,
-// copying, blanking and comparing rows walk these descriptions, so a column is named in
-// one place beside everything the program does with it.
+// columns in the file's order, each with its stored kind and what it is to a row. Copying,
+// blanking and comparing rows walk these descriptions, so a column is named in one place
+// beside everything the rules do with it. The description needs no window: where a column
+// reaches one (a cell of the roster store, a box score figure, a lineup box) is its binding,
+// league/table_binding.h.
 //
-// The names and kinds are the league schema's (data::LeagueTables); the roster store's
-// arrays are its own lists (RosterStore::skaterColumns, goalieColumns).
+// The names and kinds are the league schema's (data::LeagueTables).
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/side.h"
-#include "league/roster_store.h"
 #include "platform/data/recordset.h"
 #include "platform/data/schema.h"
 
-class Program;
-
 namespace tables {
+
+// What a placeholder row holds in its player column and in every blanked column.
+inline constexpr const char* kPlaceholder = "0";
 
 // What of the row's team a column holds.
 enum class Team {
@@ -33,7 +32,7 @@ struct Column {
     std::string name;
     data::ColumnType kind = data::ColumnType::Text;
     Team team = Team::None;
-    // A placeholder row holds "0" here: a release writes it, a signing fills the column.
+    // A placeholder row holds kPlaceholder here: a release writes it, a signing fills the column.
     // Every column of a roster table but the team's key and, in a statistics table, its name.
     bool blanked = false;
     // A released player leaves his value here in the placeholder row, which Blank does not
@@ -42,17 +41,6 @@ struct Column {
     // A season figure: a saved game adds to it (or, GAMESINJ, carries it), the clears
     // write "0".
     bool figure = false;
-    // The roster store's array that holds the column: element k for skater or goalie slot
-    // k, element 1 for the team cells of TEAM INFO. (The store keeps ID in lblID and the
-    // home store SONG in lblSong.)
-    RosterStore::Cells RosterStore::*cells = nullptr;
-    // modeZero empties the store cell when it reads exactly "0".
-    bool zeroed = false;
-    // What a game adds to the column, from the box score: the side's own cells (the other
-    // side's for the power-play goals against) and, for a player, his box-score row.
-    double (*game)(Program& app, Side side, int row) = nullptr;
-    // LINES: the lineup sheet's slot box (a lineup::Col) that the column saves; -1 for none.
-    int box = -1;
 };
 
 struct Table {
@@ -95,11 +83,15 @@ std::string MissingColumn(const Table& table, const data::Recordset& rs);
 // The current row's value of every column.
 Row Read(const Table& table, data::Recordset& rs);
 
-// Copies the current row of `from` into the copy buffer of `to`: every column of `toTable`
-// that `fromTable` has too, Null as Null. With keepTeam the columns that tie `to` to its
-// team stay as they are. A player's rows go to the pool and back, or between two teams,
-// in one call: CopyRow(Skaters(), skaters, FreeSkaters(), pool).
-void CopyRow(const Table& fromTable, data::Recordset& from, const Table& toTable, data::Recordset& to,
+// The row's value in `column`; nullopt for a Null, or for a column the table lacks.
+std::optional<std::string> ValueOf(const Table& table, const Row& row, std::string_view column);
+
+// Copies `from`, a row of `fromTable` (as Read gives it), into the copy buffer of `to`:
+// every column of `toTable` that `fromTable` has too, Null as Null. With keepTeam the
+// columns that tie `to` to its team stay as they are. A player's rows go to the pool and
+// back, or between two teams, in one call:
+// CopyRow(Skaters(), Read(Skaters(), skaters), FreeSkaters(), pool).
+void CopyRow(const Table& fromTable, const Row& from, const Table& toTable, data::Recordset& to,
              bool keepTeam = false);
 
 // Gives the row being edited to a team: `id` into the column of the team's key, `name`
@@ -109,7 +101,7 @@ void GiveToTeam(const Table& table, data::Recordset& rs, const std::string& id, 
 // belong to no team.
 std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs);
 
-// Makes the row being edited a placeholder row: "0" in every blanked column but those
+// Makes the row being edited a placeholder row: kPlaceholder in every blanked column but those
 // that stay with the slot.
 void Blank(const Table& table, data::Recordset& rs);
 // Clears the row's season figures: "0" in every figure column.
@@ -119,17 +111,5 @@ void ClearFigures(const Table& table, data::Recordset& rs);
 // Null differs from ""), in `aTable`'s order; none for two equal rows.
 std::vector<std::string> Differences(const Table& aTable, data::Recordset& a, const Table& bTable,
                                      data::Recordset& b);
-
-// A Null in a column that goes into a cell of the store: a cell holds text, not Null.
-struct NullValue : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The current row into the store's cells of slot `slot` (1 for TEAM INFO): every column
-// the store holds, as its text. Throws NullValue, naming the column, when one of them is
-// Null; the store is then unchanged.
-void Load(const Table& table, data::Recordset& rs, RosterStore& store, int slot);
-// The store's cells of slot `slot` into the copy buffer of the row being edited or added.
-void Save(const Table& table, const RosterStore& store, int slot, data::Recordset& rs);
 
 }  // namespace tables

@@ -11,7 +11,7 @@
 
 #include "league/carry_step.h"
 #include "league/roster_store.h"
-#include "league/tables.h"
+#include "league/table_binding.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/files/files.h"
 
@@ -58,8 +58,8 @@ std::vector<LineRow> ReadTeamLines(data::Database& db, const std::string& key, c
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (rs.Text("ID") != key) continue;
         LineRow row;
-        for (const tables::Column& c : tables::Lines().columns)
-            if (c.box >= 0) row[c.box] = rs.Text(c.name);
+        for (const tables::Binding& b : tables::Bound(tables::Lines()))
+            if (b.box >= 0) row[b.box] = rs.Text(b.column->name);
         rows.push_back(std::move(row));
     }
     if (rows.size() != static_cast<size_t>(kRows))
@@ -220,10 +220,10 @@ void LineupSheet::edit() {
         for (; !rs.EOF_() && k <= kRows; rs.MoveNext()) {
             if (rs.Text("ID") != linesKey_) continue;
             rs.Edit();
-            for (const tables::Column& c : tables::Lines().columns) {
-                if (c.box < 0) continue;
-                const std::string& text = box(static_cast<Col>(c.box), k).Text.get();
-                rs.Set(c.name, text.empty() ? "0" : text);
+            for (const tables::Binding& b : tables::Bound(tables::Lines())) {
+                if (b.box < 0) continue;
+                const std::string& text = box(static_cast<Col>(b.box), k).Text.get();
+                rs.Set(b.column->name, text.empty() ? "0" : text);
             }
             rs.Update();
             ++k;

@@ -9,7 +9,7 @@
 #include "game/flow/frm_stats.h"
 #include "league/carry_step.h"
 #include "league/roster_store.h"
-#include "league/tables.h"
+#include "league/table_binding.h"
 #include "league/tool_looks.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/runtime/basic.h"
@@ -104,8 +104,8 @@ season::TeamGame SaveStatsWindow::teamGame() {
     // says; its row r for a player.
     auto counts = [&](const tables::Table& table, int r) {
         season::Counts c;
-        for (const tables::Column& column : table.columns)
-            if (column.game) c.push_back({column.name, column.game(app, side_, r)});
+        for (const tables::Binding& b : tables::Bound(table))
+            if (b.game) c.push_back({b.column->name, b.game(app, side_, r)});
         return c;
     };
     FrmStats::SideCells own = app.frmStats().side(side_);

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "league/carry_step.h"
 #include "league/rows.h"
 #include "league/tables.h"
 #include "platform/runtime/basic.h"
@@ -44,7 +43,7 @@ int WriteNamed(data::Database& db, const tables::Table& t, const std::string& te
 
 void RequireWritten(int written, const tables::Table& t, const std::string& team) {
     if (written == 0)
-        throw FullRefusal("No team named " + team + " was found in \"" + t.name + "\": nothing was changed.");
+        throw rows::FullRefusal("No team named " + team + " was found in \"" + t.name + "\": nothing was changed.");
 }
 
 // The team's rows of `t`, written in a transaction of their own.

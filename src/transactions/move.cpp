@@ -4,12 +4,6 @@
 
 namespace moves {
 
-namespace {
-
-constexpr const char* kPlaceholder = "0";
-
-}  // namespace
-
 Former Move(data::Database& db, Kind kind, const std::string& player, int occurrence, const Team& to,
             const rows::AfterRow& afterRow) {
     const rows::KindTables& k = rows::Of(kind);
@@ -42,11 +36,7 @@ Former Move(data::Database& db, Kind kind, const std::string& player, int occurr
     if (rank >= static_cast<long>(lines.size()))
         throw Refused("\"" + player + "\" has no season line in \"" + stats.name + "\".");
 
-    auto emptySlot = [&](const tables::Table& t) {
-        if (const std::optional<long> place = rows::FirstOfTeam(db, t, to.id, kPlaceholder)) return *place;
-        throw Refused("\"" + team + "\" has no empty " + k.word + " slot in \"" + t.name + "\".");
-    };
-    const long ratingsSlot = emptySlot(ratings), statsSlot = emptySlot(stats);
+    const long ratingsSlot = rows::EmptySlot(db, ratings, kind, to), statsSlot = rows::EmptySlot(db, stats, kind, to);
 
     // In each table his row goes to the team, the team's empty slot to where he came from.
     auto swap = [&](const tables::Table& t, long row, long slot) {

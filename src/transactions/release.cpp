@@ -3,17 +3,13 @@
 #include <set>
 #include <stdexcept>
 
-#include "league/roster_store.h"
-#include "league/tables.h"
 #include "platform/runtime/basic.h"
-#include "league/rows.h"
 
 namespace release {
 
 namespace {
 
-constexpr const char* kPlaceholder = "0";
-
+using tables::kPlaceholder;
 using rows::KindTables;
 using rows::Of;
 
@@ -54,7 +50,7 @@ TeamRow* Take(std::vector<TeamRow>& rows, const std::string& name) {
 
 // What the release writes for one kind of player.
 struct KindPlan {
-    std::vector<std::pair<int, std::string>> players;  // slot, name, in the order given
+    std::vector<const Leaving*> players;                // in the order given
     std::vector<std::optional<Line>> lines;             // each player's season line
     std::set<long> ratingsRows, statsRows;              // the rows that become placeholders
 };
@@ -66,21 +62,21 @@ void AddPoolLines(data::Database& db, const KindTables& k, const KindPlan& plan,
     data::Recordset rs = db.OpenTable(t.name);
     for (size_t p = 0; p < plan.players.size(); ++p) {
         rs.AddNew();
-        rs.Set(t.playerColumn, plan.players[p].second);
+        rs.Set(t.playerColumn, plan.players[p]->name);
         for (size_t c = 0; c < k.line.size(); ++c) rs.SetNumber(k.line[c], figures[p][c]);
         rs.Update();
         if (afterRow) afterRow(t.name);
     }
 }
 
-void AddPoolRatings(data::Database& db, const KindTables& k, const KindPlan& plan, const RosterStore& store,
+void AddPoolRatings(data::Database& db, const KindTables& k, const KindPlan& plan,
                     const std::function<void(const std::string&)>& afterRow) {
     if (plan.players.empty()) return;
     const tables::Table& t = k.pool;
     data::Recordset rs = db.OpenTable(t.name);
-    for (const auto& [slot, name] : plan.players) {
+    for (const Leaving* p : plan.players) {
         rs.AddNew();
-        tables::Save(t, store, slot, rs);
+        tables::CopyRow(t, p->ratings, t, rs);
         rs.Update();
         if (afterRow) afterRow(t.name);
     }
@@ -95,17 +91,12 @@ void BlankRows(data::Database& db, const tables::Table& t, const std::set<long>&
 
 }  // namespace
 
-std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& store, const std::vector<Player>& players,
-                                         bool wholeTeam, const std::function<void(const std::string& table)>& afterRow) {
-    const std::string id = store.lblID.Caption;
-    const std::string team = store.lblTeamName(1).Caption;
+std::vector<std::optional<Line>> Release(data::Database& db, const Team& team, const std::vector<Leaving>& players,
+                                         bool wholeTeam, const rows::AfterRow& afterRow) {
+    const std::string& id = team.id;
     KindPlan plans[2];
     auto planOf = [&](Kind k) -> KindPlan& { return plans[k == Kind::Skater ? 0 : 1]; };
-    for (const Player& p : players) {
-        const KindTables& k = Of(p.kind);
-        if (p.slot < 1 || p.slot > k.slotCount) throw std::logic_error("no " + std::string(k.word) + " slot " + std::to_string(p.slot));
-        planOf(p.kind).players.emplace_back(p.slot, (store.*k.names)(p.slot).Caption);
-    }
+    for (const Leaving& p : players) planOf(p.kind).players.push_back(&p);
 
     // The transaction holds the file's write lock from the first read on, so the rows
     // found are the rows written.
@@ -127,10 +118,11 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
         const KindTables& k = Of(kind);
         std::vector<TeamRow> ratings = TeamRows(db, k.ratings, id, nullptr);
         std::vector<TeamRow> stats = TeamRows(db, k.stats, id, &k.line);
-        for (const auto& [slot, name] : plan.players) {
+        for (const Leaving* p : plan.players) {
+            const std::string& name = p->name;
             const TeamRow* row = Take(ratings, name);
             if (!row)
-                throw Refused("\"" + name + "\" is not a " + k.word + " of \"" + team + "\" in \"" + k.ratings.name + "\".");
+                throw Refused("\"" + name + "\" is not a " + k.word + " of \"" + team.name + "\" in \"" + k.ratings.name + "\".");
             plan.ratingsRows.insert(row->position);
             // A player without a season line goes to the pool with a line of zeros.
             const TeamRow* line = Take(stats, name);
@@ -141,7 +133,7 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
             // Every row of the team becomes a placeholder: a player still on it would be lost.
             for (const TeamRow& r : ratings) {
                 if (!r.taken && r.player != kPlaceholder)
-                    throw Refused("\"" + team + "\" has a " + k.word + ", \"" + r.player.value_or("") +
+                    throw Refused("\"" + team.name + "\" has a " + k.word + ", \"" + r.player.value_or("") +
                                   "\", that the window does not show; choose the team again.");
                 plan.ratingsRows.insert(r.position);
             }
@@ -154,7 +146,7 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
                 try {
                     numbers[c] = rt::Val((*plan.lines[p])[c]);
                 } catch (const std::overflow_error&) {
-                    throw Refused("the " + k.line[c] + " of \"" + plan.players[p].second + "\" in \"" + k.stats.name +
+                    throw Refused("the " + k.line[c] + " of \"" + plan.players[p]->name + "\" in \"" + k.stats.name +
                                   "\" is too large a number.");
                 }
             }
@@ -165,17 +157,17 @@ std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& 
     const KindTables &skater = Of(Kind::Skater), &goalie = Of(Kind::Goalie);
     AddPoolLines(db, skater, plans[0], figures[0], afterRow);
     AddPoolLines(db, goalie, plans[1], figures[1], afterRow);
-    AddPoolRatings(db, skater, plans[0], store, afterRow);
+    AddPoolRatings(db, skater, plans[0], afterRow);
     BlankRows(db, skater.ratings, plans[0].ratingsRows, afterRow);
     BlankRows(db, skater.stats, plans[0].statsRows, afterRow);
-    AddPoolRatings(db, goalie, plans[1], store, afterRow);
+    AddPoolRatings(db, goalie, plans[1], afterRow);
     BlankRows(db, goalie.ratings, plans[1].ratingsRows, afterRow);
     BlankRows(db, goalie.stats, plans[1].statsRows, afterRow);
     tx.Commit();
 
     std::vector<std::optional<Line>> lines;
     size_t next[2] = {0, 0};
-    for (const Player& p : players) {
+    for (const Leaving& p : players) {
         const int k = p.kind == Kind::Skater ? 0 : 1;
         lines.push_back(plans[k].lines[next[k]++]);
     }

@@ -18,12 +18,22 @@
 
 #include "platform/data/database.h"
 #include "league/rows.h"
+#include "league/tables.h"
 
 class RosterStore;
 
 namespace release {
 
 using rows::Kind;
+using rows::Team;
+
+// One player who leaves the team: his kind, his name and his ratings as the window holds
+// them, a row of the pool's ratings table (FASKATERS, FAGOALIES).
+struct Leaving {
+    Kind kind = Kind::Skater;
+    std::string name;
+    tables::Row ratings;
+};
 
 // One player of the store's team: his kind and his slot (1..24, 1..3).
 struct Player {
@@ -42,16 +52,21 @@ using Line = std::vector<std::string>;
 using rows::NoRecords;
 using rows::Refused;
 
-// Releases `players` of the team held in `store` (its lblID and lblTeamName(1)); with
-// wholeTeam, every roster row of the team becomes a placeholder row, and every real player
-// of the team in SKATERS and GOALIES must be among `players`. Returns each player's season
-// line as found, in the order of `players` (nullopt: none found). Throws Refused
-// (NoRecords) when a table or column is missing, a player has no ratings row in his team,
-// the store no longer holds him, or the team has a player not released; data::Error when
-// the file cannot be written. afterRow, when given, is told of every row written
-// ("FASKATERS", ...), before the transaction is committed.
+// Releases `players` of `team`; with wholeTeam, every roster row of the team becomes a
+// placeholder row, and every real player of the team in SKATERS and GOALIES must be among
+// `players`. Returns each player's season line as found, in the order of `players`
+// (nullopt: none found). Throws Refused (NoRecords) when a table or column is missing, a
+// player has no ratings row in his team, or the team has a player not released;
+// data::Error when the file cannot be written. afterRow, when given, is told of every row
+// written ("FASKATERS", ...), before the transaction is committed.
+std::vector<std::optional<Line>> Release(data::Database& db, const Team& team, const std::vector<Leaving>& players,
+                                         bool wholeTeam, const rows::AfterRow& afterRow = {});
+
+// The window's release: `players` of the team held in `store` (its lblID and
+// lblTeamName(1)), each with the ratings of his slot there. Throws as Release above (a
+// player the store no longer holds has no ratings row in his team), and std::logic_error
+// for a slot his kind does not have.
 std::vector<std::optional<Line>> Release(data::Database& db, const RosterStore& store, const std::vector<Player>& players,
-                                         bool wholeTeam,
-                                         const std::function<void(const std::string& table)>& afterRow = {});
+                                         bool wholeTeam, const rows::AfterRow& afterRow = {});
 
 }  // namespace release

@@ -1,26 +1,11 @@
 #include "transactions/sign.h"
 
 #include <optional>
-#include <utility>
 
 namespace sign {
 
-namespace {
-
-constexpr const char* kPlaceholder = "0";
-
-// The row a player's values go into: its place, or a refusal naming the table.
-long EmptySlot(data::Database& db, const rows::KindTables& k, const tables::Table& t, const Team& team) {
-    if (const std::optional<long> place = rows::FirstOfTeam(db, t, team.id, kPlaceholder)) return *place;
-    throw Refused("\"" + team.name + "\" has no empty " + k.word + " slot in \"" + t.name + "\".");
-}
-
-}  // namespace
-
-std::vector<std::string> Sign(data::Database& db, Kind kind, const std::string& player, const Team& team, RosterStore& store,
-                              int slot, const rows::AfterRow& afterRow) {
+Signed Sign(data::Database& db, Kind kind, const std::string& player, const Team& team, const rows::AfterRow& afterRow) {
     const rows::KindTables& k = rows::Of(kind);
-    if (slot < 1 || slot > k.slotCount) throw std::logic_error("no " + std::string(k.word) + " slot " + std::to_string(slot));
 
     // The transaction holds the file's write lock from the first read on, so the rows
     // found are the rows written.
@@ -30,50 +15,45 @@ std::vector<std::string> Sign(data::Database& db, Kind kind, const std::string& 
     rows::Check(db, k.ratings, true);
     rows::Check(db, k.stats, true);
 
-    // The ratings: the store's columns of the roster table, each from the pool row's column
-    // of that name (a later row of his name overwrites an earlier one), TEAM the team's.
-    std::vector<std::pair<const tables::Column*, std::string>> ratings;
+    // The ratings: the pool row of his name (a later one overwrites an earlier one), TEAM
+    // the team's. Every other column goes into a cell of the store, which holds no Null.
+    Signed signed_;
     const std::vector<long> poolRows = rows::Find(db, k.pool, [&](data::Recordset& rs) {
         if (rs.Value(k.pool.playerColumn) != player) return false;
-        ratings.clear();
-        for (const tables::Column& c : k.ratings.columns) {
-            if (!c.cells) continue;
-            if (c.team == tables::Team::Name) {
-                ratings.emplace_back(&c, team.name);
-                continue;
-            }
-            std::optional<std::string> value = rs.Value(c.name);
-            if (!value) throw Refused("the " + c.name + " of \"" + player + "\" in \"" + k.pool.name + "\" is empty (Null).");
-            ratings.emplace_back(&c, std::move(*value));
+        signed_.ratings = tables::Read(k.pool, rs);
+        for (size_t c = 0; c < k.pool.columns.size(); ++c) {
+            const tables::Column* own = k.ratings.find(k.pool.columns[c].name);
+            if (own && own->team == tables::Team::Name) signed_.ratings[c] = team.name;
+            else if (!signed_.ratings[c])
+                throw Refused("the " + k.pool.columns[c].name + " of \"" + player + "\" in \"" + k.pool.name +
+                              "\" is empty (Null).");
         }
         return true;
     });
     if (poolRows.empty()) throw Refused("\"" + player + "\" is not in the free-agent pool (\"" + k.pool.name + "\").");
 
     // The season line, Null kept as Null; none in the pool: zeros.
-    std::vector<std::optional<std::string>> line(k.line.size(), std::optional<std::string>("0"));
+    std::optional<tables::Row> poolLine;
     const std::vector<long> poolLines = rows::Find(db, k.poolStats, [&](data::Recordset& rs) {
         if (rs.Value(k.poolStats.playerColumn) != player) return false;
-        for (size_t f = 0; f < k.line.size(); ++f) line[f] = rs.Value(k.line[f]);
+        poolLine = tables::Read(k.poolStats, rs);
         return true;
     });
 
-    const long ratingsRow = EmptySlot(db, k, k.ratings, team);
-    const long statsRow = EmptySlot(db, k, k.stats, team);
+    const long ratingsRow = rows::EmptySlot(db, k.ratings, kind, team);
+    const long statsRow = rows::EmptySlot(db, k.stats, kind, team);
 
-    rows::Edit(db, k.ratings,
-               {{ratingsRow,
-                 [&](data::Recordset& rs) {
-                     for (const auto& [c, value] : ratings) rs.Set(c->name, value);
-                 }}},
+    // ID stays the team's: the placeholder row is the team's already.
+    rows::Edit(db, k.ratings, {{ratingsRow, [&](data::Recordset& rs) { tables::CopyRow(k.pool, signed_.ratings, k.ratings, rs); }}},
                afterRow);
     rows::Edit(db, k.stats,
                {{statsRow,
                  [&](data::Recordset& rs) {
-                     rs.Set(k.stats.playerColumn, player);
-                     for (size_t f = 0; f < k.line.size(); ++f) {
-                         if (line[f]) rs.Set(k.line[f], *line[f]);
-                         else rs.SetNull(k.line[f]);
+                     if (poolLine) {
+                         tables::CopyRow(k.poolStats, *poolLine, k.stats, rs, true);
+                     } else {
+                         rs.Set(k.stats.playerColumn, player);
+                         tables::ClearFigures(k.stats, rs);
                      }
                      tables::GiveToTeam(k.stats, rs, team.id, team.name);
                  }}},
@@ -82,10 +62,9 @@ std::vector<std::string> Sign(data::Database& db, Kind kind, const std::string& 
     rows::Delete(db, k.poolStats, {poolLines.begin(), poolLines.end()}, afterRow);
     tx.Commit();
 
-    for (const auto& [c, value] : ratings) (store.*c->cells)(slot).Caption = value;
-    std::vector<std::string> texts;
-    for (const std::optional<std::string>& figure : line) texts.push_back(figure.value_or(""));
-    return texts;
+    for (const std::string& figure : k.line)
+        signed_.line.push_back(poolLine ? tables::ValueOf(k.poolStats, *poolLine, figure).value_or("") : "0");
+    return signed_;
 }
 
 }  // namespace sign

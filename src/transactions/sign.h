@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "league/rows.h"
+#include "league/tables.h"
+
+class RosterStore;
 
 namespace sign {
 
@@ -22,15 +25,26 @@ using rows::NoRecords;
 using rows::Refused;
 using rows::Team;
 
+// What a signing wrote: his ratings row as the team now holds it, in the pool table's
+// columns (TEAM the team's name), and his season line, one text per figure in the order of
+// rows::KindTables::line ("" for a Null).
+struct Signed {
+    tables::Row ratings;
+    std::vector<std::string> line;
+};
 
-// Signs `player` into `team`, then writes his ratings into the store's cells of `slot` (the
-// window's first free label of his kind) and returns his season line as written, one text
-// per figure in the order of rows::KindTables::line ("" for a Null).
-// Throws NoRecords when the pool table of his ratings or a roster table has no rows,
-// Refused when a table or column is missing, the pool holds no ratings row of his name,
-// one of its columns is Null, or the team has no placeholder row in a roster table, and
-// data::Error when the file cannot be written. afterRow, when given, is told of every row
-// written or deleted ("SKATERS", ...), before the commit.
+// Signs `player` into `team`. Throws NoRecords when the pool table of his ratings or a
+// roster table has no rows, Refused when a table or column is missing, the pool holds no
+// ratings row of his name, one of its columns is Null, or the team has no placeholder row
+// in a roster table, and data::Error when the file cannot be written. afterRow, when given,
+// is told of every row written or deleted ("SKATERS", ...), before the commit.
+Signed Sign(data::Database& db, Kind kind, const std::string& player, const Team& team,
+            const rows::AfterRow& afterRow = {});
+
+// The window's signing: signs `player` into `team`, then writes his ratings into the
+// store's cells of `slot` (the window's first free label of his kind) and returns his
+// season line as written. Throws as Sign above, and std::logic_error for a slot his kind
+// does not have.
 std::vector<std::string> Sign(data::Database& db, Kind kind, const std::string& player, const Team& team, RosterStore& store,
                               int slot, const rows::AfterRow& afterRow = {});
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/design.h"
 #include "league/carry_step.h"
+#include "league/roster_store.h"
 
 namespace {
 

@@ -24,49 +24,28 @@ constexpr RosterTable kTables[] = {
     {tables::GoalieStats, Kind::Goalie},
 };
 
-constexpr const char* kPlaceholder = "0";
-
-const char* KindName(Kind k) { return k == Kind::Skater ? "skater" : "goalie"; }
-
 // Row positions in table order, and the team each of them goes to.
 using Moves = std::map<long, const Team*>;
-
-// The first row of `team` whose player column holds `player`, in table order.
-std::optional<long> FindRow(data::Recordset& rs, const tables::Table& t, const std::string& team, const std::string& player) {
-    rs.MoveFirst();
-    for (long position = 0; !rs.EOF_(); rs.MoveNext(), ++position) {
-        const std::optional<std::string> id = tables::TeamOf(t, rs);
-        const std::optional<std::string> name = rs.Value(t.playerColumn);
-        if (id && *id == team && name && *name == player) return position;
-    }
-    return std::nullopt;
-}
 
 // The rows of one table that the trade moves, all found before anything is written, so a
 // row moved by one side is never taken for a row of the other.
 Moves PlanTable(data::Database& db, const RosterTable& roster, const Give* const gives[2]) {
     const tables::Table& t = roster.table();
     rows::Check(db, t, true);
-    data::Recordset rs = db.OpenTable(t.name);
 
     Moves moves;
     for (int s = 0; s < 2; ++s) {
         const Give& give = *gives[s];
         const Give& other = *gives[1 - s];
         if (give.kind != roster.kind) continue;
-        const std::optional<long> row = FindRow(rs, t, give.team.id, give.player);
+        const std::optional<long> row = rows::FirstOfTeam(db, t, give.team.id, give.player);
         if (!row)
-            throw Refused("\"" + give.player + "\" is not a " + KindName(roster.kind) + " of \"" + give.team.name + "\" in \"" +
+            throw Refused("\"" + give.player + "\" is not a " + rows::Of(roster.kind).word + " of \"" + give.team.name + "\" in \"" +
                           t.name + "\".");
         moves[*row] = &other.team;
         // A player of the other kind comes back: the receiving team gives up an empty
         // slot of this kind in exchange, so both keep their number of rows.
-        if (other.kind != give.kind) {
-            const std::optional<long> slot = FindRow(rs, t, other.team.id, kPlaceholder);
-            if (!slot)
-                throw Refused("\"" + other.team.name + "\" has no empty " + KindName(roster.kind) + " slot in \"" + t.name + "\".");
-            moves[*slot] = &give.team;
-        }
+        if (other.kind != give.kind) moves[rows::EmptySlot(db, t, roster.kind, other.team)] = &give.team;
     }
     return moves;
 }

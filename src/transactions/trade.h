@@ -21,11 +21,7 @@
 namespace trade {
 
 using rows::Kind;
-
-struct Team {
-    std::string id;    // "TEAM INFO" ID, as text
-    std::string name;  // "TEAM NAME"
-};
+using rows::Team;
 
 // What one team gives: the player of its roster and his kind.
 struct Give {

@@ -7,6 +7,7 @@
 
 #include "league/frm_away.h"
 #include "league/league_file.h"
+#include "league/table_binding.h"
 #include "league/tables.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/data/schema.h"
@@ -30,9 +31,11 @@ std::string Summary(const tables::Table& t) {
         if (!c.blanked) kept += " " + c.name;
         blanked += c.blanked;
         figures += c.figure;
-        cells += c.cells != nullptr;
-        games += c.game != nullptr;
-        boxes += c.box >= 0;
+    }
+    for (const tables::Binding& b : tables::Bound(t)) {
+        cells += b.cells != nullptr;
+        games += b.game != nullptr;
+        boxes += b.box >= 0;
     }
     if (blanked == 0) kept.clear();
     return t.name + " player:" + t.playerColumn + " team:" + team + " kept:" + kept + " blanked:" + std::to_string(blanked) +
@@ -89,8 +92,8 @@ TEST(TableDescriptions, FollowTheSchemaAndSayWhatEachColumnIsToTheProgram) {
 
     // Each slot box of the lineup sheet saves into one column.
     std::vector<int> boxes;
-    for (const tables::Column& c : tables::Lines().columns)
-        if (c.box >= 0) boxes.push_back(c.box);
+    for (const tables::Binding& b : tables::Bound(tables::Lines()))
+        if (b.box >= 0) boxes.push_back(b.box);
     for (int b = 0; b < lineup::kColumns; ++b) EXPECT_EQ(std::count(boxes.begin(), boxes.end(), b), 1) << b;
 }
 
@@ -161,11 +164,11 @@ TEST_F(TablesTest, AReleasedSkaterGoesToThePoolWholeAndLeavesPlaceholderRows) {
     {
         data::Recordset ann = at("SKATERS", "NAME", "Ann"), pool = db.OpenTable("FASKATERS");
         pool.AddNew();
-        tables::CopyRow(tables::Skaters(), ann, tables::FreeSkaters(), pool);
+        tables::CopyRow(tables::Skaters(), tables::Read(tables::Skaters(), ann), tables::FreeSkaters(), pool);
         pool.Update();
         data::Recordset line = at("SKATERSTATS", "PLAYER", "Ann"), poolLine = db.OpenTable("FASKATERSTATS");
         poolLine.AddNew();
-        tables::CopyRow(tables::SkaterStats(), line, tables::FreeSkaterStats(), poolLine);
+        tables::CopyRow(tables::SkaterStats(), tables::Read(tables::SkaterStats(), line), tables::FreeSkaterStats(), poolLine);
         poolLine.Update();
 
         data::Recordset added = at("FASKATERS", "NAME", "Ann");
@@ -197,13 +200,13 @@ TEST_F(TablesTest, ASigningFillsThePlaceholderRowAndAMoveKeepsTheTeamColumns) {
     {
         data::Recordset bo = at("SKATERS", "NAME", "Bo"), pool = db.OpenTable("FASKATERS");
         pool.AddNew();
-        tables::CopyRow(tables::Skaters(), bo, tables::FreeSkaters(), pool);
+        tables::CopyRow(tables::Skaters(), tables::Read(tables::Skaters(), bo), tables::FreeSkaters(), pool);
         pool.Update();
     }
     // The pool row into Ottawa's placeholder row: every column but the team's.
     data::Recordset pool = at("FASKATERS", "NAME", "Bo"), slot = at("SKATERS", "NAME", "0");
     slot.Edit();
-    tables::CopyRow(tables::FreeSkaters(), pool, tables::Skaters(), slot, true);
+    tables::CopyRow(tables::FreeSkaters(), tables::Read(tables::FreeSkaters(), pool), tables::Skaters(), slot, true);
     slot.Update();
     EXPECT_EQ(Cols(slot, {"ID", "TEAM", "NAME", "POS", "STATS"}), "ID=3 TEAM=<Null> NAME=Bo POS=Bo.POS STATS=Bo.STATS");
     EXPECT_EQ(tables::Differences(tables::FreeSkaters(), pool, tables::Skaters(), slot), Strings{"TEAM"});
@@ -211,7 +214,7 @@ TEST_F(TablesTest, ASigningFillsThePlaceholderRowAndAMoveKeepsTheTeamColumns) {
     // Between two rows of one table: Ann's line over Bo's keeps Bo's team in ID and TEAM.
     data::Recordset ann = at("SKATERSTATS", "PLAYER", "Ann"), bo = at("SKATERSTATS", "PLAYER", "Bo");
     bo.Edit();
-    tables::CopyRow(tables::SkaterStats(), ann, tables::SkaterStats(), bo, true);
+    tables::CopyRow(tables::SkaterStats(), tables::Read(tables::SkaterStats(), ann), tables::SkaterStats(), bo, true);
     bo.Update();
     EXPECT_EQ(Cols(bo, {"ID", "TEAM", "PLAYER", "G", "GAMESINJ"}), "ID=4 TEAM=Hull PLAYER=Ann G=102 GAMESINJ=116");
     EXPECT_EQ(tables::Differences(tables::SkaterStats(), ann, tables::SkaterStats(), bo), (Strings{"ID", "TEAM"}));
@@ -230,19 +233,19 @@ TEST_F(TablesTest, TheClearWritesZeroIntoTheFiguresOnly) {
 TEST_F(TablesTest, ARowGoesIntoAStoreSlotAndBackAndANullChangesNoCell) {
     RosterStore& store = app().frmAway();
     data::Recordset ann = at("SKATERS", "NAME", "Ann");
-    tables::Load(tables::Skaters(), ann, store, 2);
+    tables::Load(tables::Skaters(), tables::Read(tables::Skaters(), ann), store, 2);
     EXPECT_EQ(store.lblName(2).Caption, "Ann");
     EXPECT_EQ(store.lblTeam(2).Caption, "Ottawa");
     EXPECT_EQ(store.lblPP3(2).Caption, "Ann.PP3");
     EXPECT_EQ(store.lblInj(2).Caption, "Ann.INJ");
     EXPECT_EQ(store.lblName(1).Caption, "");
     data::Recordset team = at("TEAM INFO", "TEAM NAME", "Hull");
-    tables::Load(tables::TeamInfo(), team, store, 1);
+    tables::Load(tables::TeamInfo(), tables::Read(tables::TeamInfo(), team), store, 1);
     EXPECT_EQ(store.lblTeamName(1).Caption + " " + store.lblCol1(1).Caption + " " + store.lblCol4(1).Caption, "Hull &HFF0000 &H0&");
 
     data::Recordset pool = db.OpenTable("FASKATERS");
     pool.AddNew();
-    tables::Save(tables::FreeSkaters(), store, 2, pool);
+    tables::CopyRow(tables::FreeSkaters(), tables::StoreRow(tables::FreeSkaters(), store, 2), tables::FreeSkaters(), pool);
     pool.Update();
     data::Recordset added = at("FASKATERS", "NAME", "Ann");
     EXPECT_EQ(tables::Differences(tables::Skaters(), ann, tables::FreeSkaters(), added), Strings{});
@@ -250,18 +253,18 @@ TEST_F(TablesTest, ARowGoesIntoAStoreSlotAndBackAndANullChangesNoCell) {
     // A Null among the columns: the store keeps every cell it had.
     Sql(path(), "UPDATE SKATERS SET SHRANK = NULL WHERE NAME = 'Bo'");
     Strings before;
-    for (const tables::Column& c : tables::Skaters().columns)
-        if (c.cells) before.push_back((store.*c.cells)(2).Caption);
+    for (const tables::Binding& b : tables::Bound(tables::Skaters()))
+        if (b.cells) before.push_back((store.*b.cells)(2).Caption);
     data::Recordset bo = at("SKATERS", "NAME", "Bo");
     try {
-        tables::Load(tables::Skaters(), bo, store, 2);
+        tables::Load(tables::Skaters(), tables::Read(tables::Skaters(), bo), store, 2);
         FAIL() << "a Null was loaded";
     } catch (const tables::NullValue& e) {
         EXPECT_NE(std::string(e.what()).find("\"SHRANK\" of \"SKATERS\""), std::string::npos) << e.what();
     }
     Strings after;
-    for (const tables::Column& c : tables::Skaters().columns)
-        if (c.cells) after.push_back((store.*c.cells)(2).Caption);
+    for (const tables::Binding& b : tables::Bound(tables::Skaters()))
+        if (b.cells) after.push_back((store.*b.cells)(2).Caption);
     EXPECT_EQ(after, before);
 }
 
@@ -270,7 +273,7 @@ TEST_F(TablesTest, ACopyThatCannotBeStoredChangesNothingAndAMissingColumnIsNamed
     {
         data::Recordset ann = at("SKATERSTATS", "PLAYER", "Ann"), pool = db.OpenTable("FASKATERSTATS");
         pool.AddNew();
-        tables::CopyRow(tables::SkaterStats(), ann, tables::FreeSkaterStats(), pool);
+        tables::CopyRow(tables::SkaterStats(), tables::Read(tables::SkaterStats(), ann), tables::FreeSkaterStats(), pool);
         pool.Update();
     }
     Sql(path(), "UPDATE FASKATERSTATS SET \"WDS\" = 'eleven'");
@@ -279,7 +282,7 @@ TEST_F(TablesTest, ACopyThatCannotBeStoredChangesNothingAndAMissingColumnIsNamed
         data::Recordset pool = db.OpenTable("FASKATERSTATS"), slot = at("SKATERSTATS", "PLAYER", "0");
         slot.Edit();
         try {
-            tables::CopyRow(tables::FreeSkaterStats(), pool, tables::SkaterStats(), slot, true);
+            tables::CopyRow(tables::FreeSkaterStats(), tables::Read(tables::FreeSkaterStats(), pool), tables::SkaterStats(), slot, true);
             FAIL() << "a text went into a number column";
         } catch (const data::Error& e) {
             EXPECT_EQ(e.number, data::errc::kConversion);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "league/league_file.h"
+#include "league/roster_store.h"
 #include "support/look_fixture.h"
 #include "transactions/frm_move_player.h"
 #include "transactions/frm_sign_player.h"
