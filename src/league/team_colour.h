@@ -8,17 +8,21 @@
 #include "platform/runtime/basic.h"
 #include "platform/ui/color.h"
 
+// What a number that is no colour (neither &H00BBGGRR nor one of the system colours)
+// paints: the fallback, or the number as read (the game board paints it so).
+enum class NotAColour { Fallback, AsRead };
+
 // The number the literal reads as (a text without a number reads 0, black), or `fallback`
-// where it reads as no colour: past 32 bits, or a number that is neither &H00BBGGRR nor
-// one of the system colours. A bad literal in a file never stops a window or the game.
-inline ui::Color TeamColourOr(std::string_view literal, ui::Color fallback) {
+// where it reads past 32 bits, and, unless told otherwise, where the number is no colour.
+// A bad literal in a file never stops a window or the game.
+inline ui::Color TeamColourOr(std::string_view literal, ui::Color fallback, NotAColour notAColour = NotAColour::Fallback) {
     ui::Color c = 0;
     try {
         c = rt::ColorFromLiteral(literal);
     } catch (const std::overflow_error&) {
         return fallback;
     }
-    if (c <= 0xFFFFFFu) return c;
+    if (notAColour == NotAColour::AsRead || c <= 0xFFFFFFu) return c;
     if (ui::IsSystemColor(c) && ui::SystemColorIndex(c) <= 0x18) return c;
     return fallback;
 }

@@ -252,6 +252,11 @@ TEST(TeamColourOr, ReadsTheLiteralsOfTheDataFileAndFallsBackWhereOneHoldsNoColou
                           Case{"-99999999999", kFallback}, Case{"3000000000", kFallback},
                           Case{"&H100000000", kFallback}, Case{"1e309", kFallback}})
         EXPECT_EQ(TeamColourOr(c.literal, kFallback), c.colour) << c.literal;
+    // The game board paints a number that is no colour as it reads; past 32 bits is none.
+    EXPECT_EQ(TeamColourOr("&H00FFFF", kFallback, NotAColour::AsRead), 0xFFFFFFFFu);  // -1
+    EXPECT_EQ(TeamColourOr("&H12345678", kFallback, NotAColour::AsRead), 0x12345678u);
+    EXPECT_EQ(TeamColourOr("&HFF00&", kFallback, NotAColour::AsRead), 0x00FF00u);
+    EXPECT_EQ(TeamColourOr("3000000000", kFallback, NotAColour::AsRead), kFallback);
 }
 
 }  // namespace

@@ -148,11 +148,11 @@ void RatingCards(Program& app, Side s, Strength strength) {
     for (int k = 0; k <= 5; ++k)
         if (t.lblDRWRate(k).Caption == "0") t.lblDRWRate(k).Caption = "";
 
-    // A literal that holds no colour paints black.
-    const ui::Color col1 = TeamColourOr(store.lblCol1(1).Caption, ui::vbBlack);
-    const ui::Color col2 = TeamColourOr(store.lblCol2(1).Caption, ui::vbBlack);
-    const ui::Color col3 = TeamColourOr(store.lblCol3(1).Caption, ui::vbBlack);
-    const ui::Color col4 = TeamColourOr(store.lblCol4(1).Caption, ui::vbBlack);
+    // A literal past 32 bits paints black; any other number as it reads.
+    const ui::Color col1 = TeamColourOr(store.lblCol1(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    const ui::Color col2 = TeamColourOr(store.lblCol2(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    const ui::Color col3 = TeamColourOr(store.lblCol3(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    const ui::Color col4 = TeamColourOr(store.lblCol4(1).Caption, ui::vbBlack, NotAColour::AsRead);
     for (int p = 0; p <= 5; ++p) {
         for (ui::Label* l : {&t.lblName(p), &t.lblPos(p), &t.lblInj(p)}) Paint(*l, col1, col2);
         for (ui::Label* l : {&t.lblTeam(p), &t.lblShift(p), &t.lblShiftRate(p)}) Paint(*l, col3, col4);

@@ -121,11 +121,11 @@ void FrmGame::modeClear() {
         }
         // The cells the team's card colours: INJ as the name, the goalie's AST as the team.
         RosterStore& r = app.roster(s);
-        // A literal that holds no colour paints black.
-        const ui::Color col1 = TeamColourOr(r.lblCol1(1).Caption, ui::vbBlack);
-        const ui::Color col2 = TeamColourOr(r.lblCol2(1).Caption, ui::vbBlack);
-        const ui::Color col3 = TeamColourOr(r.lblCol3(1).Caption, ui::vbBlack);
-        const ui::Color col4 = TeamColourOr(r.lblCol4(1).Caption, ui::vbBlack);
+        // A literal past 32 bits paints black; any other number as it reads.
+        const ui::Color col1 = TeamColourOr(r.lblCol1(1).Caption, ui::vbBlack, NotAColour::AsRead);
+        const ui::Color col2 = TeamColourOr(r.lblCol2(1).Caption, ui::vbBlack, NotAColour::AsRead);
+        const ui::Color col3 = TeamColourOr(r.lblCol3(1).Caption, ui::vbBlack, NotAColour::AsRead);
+        const ui::Color col4 = TeamColourOr(r.lblCol4(1).Caption, ui::vbBlack, NotAColour::AsRead);
         t.lblAstRate(6).BackColor = col3;
         t.lblAstRate(6).ForeColor = col4;
         for (int p = 1; p <= 6; ++p) {
