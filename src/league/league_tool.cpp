@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "league/roster_store.h"
-#include "platform/runtime/basic.h"
+#include "league/tool_looks.h"
+#include "platform/ui/design.h"
 
 namespace {
 
@@ -15,18 +16,29 @@ void Slots(ui::Array<ui::Label>& cells, int last, F&& f) {
         if (cells.exists(k)) f(k, cells(k));
 }
 
+// The heading, the team label and the names: their heights, and the step from one name to
+// the next.
+constexpr double kHeadingHeight = 255, kTeamHeight = 315;
+constexpr double kNameHeight = 240, kNameStep = 255;
+const ui::Font kHeadingFont{.Bold = true};
+const ui::Font kTeamFont{.Size = 9.75, .Bold = true};
+
+// The panel picture: its frame, and the bands the names stand under.
+constexpr double kPictureTop = 120, kPictureWidth = 2520, kPictureHeight = 8400;
+constexpr double kPictureInset = 120;
+constexpr double kPictureSkatersTop = 1200, kPictureGoaliesTop = 7680;
+
 }  // namespace
 
-ui::Color TeamColourOr(const std::string& literal, ui::Color fallback) {
-    ui::Color c = 0;
-    try {
-        c = rt::ColorFromLiteral(literal);
-    } catch (const std::overflow_error&) {
-        return fallback;
-    }
-    if (c <= 0xFFFFFFu) return c;
-    if (ui::IsSystemColor(c) && ui::SystemColorIndex(c) <= 0x18) return c;
-    return fallback;
+ui::Rect LeagueTool::panelPicture(double left) { return {left, kPictureTop, kPictureWidth, kPictureHeight}; }
+
+PanelPlace LeagueTool::onPanelPicture(double left, bool overlay) {
+    return {.left = left + kPictureInset,
+            .top = kPictureTop + kPictureInset,
+            .width = kPictureWidth - 2 * kPictureInset,
+            .skatersTop = kPictureSkatersTop,
+            .goaliesTop = kPictureGoaliesTop,
+            .overlay = overlay};
 }
 
 LeagueTool::LeagueTool(Program& a, LeagueSetup setup)
@@ -35,8 +47,50 @@ LeagueTool::LeagueTool(Program& a, LeagueSetup setup)
                      .drops = setup.twoSides ? DroppedStores::AwayAndHome : DroppedStores::Away}),
       setup_(setup) {}
 
-void LeagueTool::usePanel(Side side, TeamPanel panel) {
+void LeagueTool::usePanel(Side side, TeamPanel panel, const PanelPlace& place) {
+    // Names from the league file keep to one line, cut with an ellipsis when too long.
+    Design(panel.heading, {.at = {place.left, place.top, place.width, kHeadingHeight},
+                           .caption = "TEAM",
+                           .font = kHeadingFont,
+                           .align = ui::vbCenter,
+                           .back = kRestBack,
+                           .fore = kRestFore,
+                           .overlay = place.overlay});
+    Design(panel.team, {.at = {place.left, place.top + kHeadingHeight, place.width, kTeamHeight},
+                        .font = kTeamFont,
+                        .align = ui::vbCenter,
+                        .back = kRestBack,
+                        .fore = kRestFore,
+                        .ellipsis = true,
+                        .overlay = place.overlay});
+    auto names = [&](ui::Array<ui::Label>& cells, int slots, double top) {
+        for (int k = 1; k <= slots; ++k)
+            Design(cells.add(k), {.at = {place.left, top + (k - 1) * kNameStep, place.width, kNameHeight},
+                                  .font = looks::kNameFont,
+                                  .back = kRestBack,
+                                  .ellipsis = true,
+                                  .overlay = place.overlay});
+    };
+    names(panel.skaters, RosterStore::kSkaterSlots, place.skatersTop);
+    names(panel.goalies, RosterStore::kGoalieSlots, place.goaliesTop);
     panels_[index(side)] = Panel{&panel.heading, &panel.team, &panel.skaters, &panel.goalies};
+}
+
+void LeagueTool::namesToRest(Side side) {
+    const std::optional<Panel>& p = panels_[index(side)];
+    if (!p) return;
+    namesToRest(*p->skaters);
+    namesToRest(*p->goalies);
+}
+
+void LeagueTool::namesToRest(ui::Array<ui::Label>& names) {
+    for (const std::optional<Panel>& p : panels_) {
+        if (!p || (&names != p->skaters && &names != p->goalies)) continue;
+        const int slots = &names == p->skaters ? RosterStore::kSkaterSlots : RosterStore::kGoalieSlots;
+        Slots(names, slots, [](int, ui::Label& l) { l.BackColor = kRestBack; });
+        return;
+    }
+    throw std::logic_error(names.name() + " holds no names of a team panel");
 }
 
 void LeagueTool::useTeamList(ui::ListBox& list, Side side) {
@@ -49,8 +103,7 @@ void LeagueTool::useTeamList(ui::ListBox& list, Side side) {
 void LeagueTool::clearTeam(Side side) {
     const std::optional<Panel>& p = panels_[index(side)];
     if (!p) return;
-    Slots(*p->skaters, RosterStore::kSkaterSlots, [](int, ui::Label& l) { l.BackColor = kRestBack; });
-    Slots(*p->goalies, RosterStore::kGoalieSlots, [](int, ui::Label& l) { l.BackColor = kRestBack; });
+    namesToRest(side);
     p->heading->BackColor = kRestBack;
     p->heading->ForeColor = kRestFore;
     p->team->BackColor = kRestBack;
@@ -104,7 +157,6 @@ void LeagueTool::fileChosen() {
         if (list) list->Clear();
     clearTeam(Side::Away);
     clearTeam(Side::Home);
-    fileReset();
 }
 
 void LeagueTool::fileOpened() {

@@ -4,8 +4,9 @@
 // base (main menu, file list, open data file, stores dropped at the close) it adds:
 // - team lists, one per side, always sorted ignoring case: every roster tool lists the
 //   teams of a file in that one order. A click loads the chosen team on the list's side.
-// - a team panel per side: the "TEAM" heading, the team-name label and the name labels of
-//   the skater and goalie slots.
+// - a team panel per side, designed here at the place each window gives: the "TEAM"
+//   heading, the team-name label under it and the name labels of the skater and goalie
+//   slots, one under the other.
 // - the load: the team read through the roster loader into the side's store (frmAway for
 //   the first side, frmHome for the second), the heading and the team name in the team's
 //   colours, each loaded player's name in the label of his slot, and, when the tool asks
@@ -19,9 +20,11 @@
 #include <string>
 
 #include "league/roster_loader.h"
+#include "league/team_colour.h"
 #include "league/tool_window.h"
 
-// One side's team on the window. The arrays hold the slots 1..24 and 1..3.
+// One side's team on the window: the labels the window has made, and the arrays whose
+// slots 1..24 and 1..3 the panel makes.
 struct TeamPanel {
     ui::Label& heading;             // "TEAM": the team's COL1 behind, COL2 for its text
     ui::Label& team;                // the team's name: COL3 behind, COL4 for the text
@@ -29,10 +32,14 @@ struct TeamPanel {
     ui::Array<ui::Label>& goalies;  // one per goalie slot
 };
 
-// The colour a team's colour literal paints on a tool window: the number it reads as, or
-// `fallback` where it reads as no colour (past 32 bits, or neither &H00BBGGRR nor one of
-// the system colours), so a bad literal in a file never stops a window.
-ui::Color TeamColourOr(const std::string& literal, ui::Color fallback);
+// Where a side's panel stands, in twips: the heading's left edge and top, the width of
+// every label of the panel, and the tops of the first skater's and the first goalie's
+// name. The team label lies under the heading, each name under the one before.
+struct PanelPlace {
+    double left = 0, top = 0, width = 0;
+    double skatersTop = 0, goaliesTop = 0;
+    bool overlay = false;  // laid over the panel's picture on purpose
+};
 
 struct LeagueSetup {
     // A second side, loaded into frmHome; both stores go at the close (otherwise frmAway).
@@ -48,12 +55,23 @@ public:
     static constexpr ui::Color kRestBack = ui::vbWhite;
     static constexpr ui::Color kRestFore = ui::sys::ButtonText;
 
+    // The picture of a team panel ("pictures/tradeteam.png") with its left edge at `left`,
+    // and the place of the panel on it: inside its frame, the names under its "PLAYERS"
+    // and "GOALIES" bands.
+    static ui::Rect panelPicture(double left);
+    static PanelPlace onPanelPicture(double left, bool overlay);
+
 protected:
     LeagueTool(Program& app, LeagueSetup setup);
 
-    // In the constructor: a side's panel, and the list whose click loads a team on it.
-    void usePanel(Side side, TeamPanel panel);
+    // In the constructor: a side's panel, designed at its place (the names' elements made
+    // here), and the list whose click loads a team on it.
+    void usePanel(Side side, TeamPanel panel, const PanelPlace& place);
     void useTeamList(ui::ListBox& list, Side side);
+
+    // Name labels back to white: every one of a side, or of one of its panel's arrays.
+    void namesToRest(Side side);
+    void namesToRest(ui::Array<ui::Label>& names);
 
     // A side's panel at rest: every name and the team name "", all of them white, the
     // heading's and the team label's text in the button-text colour. The heading keeps
@@ -70,18 +88,18 @@ protected:
 
     // Hooks. teamChosen: a team was picked on the side, before its panel is cleared (drop
     // what was chosen on that side). teamLoaded: the team is in the store and on the
-    // panel (after the blanking). fileReset: a data file was picked, after the team lists
-    // were emptied and the panels cleared (undo the rest of the window's choice).
+    // panel (after the blanking).
     virtual void teamChosen(Side side) {}
     virtual void teamLoaded(Side side, const RosterData& roster) {}
-    virtual void fileReset() {}
 
-    // Lists the teams of the open file in every team list. A tool with lists of its own
-    // overrides it and calls it first.
+    // The file hooks of the tool-window base, with the frame's part. fileChosen empties
+    // every team list and clears every panel; fileOpened lists the teams of the open file
+    // in every team list. A tool with a choice or lists of its own overrides them and
+    // calls the frame's first.
+    void fileChosen() override;
     void fileOpened() override;
 
 private:
-    void fileChosen() final;
     struct Panel {
         ui::Label* heading;
         ui::Label* team;

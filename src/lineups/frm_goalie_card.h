@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "lineups/card_design.h"
 #include "platform/ui/ui.h"
-
-class RosterStore;
 
 class FrmGoalieCard : public ui::Form {
 public:
@@ -15,25 +14,9 @@ public:
 
     explicit FrmGoalieCard(Program& app);
 
-    // A single field of the card: where it stands and which store array fills it (none for
-    // the fixed "AST   " text); colours: 0 design, 1 the name row's pair, 2 the team row's.
-    struct Field {
-        Cells FrmGoalieCard::*card;
-        Cells RosterStore::*store;
-        ui::Rect at;
-        int align;
-        int colours;
-    };
-    static const std::vector<Field>& fields();
-    // A row of the save grid: cell c shows the store array of shot column c.
-    struct SaveRow {
-        Cells FrmGoalieCard::*card;
-        Cells RosterStore::*store[6];  // by shot column 0..5
-        double top;
-    };
-    static const std::vector<SaveRow>& saveRows();
-    // Where each shot column's cell starts; 5 is the leftmost.
-    static double columnLeft(int c);
+    // The card's cells, as data (lineups/card_design.h).
+    using Cell = card::Cell<FrmGoalieCard>;
+    static const std::vector<Cell>& cells();
 
     // Writes the card from goalie slot g of a store, the header rows in the team's colours.
     void fill(RosterStore& store, int g);

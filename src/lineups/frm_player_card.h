@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "lineups/card_design.h"
 #include "platform/ui/ui.h"
-
-class RosterStore;
 
 class FrmPlayerCard : public ui::Form {
 public:
@@ -15,15 +14,8 @@ public:
 
     explicit FrmPlayerCard(Program& app);
 
-    // One value cell of the card, as data: its design (element 0 of its array, where it
-    // stands and how it looks), which store array fills it (none for the fixed "SHIFT "
-    // text), and whose colours it takes.
-    enum class Colours { Design, NameRow, TeamRow };
-    struct Cell {
-        ui::Row<FrmPlayerCard> design;
-        Cells RosterStore::*store;
-        Colours colours;
-    };
+    // The card's cells, as data (lineups/card_design.h).
+    using Cell = card::Cell<FrmPlayerCard>;
     static const std::vector<Cell>& cells();
 
     // Writes every value cell from skater slot s of a store, and the name and team rows

@@ -5,6 +5,7 @@
 #include "game/flow/frm_game.h"
 #include "league/frm_away.h"
 #include "league/frm_home.h"
+#include "league/team_colour.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
 #include "platform/runtime/basic.h"
@@ -89,13 +90,6 @@ const Row kHelpLines{.cells = &LineupSheet::Label1,
                      .rest = CellColor};
 
 }  // namespace
-
-ui::Color lineup::TeamColour(const std::string& text, ui::Color fallback) {
-    const ui::Color c = rt::ColorFromLiteral(text);
-    if (c <= 0xFFFFFFu) return c;
-    if (ui::IsSystemColor(c) && ui::SystemColorIndex(c) <= 0x18) return c;
-    return fallback;
-}
 
 bool lineup::HoldsPlayer(const std::string& name) { return !rt::Trim(name).empty(); }
 
@@ -242,10 +236,10 @@ RosterStore& LineupSheet::store() { return app.roster(side_); }
 void LineupSheet::Form_Load() {
     filData.Path = app.programFolder();
     RosterStore& s = store();
-    lblTeam(0).BackColor = TeamColour(s.lblCol1(1).Caption, ColumnCompleteColor);
-    lblTeam(0).ForeColor = TeamColour(s.lblCol2(1).Caption, ui::sys::WindowText);
-    lblPosShft.BackColor = TeamColour(s.lblCol3(1).Caption, ColumnCompleteColor);
-    lblPosShft.ForeColor = TeamColour(s.lblCol4(1).Caption, ui::sys::WindowText);
+    lblTeam(0).BackColor = TeamColourOr(s.lblCol1(1).Caption, ColumnCompleteColor);
+    lblTeam(0).ForeColor = TeamColourOr(s.lblCol2(1).Caption, ui::sys::WindowText);
+    lblPosShft.BackColor = TeamColourOr(s.lblCol3(1).Caption, ColumnCompleteColor);
+    lblPosShft.ForeColor = TeamColourOr(s.lblCol4(1).Caption, ui::sys::WindowText);
     EditMode = false;
 }
 

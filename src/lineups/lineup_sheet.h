@@ -39,11 +39,6 @@ constexpr ui::Color ListLabelColor = 0xC00000;       // "Select Data File", "Loa
 constexpr int kRows = 24;
 constexpr int kGoalies = 3;
 
-// A team colour cell of a roster store ("&HFF0000", "&HFF00&", "255") as a colour. A text
-// without a number is black; a number that is no colour at all (a negative number that is
-// no system colour, or one past white) gives the fallback, so a window still shows.
-ui::Color TeamColour(const std::string& text, ui::Color fallback);
-
 // A name cell that holds a player: a name of blanks only is none.
 bool HoldsPlayer(const std::string& name);
 

@@ -14,6 +14,7 @@
 
 #include "league/league_tool.h"
 #include "league/roster_store.h"
+#include "lineups/card_design.h"
 
 class FrmRatings : public LeagueTool {
 public:
@@ -24,18 +25,8 @@ public:
     // The two cards' indexes of the shared name array.
     static constexpr int kSkaterCardName = 0, kGoalieCardName = 25;
 
-    // One cell of a card, as data: the window's array and index, the store array that
-    // fills it (none for a heading, whose caption stays), where it stands on its card, its
-    // face, and which of the card's coloured rows it belongs to.
-    enum class CardRow { Plain, Name, Team };
-    struct CardCell {
-        Cells FrmRatings::*cells;
-        int index;
-        RosterStore::Cells RosterStore::*store;
-        ui::Rect at;
-        const ui::ControlDesign* look;
-        CardRow row;
-    };
+    // The cells of the two cards, as data (lineups/card_design.h).
+    using CardCell = card::Cell<FrmRatings>;
     static const std::vector<CardCell>& skaterCard();
     static const std::vector<CardCell>& goalieCard();
 
@@ -80,7 +71,7 @@ private:
     enum class Kind { Skater, Goalie };
 
     void teamChosen(Side side) override;
-    void fileReset() override;
+    void fileChosen() override;
     // Both cards empty, their coloured rows white on the button-text colour.
     void modeClear();
     // A click on a name of a list (or on a card's name, which belongs to the skater list).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "league/tool_looks.h"
 #include "platform/files/files.h"
 #include "platform/runtime/basic.h"
 
@@ -20,11 +21,7 @@ std::string Why(const files::FileOutcome& r) {
 
 FrmSaveDB::FrmSaveDB(Program& a) : ToolWindow(a, {.folder = DataFolder::Program}) {
     SetFrame({.caption = "Copy/Rename Database", .border = ui::vbFixedSingle, .width = 4620, .height = 4035});
-    ui::Design(Label26, {.at = {240, 120, 4140, 255},
-                         .caption = "Select Data File",
-                         .font = kBold,
-                         .back = 0xC0C0C0,
-                         .fore = 0xC00000});
+    ui::Design(Label26, looks::kListHeading, {.at = {240, 120, 4140, 255}, .caption = "Select Data File"});
     listFolder(filData);
     ui::Design(filData, {.at = {240, 375, 4140, 1860}});
     ui::Design(lblDataFile, {.at = {240, 2355, 4140, 255}, .font = kBold, .fore = ui::vbRed});

@@ -1,6 +1,7 @@
 #include "transactions/add_player_tool.h"
 
 #include "league/carry_step.h"
+#include "league/tool_looks.h"
 #include "platform/ui/design.h"
 
 namespace {
@@ -9,20 +10,19 @@ using rows::Kind;
 
 }  // namespace
 
-AddPlayerTool::AddPlayerTool(Program& a, const AddCaptions& captions)
-    : ToolWindowWith(a, {}, {.window = captions.window, .step3 = captions.step3}) {
+AddPlayerTool::AddPlayerTool(Program& a, const AddPlayerLook& look)
+    : ToolWindowWith(a, {}, {.window = look.window, .step3 = look.step3}),
+      skaterPool_(*look.skaterPool),
+      goaliePool_(*look.goaliePool),
+      skipEmpty_(look.skipEmpty) {
     Design(Image2.add(1), {.at = {rightCentre(1695), 7080, 1695, 870}, .picture = app.path("pictures/skater.png")});
 
+    // The one order of the roster tools' pick lists: sorted.
     const double w = rightWidth();
-    Design(Label2, kListHeading);
-    Design(Label2, {.at = {kRightLeft, 1200, w, 255}, .caption = captions.skaters});
-    Design(lstSkaters, {.at = {kRightLeft, 1455, w, 3705}});
-    Design(Label3, kListHeading);
-    Design(Label3, {.at = {kRightLeft, 5280, w, 255}, .caption = captions.goalies});
-    Design(lstGoalies, {.at = {kRightLeft, 5535, w, 1410}});
-    // The one order of the roster tools' pick lists.
-    lstSkaters.Sorted = true;
-    lstGoalies.Sorted = true;
+    Design(Label2, looks::kListHeading, {.at = {kRightLeft, 1200, w, 255}, .caption = look.skaters, .align = ui::vbCenter});
+    Design(lstSkaters, {.at = {kRightLeft, 1455, w, 3705}, .sorted = true});
+    Design(Label3, looks::kListHeading, {.at = {kRightLeft, 5280, w, 255}, .caption = look.goalies, .align = ui::vbCenter});
+    Design(lstGoalies, {.at = {kRightLeft, 5535, w, 1410}, .sorted = true});
 }
 
 void AddPlayerTool::fileOpened() {
@@ -30,9 +30,10 @@ void AddPlayerTool::fileOpened() {
     listPlayers();
 }
 
-// A new file: no team of it is loaded yet (the frame has emptied the team list and the
+// A new file: no team of it is loaded yet (the frame empties the team list and the
 // panel); the lists of players are filled again once it is open.
-void AddPlayerTool::fileReset() {
+void AddPlayerTool::fileChosen() {
+    TeamRosterTool::fileChosen();
     work.loaded = false;
     for (ui::ListBox* l : {&lstSkaters, &lstGoalies}) {
         l->Enabled = false;
@@ -56,16 +57,16 @@ void AddPlayerTool::teamLoaded(Side, const RosterData&) {
     }
 }
 
-void AddPlayerTool::fillPlayers(const tables::Table& skaters, const tables::Table& goalies, bool skipEmpty) {
+void AddPlayerTool::listPlayers() {
     bool empty = false;
-    for (const auto& [t, list] : {std::pair{&skaters, &lstSkaters}, std::pair{&goalies, &lstGoalies}}) {
+    for (const auto& [t, list] : {std::pair{&skaterPool_, &lstSkaters}, std::pair{&goaliePool_, &lstGoalies}}) {
         requireTable(t->name, t->playerColumn);
         list->Clear();
         data::Recordset rs = dataFile().OpenTable(t->name);
         if (rs.RecordCount() == 0) empty = true;
         for (; !rs.EOF_(); rs.MoveNext()) {
             const std::optional<std::string> name = rs.Value(t->playerColumn);
-            if (!name || *name == "0" || (skipEmpty && name->empty())) continue;
+            if (!name || *name == "0" || (skipEmpty_ && name->empty())) continue;
             list->AddItem(*name);
         }
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "league/rows.h"
+#include "league/tables.h"
 #include "transactions/team_roster_tool.h"
 
 // Whether a team of the file now open is loaded; until one is, nobody can be added.
@@ -16,12 +17,17 @@ struct AddWork {
     bool loaded = false;
 };
 
-// What the two windows say differently.
-struct AddCaptions {
+// What the two windows say and list differently.
+struct AddPlayerLook {
     const char* window;
     const char* skaters;  // over lstSkaters
     const char* goalies;  // over lstGoalies
     const char* step3;    // the instructions' third step
+    // The tables whose NAME column fills lstSkaters and lstGoalies, and whether "" is
+    // left out of them.
+    const tables::Table* skaterPool;
+    const tables::Table* goaliePool;
+    bool skipEmpty = false;
 };
 
 class AddPlayerTool : public ToolWindowWith<AddWork, TeamRosterTool> {
@@ -32,15 +38,14 @@ public:
     ui::ListBox lstGoalies{this, "lstGoalies"};
 
 protected:
-    AddPlayerTool(Program& app, const AddCaptions& captions);
+    AddPlayerTool(Program& app, const AddPlayerLook& look);
 
-    // Fills each list from the NAME column of its table, in the one order of the roster
-    // tools' pick lists (sorted ignoring case), leaving out the placeholder mark "0", Null
-    // and, with skipEmpty, "". A table without rows empties its list; "No Records Found"
-    // says so once.
-    void fillPlayers(const tables::Table& skaters, const tables::Table& goalies, bool skipEmpty);
-    // The window's lists of players are filled from the open file (after the team list).
-    virtual void listPlayers() = 0;
+    // Fills each list from the NAME column of its pool table, in the one order of the
+    // roster tools' pick lists (sorted ignoring case), leaving out the placeholder mark
+    // "0", Null and, with skipEmpty, "". A table without rows empties its list; "No Records
+    // Found" says so once. Run when a file opens (after the team list) and by the window
+    // after a step that changed the pools.
+    void listPlayers();
 
     ui::ListBox& players(rows::Kind kind) { return kind == rows::Kind::Skater ? lstSkaters : lstGoalies; }
     // The first empty name label of the kind, 0 when every one shows a player.
@@ -56,8 +61,12 @@ protected:
     std::optional<Choice> chosen(rows::Kind kind);
 
 private:
+    void fileChosen() final;
     void fileOpened() final;
-    void fileReset() final;
     void teamChosen(Side side) final;
     void teamLoaded(Side side, const RosterData& roster) final;
+
+    const tables::Table& skaterPool_;
+    const tables::Table& goaliePool_;
+    bool skipEmpty_;
 };

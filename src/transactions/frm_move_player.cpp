@@ -16,14 +16,14 @@ FrmMovePlayer::FrmMovePlayer(Program& a)
     : AddPlayerTool(a, {.window = "Move Player",
                         .skaters = "Choose Skater to Add",
                         .goalies = "Choose Goalie to Add",
-                        .step3 = "3. Select a player to be moved"}) {
+                        .step3 = "3. Select a player to be moved",
+                        // Every rostered player of every team, the loaded team's own included.
+                        .skaterPool = &tables::Skaters(),
+                        .goaliePool = &tables::Goalies()}) {
     for (ui::TextBox* t : {&txtOldID, &txtOldTeam}) Design(*t, {.at = {2550, 840, 1200, 285}, .visible = false});
     lstSkaters.Click = [this] { movePlayer(Kind::Skater); };
     lstGoalies.Click = [this] { movePlayer(Kind::Goalie); };
 }
-
-// Every rostered player of every team, the loaded team's own included.
-void FrmMovePlayer::listPlayers() { fillPlayers(tables::Skaters(), tables::Goalies(), false); }
 
 void FrmMovePlayer::movePlayer(Kind kind) {
     const std::optional<Choice> choice = chosen(kind);

@@ -14,6 +14,5 @@ public:
     ui::TextBox txtOldTeam{this, "txtOldTeam"};
 
 private:
-    void listPlayers() override;
     void movePlayer(rows::Kind kind);
 };

@@ -1,6 +1,7 @@
 #include "transactions/frm_release_player.h"
 
 #include "league/frm_away.h"
+#include "league/tool_looks.h"
 #include "platform/ui/design.h"
 
 namespace {
@@ -8,15 +9,13 @@ namespace {
 using release::Kind;
 using W = FrmReleasePlayer;
 
-constexpr ui::Color kChosen = 0xE0E0E0;  // the name clicked last
-
 // The statistics of the player released last, right of the panel, with Release All.
 const ui::Row<W> kStats{.cells = &W::lblStat,
                         .first = 1,
                         .last = 16,
                         .at = {TeamRosterTool::kRightLeft + 1080, 1200, 1200, 240},
                         .step = {.y = 255},
-                        .look = {.font = TeamRosterTool::kNameFont, .align = ui::vbCenter},
+                        .look = {.font = looks::kNameFont, .align = ui::vbCenter},
                         .rest = ui::vbWhite};
 
 }  // namespace
@@ -42,8 +41,9 @@ FrmReleasePlayer::FrmReleasePlayer(Program& a)
     cmdAll.Click = [this] { cmdAll_Click(); };
 }
 
-// A new file: no team of it is loaded yet (the frame has emptied the list and the panel).
-void FrmReleasePlayer::fileReset() {
+// A new file: no team of it is loaded yet (the frame empties the list and the panel).
+void FrmReleasePlayer::fileChosen() {
+    TeamRosterTool::fileChosen();
     cmdAll.Enabled = false;
     work = ReleaseWork{};
 }
@@ -63,10 +63,10 @@ void FrmReleasePlayer::teamLoaded(Side, const RosterData& roster) {
 }
 
 void FrmReleasePlayer::lblName_Click(int i) {
-    namesToRest();
+    namesToRest(Side::Away);
     ui::Label& name = lblName(i);
     if (name.Caption.empty()) return;
-    name.BackColor = kChosen;
+    name.BackColor = looks::kChosen;
     release(Kind::Skater, i);
 }
 
@@ -74,11 +74,11 @@ void FrmReleasePlayer::lblName_Click(int i) {
 void FrmReleasePlayer::lblNameG_Click(int g) {
     ui::Label& name = lblNameG(g);
     if (name.Caption.empty()) {
-        nameToRest(Kind::Goalie, g);
+        name.BackColor = kRestBack;
         return;
     }
-    namesToRest();
-    name.BackColor = kChosen;
+    namesToRest(Side::Away);
+    name.BackColor = looks::kChosen;
     release(Kind::Goalie, g);
 }
 
@@ -94,7 +94,7 @@ void FrmReleasePlayer::release(Kind kind, int slot) {
     stage(lines.front().value_or(release::Line{}));
     MsgBox(name + " has been released!", ui::vbOKOnly | ui::vbInformation, "Release Player");
     label.Caption.clear();
-    nameToRest(kind, slot);
+    label.BackColor = kRestBack;
     (skater ? work.skaterOut[slot] : work.goalieOut[slot]) = true;
 }
 

@@ -32,7 +32,7 @@ public:
     ui::CommandButton cmdAll{this, "cmdAll"};
 
 private:
-    void fileReset() override;
+    void fileChosen() override;
     void teamChosen(Side side) override;
     void teamLoaded(Side side, const RosterData& roster) override;
 

@@ -22,13 +22,14 @@ FrmSignPlayer::FrmSignPlayer(Program& a)
     : AddPlayerTool(a, {.window = "Sign Free Agent",
                         .skaters = "Choose Skater to Sign",
                         .goalies = "Choose Goalie to Sign",
-                        .step3 = "3. Select a player to be signed"}) {
+                        .step3 = "3. Select a player to be signed",
+                        .skaterPool = &tables::FreeSkaters(),
+                        .goaliePool = &tables::FreeGoalies(),
+                        .skipEmpty = true}) {
     kStats.build(*this);
     lstSkaters.Click = [this] { signPlayer(Kind::Skater); };
     lstGoalies.Click = [this] { signPlayer(Kind::Goalie); };
 }
-
-void FrmSignPlayer::modeListPlayers() { fillPlayers(tables::FreeSkaters(), tables::FreeGoalies(), true); }
 
 void FrmSignPlayer::signPlayer(Kind kind) {
     const std::optional<Choice> choice = chosen(kind);
@@ -54,6 +55,6 @@ void FrmSignPlayer::signPlayer(Kind kind) {
         lblStat(n).Caption = f < line.size() ? line[f] : "";
     }
     MsgBox("Player has been signed!", ui::vbOKOnly | ui::vbInformation, "Sign Player");
-    modeListPlayers();
+    listPlayers();
     disableWhenFull(kind);
 }

@@ -13,7 +13,5 @@ public:
     ui::Array<ui::Label> lblStat{this, "lblStat"};
 
 private:
-    void listPlayers() override { modeListPlayers(); }
-    void modeListPlayers();
     void signPlayer(rows::Kind kind);
 };

@@ -3,58 +3,31 @@
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "league/carry_step.h"
+#include "league/tool_looks.h"
 
 namespace {
 
 using trade::Kind;
-using Row = ui::Row<FrmTradePlayers>;
 
-constexpr ui::Color kChosen = 0xE0E0E0;  // the chosen name of a side
-constexpr ui::Color kRestBack = LeagueTool::kRestBack;
 constexpr const char* kErrorMessage = "Error Message";
 
-// The columns, left to right: a team list, a side's panel, the middle, the other panel,
-// the other team list.
+// The columns, left to right: a team list, a side's panel on its picture, the middle, the
+// other panel, the other team list.
 constexpr double kListLeft[2] = {120, 10680};
 constexpr double kListWidth = 2640;
 constexpr double kPanelLeft[2] = {2880, 8040};
-constexpr double kPanelWidth = 2520;
 constexpr double kMiddleLeft = 5520;
 constexpr double kMiddleWidth = 2400;
 // The instructions' blanks break the caption before each step's number at this width
 // (the narrow face of the screen keeps step 3 from standing on one line).
 constexpr double kInstructionsWidth = 2310;
-// Inside a panel: the heading, the team name, then the 24 skater and the 3 goalie names
-// under the panel picture's "PLAYERS" and "GOALIES" bands.
-constexpr double kCellInset = 120, kCellWidth = kPanelWidth - 2 * kCellInset;
-constexpr double kNameStep = 255, kNameHeight = 240;
-constexpr double kSkatersTop = 1200, kGoaliesTop = 7680;
 
-const ui::Font kNameFont{.Name = "Arial Narrow", .Size = 9, .Bold = true};
 const ui::Font kBold{.Bold = true};
 
 constexpr const char* kInstructions =
     "Instructions:                                    1. Select Data File                            2. Select two "
     "teams                          3. Choose one player from each team                                               "
     "4. Click the TRADE button";
-
-// A side's name labels, laid over its panel.
-Row Names(ui::Array<ui::Label> FrmTradePlayers::*cells, int side, int slots, double top) {
-    return {.cells = cells,
-            .first = 1,
-            .last = slots,
-            .at = {kPanelLeft[side] + kCellInset, top, kCellWidth, kNameHeight},
-            .step = {.y = kNameStep},
-            .look = {.font = kNameFont, .overlay = true},
-            .rest = kRestBack};
-}
-const Row kSkaters[2] = {Names(&FrmTradePlayers::lblName, 0, RosterStore::kSkaterSlots, kSkatersTop),
-                         Names(&FrmTradePlayers::lblName2, 1, RosterStore::kSkaterSlots, kSkatersTop)};
-const Row kGoalies[2] = {Names(&FrmTradePlayers::lblNameG, 0, RosterStore::kGoalieSlots, kGoaliesTop),
-                         Names(&FrmTradePlayers::lblNameG2, 1, RosterStore::kGoalieSlots, kGoaliesTop)};
-
-// A label that shows a name from the league file keeps to one line.
-void OneLine(ui::Label& l) { l.Ellipsis = true; }
 
 }  // namespace
 
@@ -65,33 +38,23 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
               .width = 13440,
               .height = 8640});
 
-    // The panels first: what is made later lies over them.
+    // The panels' pictures first: what is made later lies over them.
     for (int i = 0; i < 2; ++i)
-        Design(Image1.add(i), {.at = {kPanelLeft[i], 120, kPanelWidth, 8400}, .picture = app.path("pictures/tradeteam.png")});
+        Design(Image1.add(i), {.at = panelPicture(kPanelLeft[i]), .picture = app.path("pictures/tradeteam.png")});
     Design(Image2, {.at = {kMiddleLeft + (kMiddleWidth - 960) / 2, 240, 960, 960}, .picture = app.path("pictures/team.png")});
 
     Label1.addRange(0, 4);
     lblTeam.add(1);
     lblTeam2.add(1);
-    ui::Label* teams[2] = {&lblTeam(1), &lblTeam2(1)};
-    for (int i = 0; i < 2; ++i) {
-        const double left = kPanelLeft[i] + kCellInset;
-        Design(Label1(i), {.at = {left, 240, kCellWidth, 255}, .caption = "TEAM", .font = kBold, .align = ui::vbCenter,
-                           .back = kRestBack, .fore = LeagueTool::kRestFore, .overlay = true});
-        Design(*teams[i], {.at = {left, 495, kCellWidth, 315}, .font = ui::Font{.Size = 9.75, .Bold = true},
-                           .align = ui::vbCenter, .back = kRestBack, .fore = LeagueTool::kRestFore, .overlay = true});
-        OneLine(*teams[i]);
-    }
-    Design(Label1(2), {.at = {kListLeft[0], 120, kInstructionsWidth, 1800}, .caption = kInstructions, .font = kNameFont,
+    Design(Label1(2), {.at = {kListLeft[0], 120, kInstructionsWidth, 1800}, .caption = kInstructions, .font = looks::kNameFont,
                        .back = ui::vbWhite, .wordWrap = true});
-    Design(Label1(3), {.at = {kMiddleLeft, 1440, kMiddleWidth, 255}, .font = kBold, .align = ui::vbCenter});
-    Design(Label1(4), {.at = {kMiddleLeft, 5880, kMiddleWidth, 255}, .font = kBold, .align = ui::vbCenter});
-    OneLine(Label1(3));
-    OneLine(Label1(4));
+    // The chosen players: names from the league file, on one line.
+    Design(Label1(3), {.at = {kMiddleLeft, 1440, kMiddleWidth, 255}, .font = kBold, .align = ui::vbCenter, .ellipsis = true});
+    Design(Label1(4), {.at = {kMiddleLeft, 5880, kMiddleWidth, 255}, .font = kBold, .align = ui::vbCenter, .ellipsis = true});
 
     // The headings over the lists, and the lists: white on the menu-text colour.
     auto heading = [](ui::Label& l, ui::Rect at, const char* caption) {
-        Design(l, {.at = at, .caption = caption, .font = kBold, .align = ui::vbCenter, .back = 0xC0C0C0, .fore = 0xC00000});
+        Design(l, looks::kListHeading, {.at = at, .caption = caption, .align = ui::vbCenter});
     };
     auto list = [](ui::Control& l, ui::Rect at) { Design(l, {.at = at, .back = ui::sys::MenuText, .fore = ui::vbWhite}); };
     heading(Label26, {kMiddleLeft, 2040, kMiddleWidth, 255}, "Select Data File");
@@ -103,13 +66,9 @@ FrmTradePlayers::FrmTradePlayers(Program& a) : ToolWindowWith(a, {.twoSides = tr
     list(lstTeams, {kListLeft[0], 2295, kListWidth, 6225});
     list(lstTeams2, {kListLeft[1], 2295, kListWidth, 6225});
 
-    for (int i = 0; i < 2; ++i) {
-        kSkaters[i].build(*this);
-        kGoalies[i].build(*this);
-    }
-    for (ui::Array<ui::Label>* a : {&lblName, &lblNameG, &lblName2, &lblNameG2}) a->each([](int, ui::Label& l) { OneLine(l); });
-    usePanel(Side::Away, {Label1(0), lblTeam(1), lblName, lblNameG});
-    usePanel(Side::Home, {Label1(1), lblTeam2(1), lblName2, lblNameG2});
+    // Laid over their pictures.
+    usePanel(Side::Away, {Label1(0), lblTeam(1), lblName, lblNameG}, onPanelPicture(kPanelLeft[0], true));
+    usePanel(Side::Home, {Label1(1), lblTeam2(1), lblName2, lblNameG2}, onPanelPicture(kPanelLeft[1], true));
     useTeamList(lstTeams, Side::Away);
     useTeamList(lstTeams2, Side::Home);
 
@@ -139,9 +98,10 @@ void FrmTradePlayers::clearChoice(Side s) {
     v.chosen = 0;
 }
 
-// A new file: nothing of the file before stays chosen (the frame has emptied the lists
-// and cleared both sides).
-void FrmTradePlayers::fileReset() {
+// A new file: nothing of the file before stays chosen (the frame empties the lists and
+// clears both sides).
+void FrmTradePlayers::fileChosen() {
+    LeagueTool::fileChosen();
     clearChoice(Side::Away);
     clearChoice(Side::Home);
 }
@@ -153,20 +113,15 @@ void FrmTradePlayers::choosePlayer(Side s, Kind kind, int index) {
     ui::Label& clicked = kind == Kind::Skater ? v.names(index) : v.goalies(index);
     if (!clicked.Caption.empty()) {
         // One choice per side: the side's other names lose their highlight.
-        kSkaters[static_cast<int>(s)].toRest(*this);
-        kGoalies[static_cast<int>(s)].toRest(*this);
+        namesToRest(s);
         v.chosen = 1;
-        clicked.BackColor = kChosen;
+        clicked.BackColor = looks::kChosen;
         const std::string name = clicked.Caption;
         (kind == Kind::Skater ? v.txtName : v.txtNameG).Text = name;
         (kind == Kind::Skater ? v.txtNameG : v.txtName).Text = "";
         v.caption.Caption = s == Side::Away ? name + "--->" : "<---" + name;
     }
     if (work.PlayerChosen + work.PlayerChosen2 == 2) modeTradeCheck();
-}
-
-void FrmTradePlayers::namesToRest() {
-    for (const Row* family : {&kSkaters[0], &kSkaters[1], &kGoalies[0], &kGoalies[1]}) family->toRest(*this);
 }
 
 // A skater traded for a goalie gives each team one more of a kind: refused when the side
@@ -187,7 +142,8 @@ void FrmTradePlayers::modeTradeCheck() {
     MsgBox("Trade not possible, no roster space!", ui::vbOKOnly | ui::vbInformation, kErrorMessage);
     clearChoice(Side::Away);
     clearChoice(Side::Home);
-    namesToRest();
+    namesToRest(Side::Away);
+    namesToRest(Side::Home);
 }
 
 trade::Give FrmTradePlayers::given(Side s) {

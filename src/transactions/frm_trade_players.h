@@ -56,7 +56,7 @@ private:
     };
     SideView side(Side s);
 
-    void fileReset() override;
+    void fileChosen() override;
     void teamChosen(Side s) override;
 
     // A click on a name label of a side.
@@ -64,8 +64,6 @@ private:
     void modeTradeCheck();
     // The side's choice undone: both boxes and the caption "", the flag 0.
     void clearChoice(Side s);
-    // Every name label of both sides back to white.
-    void namesToRest();
     void cmdTrade_Click();
     // What a side gives in the trade: the loaded team and the chosen player.
     trade::Give given(Side s);

@@ -20,8 +20,7 @@ class TeamRosterTool : public LeagueTool {
 public:
     // The left edge of the window's own column.
     static constexpr double kRightLeft = 5550;
-    // The names' font, and the headings'.
-    static inline const ui::Font kNameFont{.Name = "Arial Narrow", .Size = 9, .Bold = true};
+    // The headings' font.
     static inline const ui::Font kHeadingFont{.Bold = true};
 
     ui::Image Image1{this, "Image1"};
@@ -49,17 +48,12 @@ protected:
     double rightCentre(double width) const { return kRightLeft + (rightWidth_ - width) / 2; }
 
     ui::Array<ui::Label>& names(rows::Kind kind) { return kind == rows::Kind::Skater ? lblName : lblNameG; }
-    // Every name label of the team back to white; one of them.
-    void namesToRest();
-    void nameToRest(rows::Kind kind, int slot);
 
     // Runs a step of `what` ("release", "signing", ...) on the open file; false, after
     // saying why, when the file was not changed.
     bool carry(const std::string& what, const std::function<void(data::Database&)>& step);
 
     static constexpr const char* kErrorTitle = "Error";
-    // The grey heading over a list.
-    static const ui::ControlDesign kListHeading;
 
 private:
     double rightWidth_;

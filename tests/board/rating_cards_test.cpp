@@ -236,15 +236,17 @@ TEST_F(RatingCardsTest, AGoalieNoSlotCarriesKeepsTheCardOfTheOneWhoLeftButItsZer
     EXPECT_EQ(t.lblName(6).BackColor, 0xFF0000u);
 }
 
-TEST(TeamColour, ReadsTheLiteralsOfTheDataFileAndPaintsBlackWhatHoldsNoColour) {
-    struct Case {
-        const char* literal;
-        unsigned colour;
-    };
-    for (const Case& c : {Case{"&HFF00&", 0x00FF00}, Case{"&HFF&", 0xFF}, Case{"&H80000008", ui::sys::WindowText},
-                          Case{"16711680", 0xFF0000}, Case{"", 0}, Case{"red", 0}, Case{"99999999999", 0},
-                          Case{"-99999999999", 0}})
-        EXPECT_EQ(board::TeamColour(c.literal), c.colour) << c.literal;
+// A literal past 32 bits (decimal or hexadecimal) paints black like a text without a
+// number, rather than stopping the game.
+TEST_F(RatingCardsTest, AColourLiteralPastThirtyTwoBitsPaintsBlack) {
+    overrides["Northfield"] = {{"COL1", "3000000000"}, {"COL2", "&H100000000"}, {"COL3", "99999999999"}, {"COL4", "1e309"}};
+    startGame();
+    game().modeRatingsEvenH();
+    FrmGame::SideCells t = cells(kHome);
+    for (ui::Label* l : {&t.lblName(1), &t.lblTeam(1), &t.lblName(6), &t.lblAstRate(6)}) {
+        EXPECT_EQ(l->BackColor, 0u) << l->displayName();
+        EXPECT_EQ(l->ForeColor, 0u) << l->displayName();
+    }
 }
 
 }  // namespace

@@ -201,6 +201,21 @@ TEST_F(HighlightTest, APossibleInjuryMarksThePlayersInjuryCellAndAsksOnlyWithInj
     EXPECT_TRUE(host.boxes().empty());
 }
 
+// The team colours a clear puts back: a literal no 32-bit number holds paints black, as a
+// text without a number does, instead of stopping the game.
+TEST_F(HighlightTest, ClearPaintsBlackForAColourLiteralPastThirtyTwoBits) {
+    app().frmAway().lblCol1(1).Caption = "99999999999";
+    app().frmAway().lblCol2(1).Caption = "&H100000000";
+    app().frmAway().lblCol3(1).Caption = "3000000000";
+    app().frmAway().lblCol4(1).Caption = "&HFF&";
+    g().modeClear();
+    FrmGame::SideCells t = g().side(Side::Away);
+    EXPECT_EQ(t.lblInj(1).BackColor, 0u);
+    EXPECT_EQ(t.lblInj(1).ForeColor, 0u);
+    EXPECT_EQ(t.lblAstRate(6).BackColor, 0u);
+    EXPECT_EQ(t.lblAstRate(6).ForeColor, 0xFFu);
+}
+
 TEST_F(HighlightTest, ClearPutsEveryLitCellBackToRestAndLeavesTheRestOfTheBoardAlone) {
     app().frmAway().lblCol1(1).Caption = "&HFF0000";
     app().frmAway().lblCol2(1).Caption = "16777215";

@@ -23,20 +23,16 @@ class Roster : public LeagueTool {
 public:
     Roster(Program& a, LeagueSetup setup) : LeagueTool(a, setup) {
         useFileList(filData, &txtDataFile);
-        Label1.add(0).Caption = "TEAM";
+        Label1.add(0);
         lblTeam.add(1);
-        lblName.addRange(0, 25);  // 0 and 25 are not slots: the ratings viewer's cards
-        lblNameG.addRange(1, 3);
-        for (Side s : {Side::Away, Side::Home}) {
-            const int i = static_cast<int>(s);
-            heading[i].Caption = "TEAM";
-            names[i].addRange(1, 24);
-            goalies[i].addRange(1, 3);
-        }
-        usePanel(Side::Away, {Label1(0), lblTeam(1), lblName, lblNameG});
+        // 0 and 25 are not slots: the ratings viewer's cards.
+        lblName.add(0);
+        lblName.add(25);
+        usePanel(Side::Away, {Label1(0), lblTeam(1), lblName, lblNameG}, onPanelPicture(120, false));
         useTeamList(lstTeams, Side::Away);
         if (setup.twoSides) {
-            usePanel(Side::Home, {heading[1], team[1], names[1], goalies[1]});
+            usePanel(Side::Home, {heading[1], team[1], names[1], goalies[1]}, {.left = 3000, .top = 120, .width = 2000,
+                                                                              .skatersTop = 840, .goaliesTop = 7200});
             useTeamList(lstTeams2, Side::Home);
         }
     }
@@ -62,7 +58,10 @@ private:
         steps.push_back("loaded " + std::to_string(static_cast<int>(s)));
         loadedSkaters = static_cast<int>(r.skaters.size());
     }
-    void fileReset() override { steps.push_back("file"); }
+    void fileChosen() override {
+        LeagueTool::fileChosen();
+        steps.push_back("file");
+    }
 };
 
 // The same tool with two sides, a window of its own.
@@ -212,6 +211,52 @@ TEST_F(LeagueToolTest, TheCloseShowsTheMainMenuAndDropsTheStoresOfItsSides) {
         EXPECT_FALSE(app().isLoaded<FrmAway>());
         EXPECT_EQ(app().isLoaded<FrmHome>(), !two);
     }
+}
+
+// The panel at the place a window gives: the team label under the heading, each name
+// under the one before, every label as wide as the place, names on one line.
+TEST_F(LeagueToolTest, APanelStandsAtItsPlace) {
+    Roster& w = twoSided();
+    auto at = [](const ui::Label& l) { return ui::Rect{l.Left, l.Top, l.Width, l.Height}; };
+    EXPECT_EQ(at(w.heading[1]), (ui::Rect{3000, 120, 2000, 255}));
+    EXPECT_EQ(w.heading[1].Caption, "TEAM");
+    EXPECT_EQ(at(w.team[1]), (ui::Rect{3000, 375, 2000, 315}));
+    EXPECT_EQ(at(w.names[1](1)), (ui::Rect{3000, 840, 2000, 240}));
+    EXPECT_EQ(at(w.names[1](24)), (ui::Rect{3000, 840 + 23 * 255, 2000, 240}));
+    EXPECT_EQ(at(w.goalies[1](3)), (ui::Rect{3000, 7200 + 2 * 255, 2000, 240}));
+    EXPECT_TRUE(w.names[1](24).Ellipsis);
+    EXPECT_TRUE(w.team[1].Ellipsis);
+    EXPECT_FALSE(w.names[1](24).Overlay);
+    // On the panel picture: inside its frame, the names under its bands, over it.
+    EXPECT_EQ(at(w.Label1(0)), (ui::Rect{240, 240, 2280, 255}));
+    EXPECT_EQ(at(w.lblNameG(1)), (ui::Rect{240, 7680, 2280, 240}));
+    EXPECT_EQ(LeagueTool::onPanelPicture(120, true).overlay, true);
+    // The cells that are no slots are not the panel's.
+    EXPECT_EQ(at(w.lblName(0)), (ui::Rect{}));
+    EXPECT_EQ(at(w.lblName(25)), (ui::Rect{}));
+}
+
+// A team's colour literal as every window paints it: the number it reads as, a text
+// without a number black, and the fallback for a number that is no colour or one past 32
+// bits.
+TEST(TeamColourOr, ReadsTheLiteralsOfTheDataFileAndFallsBackWhereOneHoldsNoColour) {
+    struct Case {
+        const char* literal;
+        ui::Color colour;
+    };
+    constexpr ui::Color kFallback = 0x123456;
+    for (const Case& c : {Case{"&HFF00&", 0x00FF00}, Case{"&HFF&", 0xFF}, Case{"&HFFFFFF", 0xFFFFFF},
+                          Case{"&H80000008", ui::sys::WindowText}, Case{"16711680", 0xFF0000}, Case{"", 0},
+                          Case{"red", 0}, Case{"&HFF00", kFallback} /* -256 */, Case{"&H12345678", kFallback},
+                          Case{"&H80000019", kFallback} /* no system colour */, Case{"99999999999", kFallback},
+                          Case{"-99999999999", kFallback}, Case{"3000000000", kFallback},
+                          Case{"&H100000000", kFallback}, Case{"1e309", kFallback}})
+        EXPECT_EQ(TeamColourOr(c.literal, kFallback), c.colour) << c.literal;
+    // The game board paints a number that is no colour as it reads; past 32 bits is none.
+    EXPECT_EQ(TeamColourOr("&H00FFFF", kFallback, NotAColour::AsRead), 0xFFFFFFFFu);  // -1
+    EXPECT_EQ(TeamColourOr("&H12345678", kFallback, NotAColour::AsRead), 0x12345678u);
+    EXPECT_EQ(TeamColourOr("&HFF00&", kFallback, NotAColour::AsRead), 0x00FF00u);
+    EXPECT_EQ(TeamColourOr("3000000000", kFallback, NotAColour::AsRead), kFallback);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(CardsTest, ASkaterCardShowsEveryRatingOfTheLastSlotOfThatNameInTheTeamsCo
     // Each store column but the special-team ranks stands in exactly one cell.
     std::multiset<std::string> shown;
     for (const FrmPlayerCard::Cell& c : FrmPlayerCard::cells())
-        if (c.store) shown.insert(c.design.cell(card, 0).Caption);
+        if (c.store) shown.insert((card.*c.cells)(c.index).Caption);
     std::multiset<std::string> expected = {"Ann"};
     for (const RosterStore::Column& c : RosterStore::skaterColumns())
         if (c.name != "NAME" && c.name != "PPRANK" && c.name != "SHRANK") expected.insert(c.name + ":a7");
@@ -164,10 +164,14 @@ TEST_F(CardsTest, TheGoalieCardShowsTheGridByShotColumnAndTheHeaderInTheTeamsCol
     Hover(sheet().lblGoalie(2));
     FrmGoalieCard& g = *goalieCard();
     EXPECT_EQ(g.Caption, "Player Card-Goalie");
-    const char* rows[] = {"GOAL", "REB", "HELD", "DLD", "DRD", "DLW", "DRW", "DC", "OOP"};
-    for (size_t k = 0; k < FrmGoalieCard::saveRows().size(); ++k)
-        for (int c = 0; c <= 5; ++c)
-            EXPECT_EQ((g.*FrmGoalieCard::saveRows()[k].card)(c).Caption, std::string(rows[k]) + std::to_string(c) + ":g1");
+    struct SaveRow {
+        ui::Array<ui::Label>& cells;
+        const char* column;
+    };
+    for (const SaveRow& r : {SaveRow{g.lblGoalRate, "GOAL"}, SaveRow{g.lblRebRate, "REB"}, SaveRow{g.lblHeldRate, "HELD"},
+                             SaveRow{g.lblDLDRate, "DLD"}, SaveRow{g.lblDRDRate, "DRD"}, SaveRow{g.lblDLWRate, "DLW"},
+                             SaveRow{g.lblDRWRate, "DRW"}, SaveRow{g.lblDCRate, "DC"}, SaveRow{g.lblOOPRate, "OOP"}})
+        for (int c = 0; c <= 5; ++c) EXPECT_EQ(r.cells(c).Caption, std::string(r.column) + std::to_string(c) + ":g1");
     EXPECT_LT(g.lblGoalRate(5).Left, g.lblGoalRate(0).Left);  // shot column 5 on the left
     EXPECT_EQ(g.lblPen(0).Caption, "PEN:g1");
     EXPECT_EQ(g.lblAstRate(0).Caption, "AST:g1");
@@ -178,6 +182,22 @@ TEST_F(CardsTest, TheGoalieCardShowsTheGridByShotColumnAndTheHeaderInTheTeamsCol
     EXPECT_EQ(g.lblAst(0).BackColor, 0xC0C0C0u);
     EXPECT_EQ(g.lblSO(0).ForeColor, 0u);
     EXPECT_EQ(g.lblPen(0).BackColor, ui::vbWhite);
+}
+
+// A colour literal no 32-bit number holds gives the card's own colours, as one that is no
+// colour does, instead of stopping the sheet.
+TEST_F(CardsTest, AColourLiteralPastThirtyTwoBitsLeavesTheCardsOwnColours) {
+    Colours(app().frmAway(), "99999999999", "&H100000000", "3000000000", "&HFF&");
+    Hover(sheet().lblSkater(1));
+    ASSERT_NE(skaterCard(), nullptr);
+    EXPECT_EQ(skaterCard()->lblName(0).BackColor, ui::vbWhite);
+    EXPECT_EQ(skaterCard()->lblName(0).ForeColor, ui::sys::WindowText);
+    EXPECT_EQ(skaterCard()->lblTeam(0).BackColor, ui::vbWhite);
+    EXPECT_EQ(skaterCard()->lblTeam(0).ForeColor, 0xFFu);
+    Hover(sheet().lblGoalie(1));
+    ASSERT_NE(goalieCard(), nullptr);
+    EXPECT_EQ(goalieCard()->lblName(0).BackColor, ui::vbWhite);
+    EXPECT_EQ(goalieCard()->lblTeam(0).BackColor, ui::vbWhite);
 }
 
 TEST_F(CardsTest, EachSheetReadsItsOwnStore) {

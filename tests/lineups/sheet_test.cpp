@@ -100,6 +100,9 @@ TEST_F(SheetTest, TheTeamLabelAndHeadingTakeTheTeamsColoursAtLoad) {
         {"&HFF0000", "&HFFFFFF", "&HFF00&", "&H80000008", 0xFF0000, 0xFFFFFF, 0x00FF00, ui::sys::WindowText},
         // No number reads black; a number that is no colour falls back to the design look.
         {"", "navy", "-5", "&H1000000", 0, 0, ColumnCompleteColor, ui::sys::WindowText},
+        // Past 32 bits, decimal or hexadecimal, is no colour either.
+        {"99999999999", "&H100000000", "3000000000", "1e309", ColumnCompleteColor, ui::sys::WindowText,
+         ColumnCompleteColor, ui::sys::WindowText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.col1);

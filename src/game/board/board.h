@@ -52,8 +52,4 @@ void ResetBoard(Program& app);
 void NameHover(Program& app, Side s, int position);
 void OwnTextHover(Program& app, Side s, int position, bool injuryCell);
 
-// The colour a team colour literal of the roster store stands for; a text without a
-// number, or with one no 32-bit colour can hold, is black.
-unsigned TeamColour(const std::string& literal);
-
 }  // namespace board

@@ -3,14 +3,13 @@
 // team's colours. A name is found by exact comparison, case and blanks counting; every
 // slot that carries it is copied in turn, so the last one stands, and a name no slot
 // carries leaves the position's card as it was.
-#include <cmath>
 
 #include "app/program.h"
 #include "game/board/board.h"
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
 #include "league/roster_store.h"
-#include "platform/runtime/basic.h"
+#include "league/team_colour.h"
 
 namespace board {
 namespace {
@@ -125,14 +124,6 @@ void Paint(ui::Label& l, ui::Color back, ui::Color fore) {
 
 }  // namespace
 
-unsigned TeamColour(const std::string& literal) {
-    // The store's colours are numbers as text; one past 32 bits gives black like a text
-    // without a number, rather than a colour made of its low bits.
-    const double v = rt::Val(literal);
-    if (!std::isfinite(v) || v < -2147483648.0 || v > 4294967295.0) return 0;
-    return rt::ColorFromLiteral(literal);
-}
-
 void RatingCards(Program& app, Side s, Strength strength) {
     FrmGame& game = app.frmGame();
     FrmGame::SideCells t = game.side(s);
@@ -157,8 +148,11 @@ void RatingCards(Program& app, Side s, Strength strength) {
     for (int k = 0; k <= 5; ++k)
         if (t.lblDRWRate(k).Caption == "0") t.lblDRWRate(k).Caption = "";
 
-    const ui::Color col1 = TeamColour(store.lblCol1(1).Caption), col2 = TeamColour(store.lblCol2(1).Caption);
-    const ui::Color col3 = TeamColour(store.lblCol3(1).Caption), col4 = TeamColour(store.lblCol4(1).Caption);
+    // A literal past 32 bits paints black; any other number as it reads.
+    const ui::Color col1 = TeamColourOr(store.lblCol1(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    const ui::Color col2 = TeamColourOr(store.lblCol2(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    const ui::Color col3 = TeamColourOr(store.lblCol3(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    const ui::Color col4 = TeamColourOr(store.lblCol4(1).Caption, ui::vbBlack, NotAColour::AsRead);
     for (int p = 0; p <= 5; ++p) {
         for (ui::Label* l : {&t.lblName(p), &t.lblPos(p), &t.lblInj(p)}) Paint(*l, col1, col2);
         for (ui::Label* l : {&t.lblTeam(p), &t.lblShift(p), &t.lblShiftRate(p)}) Paint(*l, col3, col4);

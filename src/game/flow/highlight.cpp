@@ -12,7 +12,7 @@
 #include "game/flow/board_pick.h"
 #include "game/flow/frm_game.h"
 #include "league/roster_store.h"
-#include "platform/runtime/basic.h"
+#include "league/team_colour.h"
 
 namespace {
 
@@ -99,8 +99,6 @@ void LightMatches(FrmGame::SideCells& t, std::string_view line, const LineTest* 
     }
 }
 
-ui::Color TeamColor(const ui::Label& colourCell) { return rt::ColorFromLiteral(colourCell.Caption); }
-
 // The headers of the team with the puck.
 void LightHeader(ui::Label& h) {
     h.BackColor = ClickNextColor;
@@ -123,8 +121,11 @@ void FrmGame::modeClear() {
         }
         // The cells the team's card colours: INJ as the name, the goalie's AST as the team.
         RosterStore& r = app.roster(s);
-        const ui::Color col1 = TeamColor(r.lblCol1(1)), col2 = TeamColor(r.lblCol2(1));
-        const ui::Color col3 = TeamColor(r.lblCol3(1)), col4 = TeamColor(r.lblCol4(1));
+        // A literal past 32 bits paints black; any other number as it reads.
+        const ui::Color col1 = TeamColourOr(r.lblCol1(1).Caption, ui::vbBlack, NotAColour::AsRead);
+        const ui::Color col2 = TeamColourOr(r.lblCol2(1).Caption, ui::vbBlack, NotAColour::AsRead);
+        const ui::Color col3 = TeamColourOr(r.lblCol3(1).Caption, ui::vbBlack, NotAColour::AsRead);
+        const ui::Color col4 = TeamColourOr(r.lblCol4(1).Caption, ui::vbBlack, NotAColour::AsRead);
         t.lblAstRate(6).BackColor = col3;
         t.lblAstRate(6).ForeColor = col4;
         for (int p = 1; p <= 6; ++p) {

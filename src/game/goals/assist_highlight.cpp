@@ -6,7 +6,7 @@
 #include "game/flow/frm_game.h"
 #include "game/goals/goals.h"
 #include "league/roster_store.h"
-#include "platform/runtime/basic.h"
+#include "league/team_colour.h"
 
 namespace goals {
 namespace {
@@ -34,8 +34,8 @@ void AssistHighlight(Program& app, Side s) {
     boardlayout::AstRates().toRest(t, 1, 5);
     t.lblAstRate(named).BackColor = ClickNextColor;
     RosterStore& team = app.roster(s);
-    t.lblAstRate(6).BackColor = rt::ColorFromLiteral(team.lblCol3(1).Caption);
-    t.lblAstRate(6).ForeColor = rt::ColorFromLiteral(team.lblCol4(1).Caption);
+    t.lblAstRate(6).BackColor = TeamColourOr(team.lblCol3(1).Caption, ui::vbBlack, NotAColour::AsRead);
+    t.lblAstRate(6).ForeColor = TeamColourOr(team.lblCol4(1).Caption, ui::vbBlack, NotAColour::AsRead);
 }
 
 }  // namespace goals
