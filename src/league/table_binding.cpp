@@ -101,17 +101,17 @@ const std::vector<Binding>& Bound(const Table& table) {
         const Cells skater = Of(RosterStore::skaterColumns()), goalie = Of(RosterStore::goalieColumns());
         std::map<const Table*, std::vector<Binding>> m;
         for (const auto& [t, from] : std::vector<std::pair<const Table*, Sources>>{
-                 {&TeamInfo(), {kTeamCells}},
-                 {&Skaters(), {skater}},
-                 {&Goalies(), {goalie}},
-                 {&SkaterStats(), {Injury(&S::lblInjury), kSkaterGame}},
-                 {&GoalieStats(), {Injury(&S::lblInjuryG), kGoalieGame}},
-                 {&TeamStats(), {{}, kTeamGame}},
+                 {&TeamInfo(), {kTeamCells, {}, {}}},
+                 {&Skaters(), {skater, {}, {}}},
+                 {&Goalies(), {goalie, {}, {}}},
+                 {&SkaterStats(), {Injury(&S::lblInjury), kSkaterGame, {}}},
+                 {&GoalieStats(), {Injury(&S::lblInjuryG), kGoalieGame, {}}},
+                 {&TeamStats(), {{}, kTeamGame, {}}},
                  {&Lines(), {{}, {}, kLineBoxes}},
-                 {&FreeSkaters(), {skater}},
-                 {&FreeGoalies(), {goalie}},
-                 {&FreeSkaterStats(), {Injury(&S::lblInjury)}},
-                 {&FreeGoalieStats(), {Injury(&S::lblInjuryG)}},
+                 {&FreeSkaters(), {skater, {}, {}}},
+                 {&FreeGoalies(), {goalie, {}, {}}},
+                 {&FreeSkaterStats(), {Injury(&S::lblInjury), {}, {}}},
+                 {&FreeGoalieStats(), {Injury(&S::lblInjuryG), {}, {}}},
              })
             m[t] = Bind(*t, from);
         return m;

@@ -48,7 +48,7 @@ constexpr ui::Color kHeadBack = ui::RGB(0x00, 0x99, 0xFF);
 constexpr ui::Color kShade = ui::RGB(0xEE, 0xEE, 0xEE);
 
 void SetDesign(ui::Label& l, const char* text) { l.Caption = text; }
-void SetDesign(ui::TextBox& t, const char* text) { t.Text = text; }
+[[maybe_unused]] void SetDesign(ui::TextBox& t, const char* text) { t.Text = text; }
 
 // The design caption of a label, the design text of a text box.
 template <class K>
