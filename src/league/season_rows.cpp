@@ -1,58 +1,49 @@
 #include "league/season_rows.h"
 
+#include <functional>
 #include <optional>
+#include <set>
 
+#include "league/rows.h"
 #include "league/tables.h"
 
 namespace season_rows {
 
 namespace {
 
-// The row's season figures to "0", stored at once.
-void Zero(data::Recordset& rs, const tables::Table& table) {
-    rs.Edit();
-    tables::ClearFigures(table, rs);
-    rs.Update();
+// The rows at the places given, their season figures to "0".
+void ZeroAt(data::Database& db, const tables::Table& table, const std::set<long>& places) {
+    rows::Edits edits;
+    for (long place : places) edits[place] = [&](data::Recordset& rs) { tables::ClearFigures(table, rs); };
+    rows::Edit(db, table, edits, {});
 }
 
-// The team's first row of the player, from the table's first row on; an empty name is no
-// player's.
-bool FindPlayer(data::Recordset& rs, const std::string& id, const std::string& player) {
-    if (player.empty()) return false;
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        if (!IsTeams(rs, id)) continue;
-        const std::optional<std::string> name = rs.Value("PLAYER");
-        if (name && *name == player) return true;
-    }
-    return false;
-}
-
-// Each player's first row zeroed; whether it was found.
+// Each player's first row of the team zeroed (an empty name is no player's); whether it was
+// found.
 std::vector<bool> ZeroPlayers(data::Database& db, const tables::Table& table, const std::string& id,
                               const std::vector<std::string>& players) {
     std::vector<bool> cleared;
-    data::Recordset rs = db.OpenTable(table.name);
+    std::set<long> places;
     for (const std::string& player : players) {
-        const bool found = FindPlayer(rs, id, player);
-        if (found) Zero(rs, table);
-        cleared.push_back(found);
+        const std::vector<long> found = player.empty() ? std::vector<long>{} : rows::Find(db, table, [&](data::Recordset& rs) {
+            return IsTeams(rs, id) && rs.Value(table.playerColumn) == player;
+        });
+        if (!found.empty()) places.insert(found.front());
+        cleared.push_back(!found.empty());
     }
+    ZeroAt(db, table, places);
     return cleared;
 }
 
-void ZeroEvery(data::Database& db, const tables::Table& table) {
-    for (data::Recordset rs = db.OpenTable(table.name); !rs.EOF_(); rs.MoveNext()) Zero(rs, table);
+// Deletes the RESULTS rows for which `match` holds; a file to which no game was ever saved
+// has no table and nothing to delete.
+void DeleteResults(data::Database& db, const std::function<bool(data::Recordset&)>& match) {
+    if (!db.TableExists(tables::Results().name)) return;
+    const std::vector<long> found = rows::Find(db, tables::Results(), match);
+    rows::Delete(db, tables::Results(), {found.begin(), found.end()}, {});
 }
 
-// Deletes the RESULTS rows the test keeps (every row when it keeps all); a file to which no
-// game was ever saved has no table and nothing to delete.
-template <class Keep>
-void DeleteResults(data::Database& db, Keep matches) {
-    if (!db.TableExists("RESULTS")) return;
-    data::Recordset rs = db.OpenTable("RESULTS");
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
-        if (matches(rs)) rs.Delete();
-}
+bool Every(data::Recordset&) { return true; }
 
 }  // namespace
 
@@ -71,12 +62,9 @@ TeamCleared ClearTeam(data::Database& db, const std::string& id, const std::vect
                       const std::vector<std::string>& goalies) {
     TeamCleared cleared;
     data::Database::Transaction tx = db.BeginTransaction();
-    for (data::Recordset teams = db.OpenTable(tables::TeamStats().name); !teams.EOF_(); teams.MoveNext())
-        if (IsTeams(teams, id)) {
-            Zero(teams, tables::TeamStats());
-            cleared.team = true;
-            break;
-        }
+    const std::vector<long> team = rows::Find(db, tables::TeamStats(), [&](data::Recordset& rs) { return IsTeams(rs, id); });
+    cleared.team = !team.empty();
+    if (cleared.team) ZeroAt(db, tables::TeamStats(), {team.front()});
     cleared.skaters = ZeroPlayers(db, tables::SkaterStats(), id, skaters);
     cleared.goalies = ZeroPlayers(db, tables::GoalieStats(), id, goalies);
     DeleteResults(db, [&](data::Recordset& rs) { return IsTeams(rs, id); });
@@ -86,10 +74,11 @@ TeamCleared ClearTeam(data::Database& db, const std::string& id, const std::vect
 
 void ClearAll(data::Database& db) {
     data::Database::Transaction tx = db.BeginTransaction();
-    ZeroEvery(db, tables::TeamStats());
-    ZeroEvery(db, tables::SkaterStats());
-    ZeroEvery(db, tables::GoalieStats());
-    DeleteResults(db, [](data::Recordset&) { return true; });
+    for (const tables::Table* t : {&tables::TeamStats(), &tables::SkaterStats(), &tables::GoalieStats()}) {
+        const std::vector<long> every = rows::Find(db, *t, Every);
+        ZeroAt(db, *t, {every.begin(), every.end()});
+    }
+    DeleteResults(db, Every);
     tx.Commit();
 }
 
