@@ -28,17 +28,12 @@ const std::string& NameColumn(const tables::Table& t) {
 // the count written. Throws rows::NoRecords when the table has no row at all.
 int WriteNamed(data::Database& db, const tables::Table& t, const std::string& team,
                const std::function<void(data::Recordset&)>& write) {
-    data::Recordset rs = db.OpenTable(t.name);
-    if (rs.RecordCount() == 0) throw rows::NoRecords("\"" + t.name + "\" holds no rows.");
-    int written = 0;
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        if (rs.Value(NameColumn(t)) != team) continue;
-        rs.Edit();
-        write(rs);
-        rs.Update();
-        ++written;
-    }
-    return written;
+    if (db.OpenTable(t.name).RecordCount() == 0) throw rows::NoRecords("\"" + t.name + "\" holds no rows.");
+    rows::Edits edits;
+    for (long place : rows::Find(db, t, [&](data::Recordset& rs) { return rs.Value(NameColumn(t)) == team; }))
+        edits[place] = write;
+    rows::Edit(db, t, edits, {});
+    return static_cast<int>(edits.size());
 }
 
 void RequireWritten(int written, const tables::Table& t, const std::string& team) {
