@@ -48,7 +48,6 @@ LeagueTool::LeagueTool(Program& a, LeagueSetup setup)
       setup_(setup) {}
 
 void LeagueTool::usePanel(Side side, TeamPanel panel, const PanelPlace& place) {
-    // Names from the league file keep to one line, cut with an ellipsis when too long.
     Design(panel.heading, {.at = {place.left, place.top, place.width, kHeadingHeight},
                            .caption = "TEAM",
                            .font = kHeadingFont,
@@ -56,6 +55,7 @@ void LeagueTool::usePanel(Side side, TeamPanel panel, const PanelPlace& place) {
                            .back = kRestBack,
                            .fore = kRestFore,
                            .overlay = place.overlay});
+    // Names from the league file keep to one line, cut with an ellipsis when too long.
     Design(panel.team, {.at = {place.left, place.top + kHeadingHeight, place.width, kTeamHeight},
                         .font = kTeamFont,
                         .align = ui::vbCenter,
