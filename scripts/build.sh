@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $BUILD_DIR); the program folder is <build>/bin.
+# JOBS sets how many compile at once (all cores unless told).
 # RK_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer;
 # RK_BENCH=OFF leaves the benchmarks out. CXX names the compiler; the sanitizer build uses clang
 # when none is named. RK_TARGET builds one target instead of all (scripts/run.sh: "program").
@@ -25,4 +26,4 @@ if [ -n "${CXX:-}" ]; then compiler=(-DCMAKE_CXX_COMPILER="$CXX"); fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DRK_SANITIZE=${RK_SANITIZE:-OFF} -DRK_BENCH=${RK_BENCH:-ON} "${compiler[@]}" "${launcher[@]}" > /dev/null
 target=()
 if [ -n "${RK_TARGET:-}" ]; then target=(--target "$RK_TARGET"); fi
-cmake --build "$dir" -j"$(nproc)" "${target[@]}"
+cmake --build "$dir" -j"${JOBS:-$(nproc)}" "${target[@]}"
