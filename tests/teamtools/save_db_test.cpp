@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -296,6 +297,76 @@ TEST_F(SaveDbTest, ATradeKilledWhileWritingItsPagesIsCopiedAndRenamedAsTheLeague
             EXPECT_EQ(ReadBytes(folder() + "/League2.mdb"), ReadBytes(source()));
         }
     }
+}
+
+// What SQLite itself finds in a data file: its integrity check, and the rows of each team
+// in SKATERS and GOALIES ("ok 1:24/3 2:24/3").
+std::string Checked(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string seen = "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        seen.clear();
+        sqlite3_stmt* s = nullptr;
+        const char* sql =
+            "SELECT (SELECT group_concat(integrity_check) FROM pragma_integrity_check), "
+            "(SELECT group_concat(team, ' ') FROM (SELECT ID || ':' || "
+            "(SELECT count(*) FROM SKATERS k WHERE k.ID = t.ID) || '/' || "
+            "(SELECT count(*) FROM GOALIES g WHERE g.ID = t.ID) AS team FROM \"TEAM INFO\" t ORDER BY ID))";
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            for (int k = 0; k < 2; ++k) {
+                const unsigned char* text = sqlite3_column_text(s, k);
+                seen += (k ? " " : "") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return seen;
+}
+
+// A kill anywhere between the making of a trade's journal and the journal's first sync
+// leaves the league as it was and beside it a journal with nothing to undo (empty, or its
+// first byte zero), which SQLite leaves where it is. Both commands take the whole league and
+// leave no journal, at every such point.
+TEST_F(SaveDbTest, ATradeKilledBeforeItsJournalIsSyncedIsCopiedAndRenamedWhole) {
+    int points = 0;
+    for (bool ended = false;; ++points) {
+        for (const bool copy : {true, false}) {
+            SCOPED_TRACE((copy ? "copy, kill point " : "rename, kill point ") + std::to_string(points));
+            reset();
+            const int killAt = points;
+            if (!data_test::KilledWhileSaving<data_test::KillInJournal>([&] {
+                    auto db = data::Database::Open(source());
+                    auto tx = db.BeginTransaction();
+                    data_test::KillInJournal::killAt = killAt;
+                    data_test::SwapFirstSkaters(db);
+                    tx.Commit();
+                })) {
+                ended = true;  // past the journal's first sync: the trade went through
+                break;
+            }
+            ASSERT_TRUE(files::PathExists(source() + "-journal"));
+            const std::string journal = ReadBytes(source() + "-journal");
+            ASSERT_TRUE(journal.empty() || journal[0] == '\0');
+            ASSERT_EQ(ReadBytes(source()), one);
+
+            FrmSaveDB& w = open("League1.mdb", "League2");
+            const std::vector<Box> boxes = {
+                copy ? kAskCopy : kAskRename,
+                copy ? Box{"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}
+                     : Box{"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}};
+            script(boxes);
+            (copy ? w.CmdCopy : w.cmdRename).userClick();
+            checkBoxes(boxes);
+            std::vector<std::string> names = {"League2.mdb", "Other.mdb"};
+            if (copy) names.insert(names.begin(), "League1.mdb");
+            EXPECT_EQ(files::ListFiles(folder(), "*"), names);
+            EXPECT_EQ(Checked(folder() + "/League2.mdb"), "ok 1:24/3 2:24/3");
+            EXPECT_EQ(ReadBytes(folder() + "/League2.mdb"), one);
+        }
+        if (ended) break;
+    }
+    // The journal was made, written into and synced: more than a point or two.
+    EXPECT_GT(points, 4);
 }
 
 TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingIsNeitherCopiedNorRenamed) {

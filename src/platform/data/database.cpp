@@ -158,6 +158,20 @@ std::optional<Error> LengthProblem(const std::string& fileName) {
     return std::nullopt;
 }
 
+// Whether a rollback journal holds a save that SQLite plays back: it writes the journal's
+// first bytes last, once the rest is on the disk, and ignores a journal that is empty or
+// begins with a zero byte. A journal that cannot be read counts as holding one.
+bool HoldsASave(const std::string& journal) {
+    int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return true;
+    unsigned char first = 0;
+    ssize_t n;
+    do n = ::read(fd, &first, 1);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    return n < 0 || (n == 1 && first != 0);
+}
+
 // Blanks folded to one, letters in upper case, a final ";" dropped.
 std::string NormalizeStatement(std::string_view s) {
     std::string out;
@@ -419,9 +433,10 @@ Database::Hold Database::HoldUnchanged() {
         "The file is in use: another program or window is changing it, and the change did not end in time. "
         "Close it there and try again.";
     if (c.txDepth != 0) throw Error(errc::kFileInUse, inUse, c.fileName);
+    // SQLite may have opened the file for reading only by itself (no write access).
+    const bool writeLock = !(c.readOnly || sqlite3_db_readonly(c.db, "main") == 1);
     try {
-        // SQLite may have opened the file for reading only by itself (no write access).
-        if (c.readOnly || sqlite3_db_readonly(c.db, "main") == 1) {
+        if (!writeLock) {
             // A read lock, held by the open read transaction until it ends.
             detail::Exec(c, "BEGIN", "holding the file");
             detail::Exec(c, "SELECT count(*) FROM sqlite_master", "holding the file");
@@ -436,11 +451,18 @@ Database::Hold Database::HoldUnchanged() {
     }
     conn_->txDepth = 1;
     Hold hold(conn_);
-    for (const char* suffix : {"-journal", "-wal"}) {
-        const std::string journal = c.fileName + suffix;
+    for (const std::string_view suffix : {"-journal", "-wal"}) {
+        const std::string journal = c.fileName + std::string(suffix);
         struct stat st {};
-        if (::lstat(journal.c_str(), &st) == 0)
-            throw Error(errc::kFileInUse,
+        if (::lstat(journal.c_str(), &st) != 0) continue;
+        // Under the write lock no other handle can be writing a journal, and one that holds
+        // no save yet (a crash before its first sync leaves it so) is ignored by SQLite and
+        // overwritten at the next write: it goes, so that it is not left without its file
+        // either.
+        if (writeLock && suffix == "-journal" && S_ISREG(st.st_mode) && !HoldsASave(journal) &&
+            (::unlink(journal.c_str()) == 0 || errno == ENOENT))
+            continue;
+        throw Error(errc::kFileInUse,
                         "The file's journal \"" + std::filesystem::path(journal).filename().string() +
                             "\" lies beside it: another program is changing the file, or a change it made "
                             "could not be undone. Close the file there and try again. The file was not changed.",

@@ -128,8 +128,11 @@ public:
     // A writable file's write lock is taken (waiting up to the busy timeout for another
     // handle's change to end), a read-only file's read lock; then no journal may lie beside
     // the file (Open has rolled back a save that a crash interrupted, so one that is still
-    // there belongs to another program's change, or could not be undone). Throws Error
-    // kFileInUse for either, kClosed; nothing is written. Movable, not copyable.
+    // there belongs to another program's change, or could not be undone). Under the write
+    // lock a journal that holds no save (empty, or its first byte zero: a crash before the
+    // journal's first sync) is removed instead, as SQLite itself would overwrite it. Throws
+    // Error kFileInUse for either, kClosed; nothing of the file is written. Movable, not
+    // copyable.
     class Hold {
     public:
         Hold(Hold&&) noexcept;

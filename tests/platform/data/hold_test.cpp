@@ -3,7 +3,11 @@
 // and while it lasts no handle can write.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "fixture.h"
 #include "kill_vfs.h"
@@ -14,6 +18,47 @@ using data_test::ReadBytes;
 using data_test::TempDir;
 
 namespace {
+
+// A file-system layer over SQLite's own that runs `atWriteLock` once, when a connection has
+// taken a data file's write lock: after SQLite has looked for a journal to play back, as a
+// program whose locks this one does not see (another computer's, on a shared folder) could
+// write one. Installed for its scope as the default.
+struct AtWriteLock {
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline const sqlite3_io_methods* baseMethods = nullptr;
+    static inline sqlite3_io_methods methods{};
+    static inline std::function<void()> atWriteLock;
+
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int rc = base->xOpen(base, name, file, flags, outFlags);
+        if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && file->pMethods) {
+            baseMethods = file->pMethods;
+            methods = *baseMethods;
+            methods.xLock = &Lock;
+            file->pMethods = &methods;
+        }
+        return rc;
+    }
+    static int Lock(sqlite3_file* file, int level) {
+        const int rc = baseMethods->xLock(file, level);
+        if (rc == SQLITE_OK && level == SQLITE_LOCK_RESERVED && atWriteLock) std::exchange(atWriteLock, nullptr)();
+        return rc;
+    }
+    explicit AtWriteLock(std::function<void()> run) {
+        atWriteLock = std::move(run);
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "rk-at-write-lock";
+        vfs.xOpen = &Open;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~AtWriteLock() {
+        sqlite3_vfs_register(base, 1);
+        sqlite3_vfs_unregister(&vfs);
+        atWriteLock = nullptr;
+    }
+};
 
 void ExpectInUse(const std::string& f, const std::string& words) {
     auto db = data::Database::Open(f, 200);
@@ -78,12 +123,6 @@ TEST(Hold, AnotherHandlesChangeInProgressOrAJournalLeftBesideTheFileRefusesIt) {
         ASSERT_TRUE(std::filesystem::exists(f + "-journal"));
         ExpectInUse(f, "another program or window is changing it");
     }
-    // A journal that SQLite does not roll back (its first bytes zero) and so leaves there.
-    const std::string before = ReadBytes(f);
-    data_test::WriteBytes(f + "-journal", std::string(512, '\0'));
-    ExpectInUse(f, "The file's journal \"League.mdb-journal\" lies beside it");
-    EXPECT_EQ(ReadBytes(f), before);
-    std::filesystem::remove(f + "-journal");
     auto db = data::Database::Open(f, 200);
     EXPECT_NO_THROW(db.HoldUnchanged());
     // A read-only file is held by its read lock.
@@ -93,4 +132,52 @@ TEST(Hold, AnotherHandlesChangeInProgressOrAJournalLeftBesideTheFileRefusesIt) {
     ASSERT_TRUE(readOnly.IsReadOnly());
     EXPECT_NO_THROW(readOnly.HoldUnchanged());
     std::filesystem::permissions(f, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(Hold, AJournalWithNoSaveInItGoesUnderTheWriteLockAndOneWithASaveRefusesIt) {
+    TempDir dir;
+    const std::string f = dir.file("League.mdb");
+    MakeLeague(f, 3).Close();
+    const std::string before = ReadBytes(f);
+    // What a crash before a journal's first sync leaves: SQLite ignores it and leaves it there.
+    for (const std::string& journal : {std::string(), std::string(1, '\0') + std::string(511, 'x')}) {
+        SCOPED_TRACE(journal.size());
+        data_test::WriteBytes(f + "-journal", journal);
+        auto db = data::Database::Open(f, 200);
+        EXPECT_TRUE(std::filesystem::exists(f + "-journal"));
+        EXPECT_NO_THROW(db.HoldUnchanged());
+        EXPECT_FALSE(std::filesystem::exists(f + "-journal"));
+        EXPECT_EQ(ReadBytes(f), before);
+    }
+    // Under a read lock it may be another handle's change being made: it stays.
+    data_test::WriteBytes(f + "-journal", std::string(512, '\0'));
+    std::filesystem::permissions(f, std::filesystem::perms::owner_read);
+    ExpectInUse(f, "The file's journal \"League.mdb-journal\" lies beside it");
+    std::filesystem::permissions(f, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(std::filesystem::exists(f + "-journal"));
+    std::filesystem::remove(f + "-journal");
+
+    // A save killed at its first write into the file: its journal is whole and synced.
+    ASSERT_TRUE(data_test::KilledWhileSaving([&] {
+        auto db = data::Database::Open(f);
+        auto tx = db.BeginTransaction();
+        data_test::SwapFirstSkaters(db);
+        KillAtWrite::writesLeft = 0;
+        tx.Commit();
+    }));
+    const std::string saved = ReadBytes(f + "-journal");
+    ASSERT_TRUE(!saved.empty() && saved[0] != 0);
+    std::filesystem::remove(f + "-journal");
+    {
+        // It lies there once the write lock is taken: refused, and left for SQLite.
+        AtWriteLock layer([&] { data_test::WriteBytes(f + "-journal", saved); });
+        ExpectInUse(f, "The file's journal \"League.mdb-journal\" lies beside it: another program is changing "
+                       "the file, or a change it made could not be undone. Close the file there and try again. "
+                       "The file was not changed.");
+    }
+    EXPECT_EQ(ReadBytes(f + "-journal"), saved);
+    EXPECT_EQ(ReadBytes(f), before);
+    auto db = data::Database::Open(f, 200);
+    EXPECT_FALSE(std::filesystem::exists(f + "-journal")) << "SQLite played it back on opening";
+    EXPECT_NO_THROW(db.HoldUnchanged());
 }

@@ -14,15 +14,21 @@
 
 namespace data_test {
 
+// What a save does to its rollback journal, in order: makes it, writes into it, syncs it.
+enum class JournalStep { Made, Write, Sync };
+
 // A file-system layer over SQLite's own whose writes into the data file ask `Kill` first
-// (`Kill::KillNow(file, offset)`) and kill the process (SIGKILL) where it says so. `Kill`
-// derives from it and names the layer (`kName`).
+// (`Kill::KillNow(file, offset)`) and kill the process (SIGKILL) where it says so; where
+// `Kill` has `AtJournal(step)`, every step of the journal asks it too. `Kill` derives from it
+// and names the layer (`kName`).
 template <class Kill>
 struct KillLayer {
     static inline sqlite3_vfs* base = nullptr;
     static inline sqlite3_vfs vfs{};
     static inline const sqlite3_io_methods* baseMethods = nullptr;
     static inline sqlite3_io_methods methods{};
+    static inline const sqlite3_io_methods* journalBase = nullptr;
+    static inline sqlite3_io_methods journalMethods{};
 
     static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         const int rc = base->xOpen(base, name, file, flags, outFlags);
@@ -32,11 +38,29 @@ struct KillLayer {
             methods.xWrite = &Write;
             file->pMethods = &methods;
         }
+        if constexpr (requires { Kill::AtJournal(JournalStep::Made); }) {
+            if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_JOURNAL) && file->pMethods) {
+                journalBase = file->pMethods;
+                journalMethods = *journalBase;
+                journalMethods.xWrite = &JournalWrite;
+                journalMethods.xSync = &JournalSync;
+                file->pMethods = &journalMethods;
+                if (Kill::AtJournal(JournalStep::Made)) ::raise(SIGKILL);
+            }
+        }
         return rc;
     }
     static int Write(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
         if (Kill::KillNow(file, offset)) ::raise(SIGKILL);
         return baseMethods->xWrite(file, data, n, offset);
+    }
+    static int JournalWrite(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
+        if (Kill::AtJournal(JournalStep::Write)) ::raise(SIGKILL);
+        return journalBase->xWrite(file, data, n, offset);
+    }
+    static int JournalSync(sqlite3_file* file, int flags) {
+        if (Kill::AtJournal(JournalStep::Sync)) ::raise(SIGKILL);
+        return journalBase->xSync(file, flags);
     }
     // In the child only: every connection opened from now on uses this layer.
     static void Install() {
@@ -61,6 +85,23 @@ struct KillAtWrite : KillLayer<KillAtWrite> {
     }
 };
 
+// Kills at one step of a save's journal up to its first sync: step 0 just after the journal
+// is made, then before each of its writes, the last before that sync. Once the sync is let
+// through the layer kills no more, so a save armed for a later step ends by itself.
+struct KillInJournal : KillLayer<KillInJournal> {
+    static constexpr const char* kName = "rk-kill-in-journal";
+    static inline int killAt = -1;  // not armed while negative
+    static inline int step = 0;
+
+    static bool KillNow(sqlite3_file*, sqlite3_int64) { return false; }
+    static bool AtJournal(JournalStep what) {
+        if (killAt < 0) return false;
+        if (step++ == killAt) return true;
+        if (what == JournalStep::Sync) killAt = -1;
+        return false;
+    }
+};
+
 // Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
 // pages of the file, for a save to be killed half-way through.
 inline void SwapFirstSkaters(data::Database& db) {
@@ -77,14 +118,15 @@ inline void SwapFirstSkaters(data::Database& db) {
     }
 }
 
-// Runs `save` in a child process with the layer installed; `save` arms it before its commit.
-// True when the child was killed, false when it ended by itself.
-inline bool KilledWhileSaving(const std::function<void()>& save) {
+// Runs `save` in a child process with the layer `Kill` installed; `save` arms it. True when
+// the child was killed, false when it ended by itself.
+template <class Kill = KillAtWrite>
+bool KilledWhileSaving(const std::function<void()>& save) {
     const pid_t pid = ::fork();
     if (pid < 0) return false;
     if (pid == 0) {
         try {
-            KillAtWrite::Install();
+            Kill::Install();
             save();
         } catch (...) {
         }
