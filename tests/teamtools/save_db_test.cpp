@@ -199,7 +199,9 @@ TEST_F(SaveDbTest, CopiesAndRenamesLandInTheListedFolderAfterTheQuestionsAndChec
         EXPECT_EQ(w.Visible(), c.stillOpen);
         EXPECT_EQ(app().frmMain().Visible(), !c.stillOpen);
         // Left open, the window keeps its entries for another try.
-        if (c.stillOpen) EXPECT_EQ(w.TxtTarget.Text.get(), c.name);
+        if (c.stillOpen) {
+            EXPECT_EQ(w.TxtTarget.Text.get(), c.name);
+        }
     }
     EXPECT_EQ(host.pendingScripts(), 0u);
 }
@@ -367,6 +369,7 @@ TEST_F(SaveDbTest, ATradeKilledBeforeItsJournalIsSyncedIsCopiedAndRenamedWhole) 
     }
     // The journal was made, written into and synced: more than a point or two.
     EXPECT_GT(points, 4);
+    RecordProperty("kill points", points);
 }
 
 TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingIsNeitherCopiedNorRenamed) {

@@ -384,10 +384,13 @@ void FrmGame::buildStrategy(Side s) {
     const std::string team = s == Side::Away ? "Away" : "Home";
     constexpr double kFrameWidth = 3440, kTop = 9170, kFrameHeight = 690;
 
-    Design(t.fraFC, {.at = {20 + 2 * h * 3500, kTop, kFrameWidth, kFrameHeight}, .caption = team + " Forecheckers",
-                     .back = BoardBackColor});
-    Design(t.fraPhy, {.at = {20 + (2 * h + 1) * 3500, kTop, kFrameWidth, kFrameHeight}, .caption = team + " Physical Play",
-                      .back = BoardBackColor});
+    // The captions are appended to a copy: GCC 12 at -O2 takes the move of a concatenated
+    // string into the design's caption for a copy past the string's end, a false alarm of
+    // its -Warray-bounds.
+    Design(t.fraFC, {.at = {20 + 2 * h * 3500, kTop, kFrameWidth, kFrameHeight},
+                     .caption = std::string(team).append(" Forecheckers"), .back = BoardBackColor});
+    Design(t.fraPhy, {.at = {20 + (2 * h + 1) * 3500, kTop, kFrameWidth, kFrameHeight},
+                      .caption = std::string(team).append(" Physical Play"), .back = BoardBackColor});
     Design(t.optFC0, kOption, {.at = {240, 300, 700, 270}, .caption = "0", .tip = "", .in = &t.fraFC});
     Design(t.optFC1, kOption, {.at = {1040, 300, 700, 270}, .caption = "1", .tip = "1 Forechecker", .in = &t.fraFC});
     Design(t.optFC2, kDefaultOption, {.at = {1840, 300, 700, 270}, .caption = "2", .tip = "2 Forecheckers", .in = &t.fraFC});

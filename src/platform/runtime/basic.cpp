@@ -132,10 +132,12 @@ double RoundQuotient(double numerator, double denominator, int decimals) {
     const bool whole = std::trunc(numerator) == numerator && std::trunc(denominator) == denominator &&
                        std::fabs(numerator) <= kExact && std::fabs(denominator) <= kExact && denominator != 0;
     if (!whole) return RoundHalfEven(numerator / denominator * scale) / scale;
-    __int128 n = static_cast<__int128>(static_cast<int64_t>(numerator)) * kScale[decimals];
-    __int128 d = static_cast<int64_t>(denominator);
+    // GCC's and clang's 128-bit integer, marked as the extension it is.
+    __extension__ typedef __int128 Int128;
+    Int128 n = static_cast<Int128>(static_cast<int64_t>(numerator)) * kScale[decimals];
+    Int128 d = static_cast<int64_t>(denominator);
     if (d < 0) n = -n, d = -d;
-    __int128 q = n / d, r = n % d;  // q truncated toward 0, r of n's sign
+    Int128 q = n / d, r = n % d;  // q truncated toward 0, r of n's sign
     if (r < 0) q -= 1, r += d;      // now q = floor(n / d) and 0 <= r < d
     if (2 * r > d || (2 * r == d && q % 2 != 0)) q += 1;
     return static_cast<double>(q) / scale;

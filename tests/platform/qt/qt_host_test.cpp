@@ -253,7 +253,9 @@ TEST_F(QtFront, TheDesktopsScaleFactorDrawsWindowsLarger) {
     showAll();
     QWidget* win = window();
     const double dpr = win->devicePixelRatioF();
-    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) EXPECT_DOUBLE_EQ(dpr, std::atof(factor));
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
+        EXPECT_DOUBLE_EQ(dpr, std::atof(factor));
+    }
     const QImage image = host.widgetOf(frm().lblTitle)->grab().toImage();
     EXPECT_EQ(image.size(), QSize(static_cast<int>(std::lround(200 * dpr)), static_cast<int>(std::lround(20 * dpr))));
 }

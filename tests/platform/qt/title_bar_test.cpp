@@ -79,8 +79,9 @@ TEST(TitleBars, EveryButtonAWindowsTitleBarShowsWorks) {
             // A window of fixed layout draws what it holds larger with it, or the larger
             // window would show nothing more. (A sizable window's contents follow the
             // desktop's resize, which the offscreen screen does not report to it.)
-            if (form->BorderStyle == ui::vbFixedSingle)
+            if (form->BorderStyle == ui::vbFixedSingle) {
                 EXPECT_TRUE(Wait([&] { return client->width() > inside.width() && client->height() > inside.height(); }));
+            }
             win->setWindowState(Qt::WindowNoState);
             EXPECT_TRUE(Wait([&] { return win->size() == size && client->size() == inside; }))
                 << win->size().width() << "x" << win->size().height();
