@@ -63,12 +63,20 @@ std::map<std::string, std::string> ParseInBrowser(const std::vector<std::string>
               "}\n"
               "</script></body></html>\n");
     fs::create_directory(dir.file("profile"));
-    const std::string command = std::string("timeout 60 ") + kBrowser +
-                                " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
-                                " --disable-background-networking --disable-component-update --disable-sync"
-                                " --allow-file-access-from-files --user-data-dir=" + dir.file("profile") +
-                                " --dump-dom file://" + dir.file("all.html") + " > " + dir.file("dom.html") + " 2> " +
-                                dir.file("browser.log");
+    // Appended in place: GCC 12 takes the moves of a chain of "+" for copies past a string's
+    // end, a false alarm of its -Warray-bounds.
+    std::string command = "timeout 60 ";
+    command.append(kBrowser)
+        .append(" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
+                " --disable-background-networking --disable-component-update --disable-sync"
+                " --allow-file-access-from-files --user-data-dir=")
+        .append(dir.file("profile"))
+        .append(" --dump-dom file://")
+        .append(dir.file("all.html"))
+        .append(" > ")
+        .append(dir.file("dom.html"))
+        .append(" 2> ")
+        .append(dir.file("browser.log"));
     const int rc = std::system(command.c_str());
     log = "exit " + std::to_string(rc) + "\n" + dir.read("browser.log");
     const std::string dom = dir.read("dom.html");
