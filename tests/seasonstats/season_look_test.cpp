@@ -31,8 +31,9 @@ QImage Keep(QWidget* window, const std::string& name) {
     if (!window) return {};
     const QImage image = window->grab().toImage();
     EXPECT_FALSE(image.isNull());
-    if (const char* dir = std::getenv("RK_SCREENSHOTS"))
+    if (const char* dir = std::getenv("RK_SCREENSHOTS")) {
         EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir) + "/" + name + ".png")));
+    }
     return image;
 }
 
