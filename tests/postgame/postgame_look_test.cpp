@@ -96,7 +96,7 @@ TEST(ReportWindowsLook, TheWriterAndTheSummariesShowPrintAndSaveThroughTheQtHost
         QProcess info;
         info.start("pdfinfo", {"-f", "1", "-l", "99", pdf});
         info.waitForFinished();
-        const QRegularExpression size(R"(^Page +(\d+) size: ([0-9.]+) x ([0-9.]+) pts)", QRegularExpression::MultilineOption);
+        const QRegularExpression size(R"(^Page +(\d+) size: +([0-9.]+) x ([0-9.]+) pts)", QRegularExpression::MultilineOption);
         for (auto m = size.globalMatch(QString::fromUtf8(info.readAllStandardOutput())); m.hasNext();) {
             const auto page = m.next();
             QProcess text;

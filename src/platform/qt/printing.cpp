@@ -108,6 +108,9 @@ void paintFitted(QPainter& p, QSizeF area, int dpi, QWidget& contents) {
     band.setDotsPerMeterY(int(std::lround(contents.logicalDpiY() / 0.0254)));
     for (int top = 0; top < height; top += band.height()) {
         const int rows = std::min(band.height(), height - top);
+        // The last band is as high as what is left: a part of a picture reaches the page as
+        // a copy of its own.
+        if (rows < band.height()) band = band.copy(0, 0, width, rows);
         // (Each fill gives the picture a new key, so the page takes every band as a picture
         // of its own, never the one before again.)
         band.fill(Qt::white);
@@ -124,8 +127,7 @@ void paintFitted(QPainter& p, QSizeF area, int dpi, QWidget& contents) {
             contents.render(&ip, QPoint(0, from), QRegion(0, from, size.width(), to - from + 1),
                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
-        p.drawImage(QRectF(target.left(), target.top() + top / fine, target.width(), rows / fine), band,
-                    QRectF(0, 0, width, rows));
+        p.drawImage(QRectF(target.left(), target.top() + top / fine, target.width(), rows / fine), band);
     }
 }
 
