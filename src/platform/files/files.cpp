@@ -323,9 +323,10 @@ int CopyBytes(int in, int out) {
 }
 
 // Makes the file `to` from what `fill` writes into a hidden file beside it (".copy-" and six
-// letters or digits), which is put on the disk and takes the name `to` only when it is whole:
-// nothing half-written ever carries the name. fill gives 0 or the error that stops it.
-FileOutcome WriteBeside(const std::string& to, bool overwrite, const std::function<int(int fd)>& fill) {
+// letters or digits), which takes the name `to` only when it is whole: nothing half-written
+// ever carries the name. With `sync` the file and then its folder are put on the disk first.
+// fill gives 0 or the error that stops it.
+FileOutcome WriteBeside(const std::string& to, bool overwrite, bool sync, const std::function<int(int fd)>& fill) {
     const std::string folder = fs::path(to).parent_path().string();
     std::string temp = (folder.empty() ? std::string(".") : folder) + "/.copy-XXXXXX";
     const int out = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -334,14 +335,14 @@ FileOutcome WriteBeside(const std::string& to, bool overwrite, const std::functi
     // lock goes with the process when it is killed half-way.
     ::flock(out, LOCK_EX | LOCK_NB);
     int err = fill(out);
-    if (!err && ::fsync(out) != 0) err = errno;
+    if (!err && sync && ::fsync(out) != 0) err = errno;
     if (::close(out) != 0 && !err) err = errno;
     if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
     if (err) {
         ::unlink(temp.c_str());
         return Failure(err);
     }
-    SyncFolder(folder);
+    if (sync) SyncFolder(folder);
     return {};
 }
 
@@ -362,7 +363,7 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
         ::close(in);
         return Failure(err);
     }
-    const FileOutcome made = WriteBeside(to, overwrite, [&](int out) {
+    const FileOutcome made = WriteBeside(to, overwrite, true, [&](int out) {
         const int e = CopyBytes(in, out);
         return e ? e : ::fchmod(out, src.st_mode & 07777) == 0 ? 0 : errno;
     });
@@ -374,7 +375,7 @@ FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) {
     // A new file's permissions, as the process would create it.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return WriteBeside(path, false, [&](int out) {
+    return WriteBeside(path, false, false, [&](int out) {
         if (!WriteAll(out, bytes)) return errno ? errno : EIO;
         return ::fchmod(out, 0666 & ~mask) == 0 ? 0 : errno;
     });
