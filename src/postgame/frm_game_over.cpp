@@ -15,6 +15,7 @@
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
 #include "platform/runtime/basic.h"
+#include "platform/ui/printer.h"
 #include "postgame/end_of_game.h"
 #include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"
@@ -193,11 +194,13 @@ void FrmGameOver::showSummary(ui::Form& window, const std::string& title) {
 }
 
 // The two summaries in portrait, each a job of its own, then the box score as it stands
-// in landscape. The report counts as printed only once all three reached the printer.
+// in landscape, all in one run (one file where there is no printer). The report counts as
+// printed only once all three reached the printer.
 void FrmGameOver::mnuPrintSummaries_Click() {
     ui::Printer& printer = app.printer();
     FrmStats& box = app.frmStats();
     bool printed = true;
+    ui::PrintRun run(printer);
     try {
         struct Part {
             ui::Form& window;
@@ -226,9 +229,11 @@ void FrmGameOver::mnuPrintSummaries_Click() {
     } catch (const std::exception& e) {
         printer.KillDoc();
         box.cmdClose.Visible = true;
+        run.End();
         MsgBox(std::string("The Game Report could not be printed: ") + e.what(), ui::vbExclamation);
         return;
     }
+    printed = run.End() && printed;
     if (!printed) {
         MsgBox("The Game Report could not be printed completely.", ui::vbExclamation);
         return;

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "game/flow/frm_pen_sum.h"
 #include "game/flow/frm_score_sum.h"
 #include "game/flow/frm_stats.h"
+#include "postgame/frm_game_over.h"
 #include "postgame/frm_save_logs.h"
 #include "report_game.h"
 #include "support/look_fixture.h"
@@ -77,19 +80,63 @@ TEST(ReportWindowsLook, TheWriterAndTheSummariesShowPrintAndSaveThroughTheQtHost
     EXPECT_EQ(app.frmPenSum().txtCom.SelText(), "Lakers  13:46") << app.frmPenSum().txtCom.SelStart << " " << app.frmPenSum().txtCom.SelLength;
     look::Keep(host.windowOf(app.frmPenSum()), "penalty_summary.png");
 
-    // The scoring summary's printout: two PDF files.
+    // One print command without a printer: one PDF file, its jobs' pages in their order,
+    // and one box that names the file.
+    struct Page {
+        QSizeF size;  // points
+        std::string text;
+    };
+    auto printout = [&](const std::string& keep) {
+        std::vector<std::string> pdfs;
+        for (const auto& e : fs::directory_iterator(folder.file("Printouts"))) pdfs.push_back(e.path().string());
+        EXPECT_EQ(pdfs.size(), 1u);
+        std::vector<Page> pages;
+        if (pdfs.size() != 1) return pages;
+        const QString pdf = QString::fromStdString(pdfs[0]);
+        QProcess info;
+        info.start("pdfinfo", {"-f", "1", "-l", "99", pdf});
+        info.waitForFinished();
+        const QRegularExpression size(R"(^Page +(\d+) size: +([0-9.]+) x ([0-9.]+) pts)", QRegularExpression::MultilineOption);
+        for (auto m = size.globalMatch(QString::fromUtf8(info.readAllStandardOutput())); m.hasNext();) {
+            const auto page = m.next();
+            QProcess text;
+            text.start("pdftotext", {"-f", page.captured(1), "-l", page.captured(1), pdf, "-"});
+            text.waitForFinished();
+            pages.push_back({QSizeF(page.captured(2).toDouble(), page.captured(3).toDouble()),
+                             text.readAllStandardOutput().toStdString()});
+        }
+        EXPECT_FALSE(pages.empty()) << "pdfinfo (poppler-utils) lists the pages";
+        EXPECT_EQ(boxes.back(), "There is no printer on this computer. The printout was saved as a PDF file:\n" + pdfs[0]);
+        if (const char* dir = std::getenv("RK_SCREENSHOTS"))
+            fs::copy_file(pdfs[0], std::string(dir) + "/" + keep, fs::copy_options::overwrite_existing);
+        fs::remove(pdfs[0]);
+        return pages;
+    };
+    auto portrait = [](const Page& p) { return p.size.width() < p.size.height(); };
+    auto holds = [](const Page& p, const std::string& text) { return p.text.find(text) != std::string::npos; };
+
+    // The scoring summary: its text, then its tables page as a picture.
     boxes.clear();
     app.dispatch([&] { app.frmScoreSum().mnuPrint.Click(); });
-    ASSERT_GE(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "Print Scoring Summary?");
-    std::vector<std::string> pdfs;
-    for (const auto& e : fs::directory_iterator(folder.file("Printouts"))) pdfs.push_back(e.path().string());
-    std::sort(pdfs.begin(), pdfs.end());
-    EXPECT_EQ(pdfs.size(), 2u);
-    if (const char* dir = std::getenv("RK_SCREENSHOTS"))
-        for (size_t k = 0; k < pdfs.size(); ++k)
-            fs::copy_file(pdfs[k], std::string(dir) + "/scoring_print_" + std::to_string(k + 1) + ".pdf",
-                          fs::copy_options::overwrite_existing);
+    std::vector<Page> pages = printout("scoring_print.pdf");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(holds(pages[0], "Rinkora-Scoring Summary")) << pages[0].text;
+    EXPECT_TRUE(portrait(pages[0]) && portrait(pages[1]));
+    EXPECT_FALSE(holds(pages[1], "Rinkora")) << "the tables page is a picture";
+
+    // The full game report: the scoring and the penalty summaries upright, then the box
+    // score across.
+    boxes.clear();
+    app.dispatch([&] { app.frmGameOver().mnuPrintSummaries.Click(); });
+    ASSERT_EQ(boxes.size(), 1u) << (boxes.empty() ? "" : boxes.front());
+    pages = printout("game_report_print.pdf");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(holds(pages[0], "Rinkora-Scoring Summary") && portrait(pages[0])) << pages[0].text;
+    EXPECT_TRUE(holds(pages[1], "Rinkora-Penalty Summary") && portrait(pages[1])) << pages[1].text;
+    EXPECT_FALSE(portrait(pages[2]));
+    EXPECT_EQ(app.state().ReportPrinted, 1);
     app.dispatch([&] {
         for (ui::Form* f : app.forms()) f->Hide();
     });

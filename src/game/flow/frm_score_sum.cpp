@@ -2,6 +2,7 @@
 
 #include "game/flow/frm_game.h"
 #include "game/flow/frm_stats.h"
+#include "platform/ui/printer.h"
 #include "postgame/report_files.h"
 
 namespace {
@@ -61,6 +62,8 @@ FrmScoreSum::FrmScoreSum(Program& a) : SummaryWindow(a, "Scoring Summary", "SCOR
     mnuSave.Click = [this] { OpenReportWriter(app, Report::ScoringText, GameReportName(app, "Score")); };
     mnuSaveHTML.Click = [this] { OpenReportWriter(app, Report::ScoringHtml, GameReportName(app, "Score")); };
     mnuPrint.Click = [this] {
+        // The text and the tables page: one run, so one file where there is no printer.
+        ui::PrintRun run(app.printer());
         if (PrintSummaryText(*this, txtCom, "Print Scoring Summary?", "Rinkora-Scoring Summary")) PrintTablesPage();
     };
 }

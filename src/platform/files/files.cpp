@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -299,7 +300,7 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Writes the whole of `in` into `out` and puts it on the disk; 0 or the error.
+// Writes the whole of `in` into `out`; 0 or the error.
 int CopyBytes(int in, int out) {
     std::vector<char> buf(1 << 16);
     for (;;) {
@@ -318,7 +319,31 @@ int CopyBytes(int in, int out) {
             done += w;
         }
     }
-    return ::fsync(out) == 0 ? 0 : errno;
+    return 0;
+}
+
+// Makes the file `to` from what `fill` writes into a hidden file beside it (".copy-" and six
+// letters or digits), which takes the name `to` only when it is whole: nothing half-written
+// ever carries the name. With `sync` the file and then its folder are put on the disk first.
+// fill gives 0 or the error that stops it.
+FileOutcome WriteBeside(const std::string& to, bool overwrite, bool sync, const std::function<int(int fd)>& fill) {
+    const std::string folder = fs::path(to).parent_path().string();
+    std::string temp = (folder.empty() ? std::string(".") : folder) + "/.copy-XXXXXX";
+    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) return Failure(errno);
+    // Held while the file is made: RemoveCopyLeftovers leaves a locked file alone, and the
+    // lock goes with the process when it is killed half-way.
+    ::flock(out, LOCK_EX | LOCK_NB);
+    int err = fill(out);
+    if (!err && sync && ::fsync(out) != 0) err = errno;
+    if (::close(out) != 0 && !err) err = errno;
+    if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
+    if (err) {
+        ::unlink(temp.c_str());
+        return Failure(err);
+    }
+    if (sync) SyncFolder(folder);
+    return {};
 }
 
 }  // namespace
@@ -338,30 +363,22 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
         ::close(in);
         return Failure(err);
     }
-    // The copy is made under a hidden name beside the target and takes the target's name
-    // only when it is whole: nothing half-written ever carries the new name.
-    std::string folder = fs::path(to).parent_path().string();
-    std::string temp = (folder.empty() ? std::string(".") : folder) + "/.copy-XXXXXX";
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
-        err = errno;
-        ::close(in);
-        return Failure(err);
-    }
-    // Held while the copy is made: RemoveCopyLeftovers leaves a locked file alone, and the
-    // lock goes with the process when a copy is killed half-way.
-    ::flock(out, LOCK_EX | LOCK_NB);
-    err = CopyBytes(in, out);
-    if (!err && ::fchmod(out, src.st_mode & 07777) != 0) err = errno;
-    if (::close(out) != 0 && !err) err = errno;
+    const FileOutcome made = WriteBeside(to, overwrite, true, [&](int out) {
+        const int e = CopyBytes(in, out);
+        return e ? e : ::fchmod(out, src.st_mode & 07777) == 0 ? 0 : errno;
+    });
     ::close(in);
-    if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
-    if (err) {
-        ::unlink(temp.c_str());
-        return Failure(err);
-    }
-    SyncFolder(folder);
-    return {};
+    return made;
+}
+
+FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) {
+    // A new file's permissions, as the process would create it.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return WriteBeside(path, false, false, [&](int out) {
+        if (!WriteAll(out, bytes)) return errno ? errno : EIO;
+        return ::fchmod(out, 0666 & ~mask) == 0 ? 0 : errno;
+    });
 }
 
 FileOutcome RenameFile(const std::string& from, const std::string& to) {

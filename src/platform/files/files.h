@@ -70,6 +70,11 @@ struct FileOutcome {
 // the source itself, by another name of the same file, fails with EINVAL. The folder is
 // synced once the copy has its name.
 FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite);
+// Writes a new file whole or not at all, as CopyFile does, but leaves it to the system when
+// the bytes reach the disk: for a file that can be made again (a printout), whose writer is
+// not kept waiting on a busy disk. Every write and the close are checked. An existing file
+// is never replaced (EEXIST).
+FileOutcome WriteNewFile(const std::string& path, std::string_view bytes);
 // Gives a file another name, in its folder or another of the same file system. It never
 // replaces a file: an existing `to` fails with EEXIST. The folders are synced as after a copy.
 FileOutcome RenameFile(const std::string& from, const std::string& to);

@@ -1,5 +1,7 @@
 #include "platform/qt/printing.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -8,12 +10,16 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
+#include "platform/files/files.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/fonts.h"
 
@@ -75,99 +81,186 @@ void preparePrinter(QPrinter& printer, const ui::PrintJob& job, bool toPdf) {
 
 namespace {
 
-// The printer of a job, set up, and its painter, handed to paint; the PDF file chosen
-// when there is no printer.
-PrintOutcome printPages(const ui::PrintJob& job, const QString& programFolder, bool toPdf,
-                        const std::function<void(const QPrinter&)>& ready,
-                        const std::function<void(QPrinter&, QPainter&)>& paint) {
-    PrintOutcome out;
-    QPrinter printer(QPrinter::HighResolution);
-    if (toPdf) {
-        const QString folder = QDir(programFolder).filePath("Printouts");
-        if (!QDir().mkpath(folder)) return out;
-        out.pdfFile = freePdfName(folder);
-        printer.setOutputFileName(out.pdfFile);
-    }
-    preparePrinter(printer, job, toPdf);
-    if (ready) ready(printer);
+// Widgets reach a page only as a picture (Qt itself prints them so), made at this many dots
+// an inch at most: a window drawn for the screen shows no finer on paper beyond it, and
+// every doubling costs four times the pixels to draw, encode and store.
+constexpr int kWindowDpi = 300;
+// The picture is made in bands of this many rows, one picture reused from band to band: a
+// whole page at once is tens of megabytes of fresh memory, whose first touch costs more
+// than the drawing. (A multiple of 16 rows, so that the page's JPEG blocks end where a band
+// does.)
+constexpr int kBandRows = 256;
 
-    QPainter p;
-    if (!p.begin(&printer)) return out;
-    paint(printer, p);
-    out.ok = p.end();
-    return out;
-}
-
-// Widgets reach a printer only as a picture (Qt itself prints them so). The picture is
-// made at the printer's resolution, but no finer than this: beyond it a window drawn for
-// the screen grows in bytes, not in sharpness.
-constexpr int kWindowDpi = 600;
-
-// The contents drawn onto the printable area (printer pixels from its top left), as
-// large as fits keeping their shape, at the top and centred across.
+// The contents drawn onto the printable area (device pixels from its top left), as large as
+// fits keeping their shape, at the top and centred across.
 void paintFitted(QPainter& p, QSizeF area, int dpi, QWidget& contents) {
     const QSize size = contents.size();
     if (size.isEmpty() || area.isEmpty() || dpi <= 0) return;
     const double k = std::min(area.width() / size.width(), area.height() / size.height());
     const QRectF target((area.width() - size.width() * k) / 2, 0, size.width() * k, size.height() * k);
     const double fine = std::min(1.0, double(kWindowDpi) / dpi);
-    QImage image(std::max(1, int(std::lround(target.width() * fine))), std::max(1, int(std::lround(target.height() * fine))),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const int width = std::max(1, int(std::lround(target.width() * fine)));
+    const int height = std::max(1, int(std::lround(target.height() * fine)));
+    const double sx = width / double(size.width()), sy = height / double(size.height());
+    QImage band(width, std::min(height, kBandRows), QImage::Format_RGB32);
     // The widgets' fonts are sized for the screen they are on: the picture has its dots.
-    image.setDotsPerMeterX(int(std::lround(contents.logicalDpiX() / 0.0254)));
-    image.setDotsPerMeterY(int(std::lround(contents.logicalDpiY() / 0.0254)));
-    {
-        QPainter ip(&image);
-        // No antialiasing of shapes: cells that meet on the screen still meet.
-        ip.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        ip.scale(image.width() / double(size.width()), image.height() / double(size.height()));
-        contents.render(&ip, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    band.setDotsPerMeterX(int(std::lround(contents.logicalDpiX() / 0.0254)));
+    band.setDotsPerMeterY(int(std::lround(contents.logicalDpiY() / 0.0254)));
+    for (int top = 0; top < height; top += band.height()) {
+        const int rows = std::min(band.height(), height - top);
+        // The last band is as high as what is left: a part of a picture reaches the page as
+        // a copy of its own.
+        if (rows < band.height()) band = band.copy(0, 0, width, rows);
+        // (Each fill gives the picture a new key, so the page takes every band as a picture
+        // of its own, never the one before again.)
+        band.fill(Qt::white);
+        {
+            QPainter ip(&band);
+            // No antialiasing of shapes: cells that meet on the screen still meet.
+            ip.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+            // Whole picture rows up: the band's pixels are those of the whole picture.
+            ip.translate(0, -top);
+            ip.scale(sx, sy);
+            // The widget rows under the band; render puts the region's corner at the
+            // offset given, so its own place is given.
+            const int from = int(std::floor(top / sy)), to = int(std::ceil((top + rows) / sy));
+            contents.render(&ip, QPoint(0, from), QRegion(0, from, size.width(), to - from + 1),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        p.drawImage(QRectF(target.left(), target.top() + top / fine, target.width(), rows / fine), band);
     }
-    p.drawImage(target, image);
+}
+
+// A job's text, lines and boxes, page by page.
+void paintItems(QPagedPaintDevice& device, QPainter& p, const ui::PrintJob& job) {
+    const int dpi = device.logicalDpiX();
+    const double k = dpi / 1440.0;  // twips to device pixels
+    QPen pen;
+    pen.setWidthF(std::max(1.0, dpi / 144.0));  // half a point
+    for (size_t page = 0; page < job.pages.size(); ++page) {
+        if (page > 0) device.newPage();
+        for (const ui::PrintItem& it : job.pages[page].items) {
+            pen.setColor(toQColor(it.color));
+            p.setPen(pen);
+            switch (it.type) {
+                case ui::PrintItem::Text: {
+                    QFont f = printerFont(it.font);
+                    f.setHintingPreference(QFont::PreferNoHinting);
+                    p.setFont(f);
+                    // The model's position is the text's top; painters draw on the baseline.
+                    const QFontMetricsF fm(f, &device);
+                    p.drawText(QPointF(it.x * k, it.y * k + fm.ascent()), QString::fromStdString(it.text));
+                    break;
+                }
+                case ui::PrintItem::Line:
+                    p.drawLine(QPointF(it.x * k, it.y * k), QPointF(it.x2 * k, it.y2 * k));
+                    break;
+                case ui::PrintItem::Box:
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(QRectF(QPointF(it.x * k, it.y * k), QPointF(it.x2 * k, it.y2 * k)).normalized());
+                    break;
+            }
+        }
+    }
 }
 
 }  // namespace
 
-PrintOutcome printJob(const ui::PrintJob& job, const QString& programFolder, bool toPdf,
-                      const std::function<void(const QPrinter&)>& ready) {
-    return printPages(job, programFolder, toPdf, ready, [&](QPrinter& printer, QPainter& p) {
-        const double k = printer.resolution() / 1440.0;  // twips to device pixels
-        QPen pen;
-        pen.setWidthF(std::max(1.0, printer.resolution() / 144.0));  // half a point
-        for (size_t page = 0; page < job.pages.size(); ++page) {
-            if (page > 0) printer.newPage();
-            for (const ui::PrintItem& it : job.pages[page].items) {
-                pen.setColor(toQColor(it.color));
-                p.setPen(pen);
-                switch (it.type) {
-                    case ui::PrintItem::Text: {
-                        QFont f = printerFont(it.font);
-                        f.setHintingPreference(QFont::PreferNoHinting);
-                        p.setFont(f);
-                        // The model's position is the text's top; painters draw on the baseline.
-                        const QFontMetricsF fm(f, &printer);
-                        p.drawText(QPointF(it.x * k, it.y * k + fm.ascent()), QString::fromStdString(it.text));
-                        break;
-                    }
-                    case ui::PrintItem::Line:
-                        p.drawLine(QPointF(it.x * k, it.y * k), QPointF(it.x2 * k, it.y2 * k));
-                        break;
-                    case ui::PrintItem::Box:
-                        p.setBrush(Qt::NoBrush);
-                        p.drawRect(QRectF(QPointF(it.x * k, it.y * k), QPointF(it.x2 * k, it.y2 * k)).normalized());
-                        break;
-                }
-            }
+// The run's PDF document, made in memory: its bytes reach the disk only through a write
+// that is checked to the last byte.
+struct PrintRun::Pdf {
+    QString file;
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfWriter writer{&buffer};
+    QPainter painter;
+};
+
+PrintRun::PrintRun(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready)
+    : programFolder_(programFolder), toPdf_(toPdf), ready_(std::move(ready)) {}
+
+PrintRun::~PrintRun() = default;
+
+bool PrintRun::empty() const { return !pdf_ || !pdf_->painter.isActive(); }
+
+PrintOutcome PrintRun::add(const ui::PrintJob& job, const std::function<void(QPagedPaintDevice&, QPainter&)>& paint) {
+    PrintOutcome out;
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, job, toPdf_);
+    if (ready_) ready_(printer);
+    if (!toPdf_) {
+        QPainter p;
+        if (p.begin(&printer)) {
+            paint(printer, p);
+            out.ok = p.end();
         }
+        failed_ = failed_ || !out.ok;
+        return out;
+    }
+
+    if (failed_) return out;
+    if (!pdf_) {
+        const QString folder = QDir(programFolder_).filePath("Printouts");
+        std::error_code ec;
+        std::filesystem::create_directories(folder.toStdString(), ec);
+        if (ec) {
+            failed_ = true;
+            why_ = "The printout could not be saved in " + folder + ": " + QString::fromStdString(ec.message());
+            out.failure = why_;
+            return out;
+        }
+        pdf_ = std::make_unique<Pdf>();
+        pdf_->file = freePdfName(folder);
+        pdf_->buffer.open(QIODevice::WriteOnly);
+        pdf_->writer.setResolution(printer.resolution());
+        pdf_->writer.setTitle(printer.docName());
+        pdf_->writer.setCreator(QCoreApplication::applicationName());
+    }
+    out.pdfFile = pdf_->file;
+    Pdf& pdf = *pdf_;
+    // Each job's pages lie as its printer has them.
+    pdf.writer.setPageLayout(printer.pageLayout());
+    if (pdf.painter.isActive()) pdf.writer.newPage();
+    else if (!pdf.painter.begin(&pdf.writer)) {
+        failed_ = true;
+        return out;
+    }
+    pdf.painter.save();
+    paint(pdf.writer, pdf.painter);
+    pdf.painter.restore();
+    out.ok = true;
+    return out;
+}
+
+PrintOutcome PrintRun::addJob(const ui::PrintJob& job) {
+    return add(job, [&](QPagedPaintDevice& device, QPainter& p) { paintItems(device, p, job); });
+}
+
+PrintOutcome PrintRun::addWidget(QWidget& contents, const ui::PrintJob& job) {
+    return add(job, [&](QPagedPaintDevice& device, QPainter& p) {
+        paintFitted(p, QSizeF(device.width(), device.height()), device.logicalDpiX(), contents);
     });
 }
 
-PrintOutcome printWidget(QWidget& contents, const ui::PrintJob& job, const QString& programFolder, bool toPdf,
-                         const std::function<void(const QPrinter&)>& ready) {
-    return printPages(job, programFolder, toPdf, ready, [&](QPrinter& printer, QPainter& p) {
-        paintFitted(p, QSizeF(printer.width(), printer.height()), printer.resolution(), contents);
-    });
+PrintOutcome PrintRun::finish() {
+    PrintOutcome out;
+    out.ok = !failed_;
+    out.failure = why_;
+    if (!toPdf_ || !pdf_) return out;
+    std::unique_ptr<Pdf> pdf = std::move(pdf_);
+    out.pdfFile = pdf->file;
+    if (!pdf->painter.isActive() || !pdf->painter.end() || failed_) {
+        out.ok = false;
+        return out;
+    }
+    pdf->buffer.close();
+    const files::FileOutcome saved =
+        files::WriteNewFile(pdf->file.toStdString(), std::string_view(pdf->bytes.constData(), size_t(pdf->bytes.size())));
+    if (!saved) {
+        out.ok = false;
+        out.failure = "The printout could not be saved as " + pdf->file + ": " + QString::fromStdString(saved.description);
+    }
+    return out;
 }
 
 }  // namespace rkqt

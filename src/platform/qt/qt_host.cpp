@@ -105,8 +105,7 @@ std::string QtHost::printerName() {
 ui::PrinterPage QtHost::printerPage() { return rkqt::printerPage(printsToFile()); }
 
 bool QtHost::print(const ui::PrintJob& job) {
-    const bool toFile = printsToFile();
-    return reportPrint(printJob(job, qs(files::ProgramFolder()), toFile, printerReady), toFile);
+    return printInRun([&](PrintRun& run) { return run.addJob(job); });
 }
 
 bool QtHost::printForm(ui::Form& form, const ui::PrintJob& sketch) {
@@ -121,18 +120,48 @@ bool QtHost::printForm(ui::Form& form, const ui::PrintJob& sketch) {
     ++syncing_;
     w.sync(false);
     --syncing_;
-    const bool toFile = printsToFile();
-    const PrintOutcome out = printWidget(*w.client(), sketch, qs(files::ProgramFolder()), toFile, printerReady);
+    const bool printed = printInRun([&](PrintRun& run) { return run.addWidget(*w.client(), sketch); });
     if (focus) focus->setFocus(Qt::OtherFocusReason);
-    return reportPrint(out, toFile);
+    return printed;
+}
+
+void QtHost::beginPrints() {
+    if (!run_) run_ = std::make_unique<PrintRun>(qs(files::ProgramFolder()), printsToFile(), printerReady);
+}
+
+bool QtHost::endPrints() {
+    if (!run_) return true;
+    const std::unique_ptr<PrintRun> run = std::move(run_);
+    if (!run->toPdf()) return run->finish().ok;  // each job has said what became of it
+    const PrintOutcome out = run->finish();
+    // A run that printed nothing (its question answered No) says nothing.
+    if (out.ok && out.pdfFile.isEmpty()) return true;
+    return reportPrint(out, true);
+}
+
+bool QtHost::printInRun(const std::function<PrintOutcome(PrintRun&)>& add) {
+    if (!run_) {
+        PrintRun run(qs(files::ProgramFolder()), printsToFile(), printerReady);
+        const PrintOutcome job = add(run);
+        if (!run.toPdf()) return reportPrint(job, false);
+        return reportPrint(run.finish(), true);
+    }
+    const PrintOutcome job = add(*run_);
+    // Into a file the run's one report comes at its end; a printer's job says at once.
+    if (run_->toPdf()) return job.ok;
+    return reportPrint(job, false);
 }
 
 bool QtHost::reportPrint(const PrintOutcome& out, bool toFile) {
     std::string text;
     int icon = ui::vbInformation;
     if (!out.ok) {
-        text = "The printout could not be made.";
-        if (!out.pdfFile.isEmpty()) text += "\r\n" + out.pdfFile.toStdString();
+        if (!out.failure.isEmpty()) {
+            text = out.failure.toStdString();
+        } else {
+            text = "The printout could not be made.";
+            if (!out.pdfFile.isEmpty()) text += "\r\n" + out.pdfFile.toStdString();
+        }
         icon = ui::vbExclamation;
     } else if (toFile) {
         text = "There is no printer on this computer. The printout was saved as a PDF file:\r\n" +

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@ class MenuItem;
 namespace rkqt {
 
 class FormWindow;
+class PrintRun;
 struct PrintOutcome;
 
 // Style, default font and quit policy shared by the program, its tests and benchmarks.
@@ -43,6 +45,8 @@ public:
     bool shellOpen(const std::string& target) override;
     bool print(const ui::PrintJob& job) override;
     bool printForm(ui::Form& form, const ui::PrintJob& sketch) override;
+    void beginPrints() override;
+    bool endPrints() override;
     std::string printerName() override;
     ui::PrinterPage printerPage() override;
     void timerChanged(ui::Timer& timer) override;
@@ -98,11 +102,14 @@ private:
     // Tells the user where a printout without a printer went, or that it failed.
     bool reportPrint(const PrintOutcome& out, bool toFile);
     bool printsToFile();
+    // A job into the open run, or into a run of its own.
+    bool printInRun(const std::function<PrintOutcome(PrintRun&)>& add);
 
     std::unordered_map<const ui::Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> dying_;  // destroyed forms' windows awaiting deletion
     std::unordered_map<const ui::Timer*, QTimer*> timers_;
     Sound sound_;
+    std::unique_ptr<PrintRun> run_;  // the command's print run, while one is open
     int syncing_ = 0;
     bool running_ = false, quitting_ = false, idlePending_ = false;
     bool opacityChanged_ = false, overrideCursor_ = false;

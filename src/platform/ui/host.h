@@ -78,6 +78,12 @@ public:
     // sketch holds the window's captions and outlines at their places; a host that
     // cannot draw the window prints that.
     virtual bool printForm(Form& form, const PrintJob& sketch) { return print(sketch); }
+    // The jobs between these two are one command's (the printer's print run): a printer
+    // takes each as a job of its own, but a host that keeps jobs as files puts them into
+    // one file and names it once. endPrints says whether every job of the run reached the
+    // printer or the file (the host has said so to the user when one did not).
+    virtual void beginPrints() {}
+    virtual bool endPrints() { return true; }
     virtual std::string printerName() { return "Default Printer"; }
     // The page of the printer the next job goes to; a landscape job has it sideways.
     virtual PrinterPage printerPage() { return {}; }

@@ -88,6 +88,15 @@ void Printer::KillDoc() {
     CurrentX = CurrentY = 0;
 }
 
+void Printer::BeginRun() {
+    if (runs_++ == 0) app_->host().beginPrints();
+}
+
+bool Printer::EndRun() {
+    if (runs_ == 0 || --runs_ > 0) return true;
+    return app_->host().endPrints();
+}
+
 int Printer::Page() const { return started_ ? static_cast<int>(job_.pages.size()) : 1; }
 
 void Printer::PrintForm(Form& form) {

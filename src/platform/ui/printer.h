@@ -82,6 +82,12 @@ public:
     void PrintForm(Form& form);
     // Whether the last job that ended (EndDoc, PrintForm) reached the printer.
     bool LastJobPrinted() const { return lastJobPrinted_; }
+    // The jobs of one command, from BeginRun to its EndRun: each is still a job of its own
+    // on a printer, while a host that keeps them as files makes one file of them. Runs may
+    // nest; the outermost one counts. EndRun says whether every job of the run reached the
+    // printer or its file. (PrintRun brackets a command's jobs.)
+    void BeginRun();
+    bool EndRun();
 
 private:
     void start();
@@ -91,9 +97,29 @@ private:
     App* app_;
     bool started_ = false;
     bool lastJobPrinted_ = true;
+    int runs_ = 0;
     PrintJob job_;
     // The page asked of the printer for the next job, until that job starts.
     mutable std::optional<PrinterPage> nextPage_;
+};
+
+// One command's print run, for as long as it lives, or until End.
+class PrintRun {
+public:
+    explicit PrintRun(Printer& printer) : printer_(printer) { printer_.BeginRun(); }
+    ~PrintRun() {
+        if (!ended_) printer_.EndRun();
+    }
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+    bool End() {
+        ended_ = true;
+        return printer_.EndRun();
+    }
+
+private:
+    Printer& printer_;
+    bool ended_ = false;
 };
 
 }  // namespace ui

@@ -78,6 +78,8 @@ protected:
         QImage image(QString::fromStdString(out + ".png"));
         EXPECT_FALSE(image.isNull());
         look::Keep(image, name + ".png");
+        if (const char* dir = std::getenv("RK_SCREENSHOTS"))
+            fs::copy_file(pdfs[0], fs::path(dir) / (name + ".pdf"), fs::copy_options::overwrite_existing);
         fs::remove(pdfs[0]);
         return image.convertToFormat(QImage::Format_RGB32);
     }

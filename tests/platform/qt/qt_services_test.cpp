@@ -8,7 +8,13 @@
 #include <QPrinter>
 #include <QSoundEffect>
 #include <QTimer>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 
 #include <fstream>
 #include <regex>
@@ -21,6 +27,8 @@
 
 namespace qt_testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST_F(QtFront, ColoursAndFontsMapToTheDesktop) {
     EXPECT_EQ(rkqt::toQColor(0x80FFFF), QColor(0xFF, 0xFF, 0x80));  // &H00BBGGRR: light yellow
@@ -193,6 +201,122 @@ TEST_F(QtFront, PrintingWithoutAPrinterMakesAPdfAndSaysWhere) {
     p.Print("again");
     p.EndDoc();
     EXPECT_EQ(files::ListFiles(folder.file("Printouts"), "*.pdf").size(), 2u);
+}
+
+// A folder on a disk with only `left` bytes free: a small tmpfs mounted there where the test
+// may mount one (as root), otherwise a limit on the size of every file the process writes,
+// which the system reports as "File too large" instead.
+class TightFolder {
+public:
+    TightFolder(const std::string& path, long long left) : path_(path) {
+        files::MakeFolder(path);
+        constexpr long long kSize = 4 << 20;
+        const std::string size = "size=" + std::to_string(kSize);
+        if (::mount("tmpfs", path.c_str(), "tmpfs", 0, size.c_str()) == 0) {
+            mounted_ = true;
+            reason = std::strerror(ENOSPC);
+            std::ofstream(path + "/filler", std::ios::binary) << std::string(size_t(kSize - left), 'x');
+        } else {
+            reason = std::strerror(EFBIG);
+            limit_ = left;
+        }
+    }
+    ~TightFolder() {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    // Runs f with the disk as tight as asked.
+    template <class F>
+    void write(F&& f) {
+        if (mounted_) return f();
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit tight{rlim_t(limit_), saved.rlim_max};
+        auto* was = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        f();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, was);
+    }
+    std::string reason;  // what the system says of a write beyond the space left
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+    long long limit_ = 0;
+};
+
+// A printout that cannot be put on the disk whole leaves no file, nor part of one, and says
+// so with the system's reason; one that fits is saved whole.
+TEST_F(QtFront, APrintoutThatDoesNotFitOnTheDiskSaysWhyAndLeavesNothing) {
+    host.printToFile = true;
+    std::vector<std::string> said;
+    host.answerMessageBox = [&](QMessageBox& box) {
+        said.push_back(box.text().toStdString());
+        return box.buttons().value(0);
+    };
+    auto print = [&] {
+        auto& p = app.printer();
+        p.Print("Standings");
+        p.PrintBox(0, 300, 5000, 900);
+        p.NewPage();
+        p.Print("page two");
+        p.EndDoc();
+        return p.LastJobPrinted();
+    };
+    long long whole = 0;
+    {
+        ProgramFolder pf(folder.path());
+        ASSERT_TRUE(print());
+        const auto pdfs = files::ListFiles(folder.file("Printouts"), "*.pdf");
+        ASSERT_EQ(pdfs.size(), 1u);
+        whole = static_cast<long long>(fs::file_size(folder.file("Printouts/" + pdfs[0])));
+    }
+    ASSERT_GT(whole, 0);
+
+    const long long kLeft[] = {0, whole / 2, whole - 1, whole + 65536};
+    for (long long left : kLeft) {
+        SCOPED_TRACE("bytes left: " + std::to_string(left));
+        const std::string disk = folder.file("disk" + std::to_string(left));
+        TightFolder tight(disk, left);
+        ProgramFolder pf(disk);
+        said.clear();
+        bool printed = false;
+        tight.write([&] { printed = print(); });
+        ASSERT_EQ(said.size(), 1u);
+        std::vector<std::string> left_there;
+        for (const auto& e : fs::directory_iterator(disk + "/Printouts")) left_there.push_back(e.path().string());
+        if (left > whole) {
+            EXPECT_TRUE(printed);
+            ASSERT_EQ(left_there.size(), 1u);
+            EXPECT_EQ(said[0], "There is no printer on this computer. The printout was saved as a PDF file:\n" + left_there[0]);
+            EXPECT_EQ(static_cast<long long>(fs::file_size(left_there[0])), whole);
+            continue;
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_TRUE(left_there.empty()) << left_there.front();
+        const std::string start = "The printout could not be saved as " + disk + "/Printouts/Printout ";
+        EXPECT_EQ(said[0].rfind(start, 0), 0u) << said[0];
+        EXPECT_TRUE(said[0].ends_with(".pdf: " + tight.reason)) << said[0];
+    }
+}
+
+// Where the Printouts folder cannot be made, the box says so, with the system's reason.
+TEST_F(QtFront, APrintoutWhoseFolderCannotBeMadeSaysWhy) {
+    ProgramFolder pf(folder.path());
+    host.printToFile = true;
+    std::ofstream(folder.file("Printouts")) << "a file where the folder would be";
+    std::string said;
+    host.answerMessageBox = [&](QMessageBox& box) {
+        said = box.text().toStdString();
+        return box.buttons().value(0);
+    };
+    auto& p = app.printer();
+    p.Print("Standings");
+    p.EndDoc();
+    EXPECT_FALSE(p.LastJobPrinted());
+    const std::string start = "The printout could not be saved in " + folder.file("Printouts") + ": ";
+    EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+    EXPECT_GT(said.size(), start.size()) << "a reason follows";
 }
 
 // Each job's printer gets the job's orientation and duplex mode, and the page the model
