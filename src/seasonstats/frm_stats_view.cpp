@@ -1,5 +1,6 @@
 #include "seasonstats/frm_stats_view.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,14 +43,22 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kRed = 0xFF;
 constexpr ui::Color kGreen = 0xC000;
 
-// A whole number of the 16-bit kind, halves to even.
-int16_t Whole(const std::string& text) { return rt::CInt(Num(text)); }
+// A figure of a cell as the whole number a share is worked from, halves to even; none when
+// it lies past the 64-bit kind (a figure of 20 digits), which no count of a season reaches.
+std::optional<int64_t> Whole(const std::string& text) {
+    const double whole = rt::RoundHalfEven(Num(text));
+    // 2^63 is exact as a double; the kind holds every whole number below it, down to -2^63.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(whole >= -kLimit && whole < kLimit)) return std::nullopt;
+    return static_cast<int64_t>(whole);
+}
+constexpr const char* kWholeRange = "-9223372036854775808 and 9223372036854775807";
 
 // A percentage as the window shows it: a whole number, an exact half to the even one.
 // The share is taken as parts of a hundred first, so a half worked out by hand (1 of 8)
-// is a half here too.
-std::string Percent(int16_t part, int16_t whole) {
-    return rt::CStr(rt::RoundHalfEven(100.0 * part / whole)) + "%";
+// is a half here too; the whole is added in the double, so no sum of two figures is cut.
+std::string Percent(int64_t part, double whole) {
+    return rt::CStr(rt::RoundHalfEven(100.0 * static_cast<double>(part) / whole)) + "%";
 }
 
 // A TOTALS cell: the figures added one by one as whole numbers of the 16-bit kind, as the
@@ -410,10 +419,23 @@ void FrmStatsView::showTeam(const std::string& name) {
     }
     txtID.Text = s.id;
 
+    // A figure that no share can be worked from leaves its share blank and is named, with
+    // its table and column, in the box that names the totals.
+    std::vector<std::string> pastWhole;
+    auto whole = [&](const ui::Label& cell, const std::string& row, const char* column) {
+        const std::optional<int64_t> w = Whole(cell.Caption);
+        if (!w) pastWhole.push_back("its " + row + " holds " + cell.Caption + " in " + column);
+        return w;
+    };
+
     // The record and its percentages.
     for (size_t k = 0; k < recordCells().size(); ++k) (this->*recordCells()[k].cell).Caption = s.record[k];
-    const int16_t won = Whole(lblFOWon.Caption), faceoffs = won + Whole(lblFOLost.Caption);
-    lblFOPer.Caption = faceoffs > 0 ? Percent(won, faceoffs) : "0%";
+    const std::string teamRow = "TEAMSTATS row of " + name;
+    const std::optional<int64_t> won = whole(lblFOWon, teamRow, "FO WON"), lost = whole(lblFOLost, teamRow, "FO LOST");
+    if (won && lost) {
+        const double faceoffs = static_cast<double>(*won) + static_cast<double>(*lost);
+        lblFOPer.Caption = faceoffs > 0 ? Percent(*won, faceoffs) : "0%";
+    }
     // The fractions as parts of a hundred, in their shortest form (0.29 is 29%, 0.125 is
     // 12.5%).
     lblPPPer.Caption = rt::CStr(Num(s.pp) * 100) + "%";
@@ -459,8 +481,12 @@ void FrmStatsView::showTeam(const std::string& name) {
         const int g = static_cast<int>(k) + 1;
         FillRow(*this, goalieColumns(), g, s.goalies[k]);
         txtMinG(g).Text = s.goalies[k].extra;
-        const int16_t shots = Whole(lblSogG(g).Caption);
-        if (Num(lblSogG(g).Caption) > 0 && shots > 0) lblSvPer(g).Caption = Percent(Whole(lblSvs(g).Caption), shots);
+        if (Num(lblSogG(g).Caption) > 0) {
+            const std::string goalieRow = "GOALIESTATS row of " + lblNameG(g).Caption;
+            const std::optional<int64_t> shots = whole(lblSogG(g), goalieRow, "SOG");
+            const std::optional<int64_t> saves = whole(lblSvs(g), goalieRow, "SVS");
+            if (shots && saves && *shots > 0) lblSvPer(g).Caption = Percent(*saves, static_cast<double>(*shots));
+        }
         const double minutes = Num(txtMinG(g).Text);
         if (minutes > 0) lblGAA(g).Caption = season::TwoDecimals(Num(lblGa(g).Caption) / minutes * 60);
     }
@@ -473,11 +499,17 @@ void FrmStatsView::showTeam(const std::string& name) {
     show(lblGa(0), against, "GOALIESTATS", "GA");
     show(lblPen(0), pen, "SKATERSTATS and GOALIESTATS", "PEN");
     show(lblPim(0), pim, "SKATERSTATS and GOALIESTATS", "PIM");
-    if (!tooLarge.empty()) {
-        std::string clauses;
-        for (const std::string& c : tooLarge) clauses += (clauses.empty() ? "" : "; ") + c;
-        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + clauses +
-                   ", where a total lies between -32768 and 32767.",
+    if (!pastWhole.empty() || !tooLarge.empty()) {
+        auto joined = [](const std::vector<std::string>& clauses, const std::string& range) {
+            if (clauses.empty()) return std::string();
+            std::string all;
+            for (const std::string& c : clauses) all += (all.empty() ? "" : "; ") + c;
+            return all + ", where " + range;
+        };
+        const std::string figures = joined(pastWhole, std::string("a figure lies between ") + kWholeRange);
+        const std::string totals = joined(tooLarge, "a total lies between -32768 and 32767");
+        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + figures +
+                   (figures.empty() || totals.empty() ? "" : "; ") + totals + ".",
                ui::vbExclamation, kErrorTitle);
     }
 }
