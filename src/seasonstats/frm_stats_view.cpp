@@ -297,18 +297,83 @@ void FrmStatsView::fileOpened() {
 
 void FrmStatsView::List() { listTeams(lstTeams); }
 
-void FrmStatsView::modeClear() {
-    for (ui::Label* l : {&lblTeam, &lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL,
-                         &lblAwayT, &lblGF, &lblGa(0), &lblFOWon, &lblFOLost, &lblFOPer})
-        l->Caption = "";
-    for (const Column& c : skaterColumns())
-        for (int r = 1; r <= kSkaterRows; ++r) (this->*c.cells)(r).Caption = c.cells == &V::lblName ? "" : "0";
-    for (int r = 1; r <= kSkaterRows; ++r) {
-        txtPlusMinus(r).Text = "0";
-        lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
+void FrmStatsView::modeClear() { resetDisplay(Reset::Choice); }
+
+namespace {
+
+using Text = std::optional<std::string>;
+
+// How a reset leaves a row of players: its name, the figures read from the file (for a
+// skater not his points, which the clear of a team keeps on an empty row), the cells worked
+// out (the +/-; SV% and GAA) and the hidden box beside them (the +/- as read; the minutes)
+// each take a text, or keep theirs (nullopt); the name may go back to white and the +/- to
+// the button-text colour.
+struct RowReset {
+    Text name = {}, figures = {}, points = {}, worked = {}, hidden = {};
+    bool white = false, buttonText = false;
+};
+
+// A choice blanks a row: no name, "0" in the figures.
+const RowReset kBlankSkater{.name = "", .figures = "0", .points = "0", .worked = "0", .hidden = "0", .buttonText = true};
+const RowReset kBlankGoalie{.name = "", .figures = "0", .worked = ""};
+// The clear of the team zeroes the row of a player it cleared, and empties a row without a name.
+const RowReset kZeroedSkater{
+    .figures = "0", .points = "0", .worked = "0", .hidden = "0", .white = true, .buttonText = true};
+const RowReset kZeroedGoalie{.figures = "0", .worked = "", .hidden = "0", .white = true};
+const RowReset kEmptiedSkater{.name = "", .figures = "", .worked = ""};
+const RowReset kEmptiedGoalie{.name = "", .figures = ""};
+// The clear of the file zeroes every skater row, without its name and +/-, and blanks every
+// goalie row.
+const RowReset kClearedSkater{
+    .name = "", .figures = "0", .points = "0", .worked = "", .hidden = "0", .white = true, .buttonText = true};
+const RowReset kClearedGoalie{.name = "", .figures = "", .worked = "", .hidden = "", .white = true};
+
+void ResetRow(V& v, const std::vector<V::Column>& columns, int r, const RowReset& how, ui::TextBox& hidden) {
+    for (const V::Column& c : columns) {
+        const Text& text = &c == &columns.front() ? how.name
+                           : c.cells == &V::lblPTS ? how.points
+                           : c.field[0]            ? how.figures
+                                                   : how.worked;
+        if (text) (v.*c.cells)(r).Caption = *text;
     }
-    for (const Column& c : goalieColumns())
-        for (int g = 1; g <= kGoalieRows; ++g) (this->*c.cells)(g).Caption = c.field[0] && c.cells != &V::lblNameG ? "0" : "";
+    if (how.hidden) hidden.Text = *how.hidden;
+    if (how.white) (v.*columns.front().cells)(r).BackColor = kWhite;
+    if (how.buttonText) v.lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
+}
+
+}  // namespace
+
+void FrmStatsView::resetDisplay(Reset how, const season_rows::TeamCleared* cleared) {
+    const bool choice = how == Reset::Choice;
+    // The record: a choice blanks its counts and the team's name, but not PP% and PK%; a
+    // clear zeroes the counts and blanks the shares.
+    if (how != Reset::TeamCleared || cleared->team) {
+        if (choice) lblTeam.Caption = "";
+        for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT,
+                             &lblGF, &lblGa(0), &lblFOWon, &lblFOLost})
+            l->Caption = choice ? "" : "0";
+        lblFOPer.Caption = "";
+        if (!choice) lblPPPer.Caption = lblPKPer.Caption = "";
+    }
+    // Each row as the reset leaves it: the clear of the team touches only the rows of the
+    // players it cleared and the rows without a name.
+    auto row = [&](bool cleared, bool unnamed, const RowReset& blank, const RowReset& zeroed, const RowReset& emptied,
+                   const RowReset& all) -> const RowReset* {
+        if (how == Reset::Choice) return &blank;
+        if (how == Reset::FileCleared) return &all;
+        return cleared ? &zeroed : unnamed ? &emptied : nullptr;
+    };
+    for (int r = 1; r <= kSkaterRows; ++r)
+        if (const RowReset* to = row(cleared && cleared->skaters[r - 1], lblName(r).Caption.empty(), kBlankSkater,
+                                     kZeroedSkater, kEmptiedSkater, kClearedSkater))
+            ResetRow(*this, skaterColumns(), r, *to, txtPlusMinus(r));
+    if (!choice)
+        for (const Column& c : skaterColumns())
+            if (c.total) (this->*c.cells)(0).Caption = "0";
+    for (int g = 1; g <= kGoalieRows; ++g)
+        if (const RowReset* to = row(cleared && cleared->goalies[g - 1], lblNameG(g).Caption.empty(), kBlankGoalie,
+                                     kZeroedGoalie, kEmptiedGoalie, kClearedGoalie))
+            ResetRow(*this, goalieColumns(), g, *to, txtMinG(g));
 }
 
 bool FrmStatsView::TableExists(const std::string& table) {

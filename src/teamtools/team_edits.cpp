@@ -70,9 +70,9 @@ Editable Read(data::Database& db, const std::string& team) {
     if (!e.infoRows) return e;
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (rs.Value(NameColumn(info)) != team) continue;
-        Editable::Info row{.song = rs.Text("SONG")};
+        Editable::Info& row = e.info.emplace_back();
+        row.song = rs.Text("SONG");
         for (size_t c = 0; c < row.colours.size(); ++c) row.colours[c] = rs.Text(kColourColumns[c]);
-        e.info.push_back(std::move(row));
     }
     rs = db.OpenTable(stats.name);
     e.statsRows = rs.RecordCount() > 0;
