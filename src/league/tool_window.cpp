@@ -29,6 +29,10 @@ private:
 
 }  // namespace
 
+std::string CouldNotBeOpened(const std::string& fileName, const data::Error& e) {
+    return "The data file \"" + fileName + "\" could not be opened: " + e.description;
+}
+
 ToolWindow::ToolWindow(Program& a, ToolSetup setup) : ui::Form(a), app(a), setup_(setup) {}
 
 ToolWindow::~ToolWindow() = default;
@@ -91,7 +95,7 @@ void ToolWindow::chooseDataFile() {
     } catch (const NotALeagueFile& e) {
         failedFile("\"" + fileName + "\" is not a league data file: " + e.what());
     } catch (const data::Error& e) {
-        failedFile("The data file \"" + fileName + "\" could not be opened: " + e.description);
+        failedFile(CouldNotBeOpened(fileName, e));
     }
 }
 

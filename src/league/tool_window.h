@@ -121,6 +121,10 @@ private:
     std::shared_ptr<data::SortedResult> gridRows_;
 };
 
+// How the tools report a data file that fails while it is read: "The data file \"<file>\"
+// could not be opened: " and the file's error.
+std::string CouldNotBeOpened(const std::string& fileName, const data::Error& e);
+
 // A tool with per-use work state: `work` starts from Work's member initialisers at every
 // load of the window, in one statement, whatever the use before left in it. Base is
 // ToolWindow or a frame built on it (LeagueTool).

@@ -1,5 +1,6 @@
 #include "seasonstats/frm_stats_view.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,14 +43,22 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kRed = 0xFF;
 constexpr ui::Color kGreen = 0xC000;
 
-// A whole number of the 16-bit kind, halves to even.
-int16_t Whole(const std::string& text) { return rt::CInt(Num(text)); }
+// A figure of a cell as the whole number a share is worked from, halves to even; none when
+// it lies past the 64-bit kind (a figure of 20 digits), which no count of a season reaches.
+std::optional<int64_t> Whole(const std::string& text) {
+    const double whole = rt::RoundHalfEven(Num(text));
+    // 2^63 is exact as a double; the kind holds every whole number below it, down to -2^63.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(whole >= -kLimit && whole < kLimit)) return std::nullopt;
+    return static_cast<int64_t>(whole);
+}
+constexpr const char* kWholeRange = "-9223372036854775808 and 9223372036854775807";
 
 // A percentage as the window shows it: a whole number, an exact half to the even one.
 // The share is taken as parts of a hundred first, so a half worked out by hand (1 of 8)
-// is a half here too.
-std::string Percent(int16_t part, int16_t whole) {
-    return rt::CStr(rt::RoundHalfEven(100.0 * part / whole)) + "%";
+// is a half here too; the whole is added in the double, so no sum of two figures is cut.
+std::string Percent(int64_t part, double whole) {
+    return rt::CStr(rt::RoundHalfEven(100.0 * static_cast<double>(part) / whole)) + "%";
 }
 
 // A TOTALS cell: the figures added one by one as whole numbers of the 16-bit kind, as the
@@ -288,18 +297,83 @@ void FrmStatsView::fileOpened() {
 
 void FrmStatsView::List() { listTeams(lstTeams); }
 
-void FrmStatsView::modeClear() {
-    for (ui::Label* l : {&lblTeam, &lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL,
-                         &lblAwayT, &lblGF, &lblGa(0), &lblFOWon, &lblFOLost, &lblFOPer})
-        l->Caption = "";
-    for (const Column& c : skaterColumns())
-        for (int r = 1; r <= kSkaterRows; ++r) (this->*c.cells)(r).Caption = c.cells == &V::lblName ? "" : "0";
-    for (int r = 1; r <= kSkaterRows; ++r) {
-        txtPlusMinus(r).Text = "0";
-        lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
+void FrmStatsView::modeClear() { resetDisplay(Reset::Choice); }
+
+namespace {
+
+using Text = std::optional<std::string>;
+
+// How a reset leaves a row of players: its name, the figures read from the file (for a
+// skater not his points, which the clear of a team keeps on an empty row), the cells worked
+// out (the +/-; SV% and GAA) and the hidden box beside them (the +/- as read; the minutes)
+// each take a text, or keep theirs (nullopt); the name may go back to white and the +/- to
+// the button-text colour.
+struct RowReset {
+    Text name = {}, figures = {}, points = {}, worked = {}, hidden = {};
+    bool white = false, buttonText = false;
+};
+
+// A choice blanks a row: no name, "0" in the figures.
+const RowReset kBlankSkater{.name = "", .figures = "0", .points = "0", .worked = "0", .hidden = "0", .buttonText = true};
+const RowReset kBlankGoalie{.name = "", .figures = "0", .worked = ""};
+// The clear of the team zeroes the row of a player it cleared, and empties a row without a name.
+const RowReset kZeroedSkater{
+    .figures = "0", .points = "0", .worked = "0", .hidden = "0", .white = true, .buttonText = true};
+const RowReset kZeroedGoalie{.figures = "0", .worked = "", .hidden = "0", .white = true};
+const RowReset kEmptiedSkater{.name = "", .figures = "", .worked = ""};
+const RowReset kEmptiedGoalie{.name = "", .figures = ""};
+// The clear of the file zeroes every skater row, without its name and +/-, and blanks every
+// goalie row.
+const RowReset kClearedSkater{
+    .name = "", .figures = "0", .points = "0", .worked = "", .hidden = "0", .white = true, .buttonText = true};
+const RowReset kClearedGoalie{.name = "", .figures = "", .worked = "", .hidden = "", .white = true};
+
+void ResetRow(V& v, const std::vector<V::Column>& columns, int r, const RowReset& how, ui::TextBox& hidden) {
+    for (const V::Column& c : columns) {
+        const Text& text = &c == &columns.front() ? how.name
+                           : c.cells == &V::lblPTS ? how.points
+                           : c.field[0]            ? how.figures
+                                                   : how.worked;
+        if (text) (v.*c.cells)(r).Caption = *text;
     }
-    for (const Column& c : goalieColumns())
-        for (int g = 1; g <= kGoalieRows; ++g) (this->*c.cells)(g).Caption = c.field[0] && c.cells != &V::lblNameG ? "0" : "";
+    if (how.hidden) hidden.Text = *how.hidden;
+    if (how.white) (v.*columns.front().cells)(r).BackColor = kWhite;
+    if (how.buttonText) v.lblPlusMinus(r).ForeColor = ui::sys::ButtonText;
+}
+
+}  // namespace
+
+void FrmStatsView::resetDisplay(Reset how, const season_rows::TeamCleared* cleared) {
+    const bool choice = how == Reset::Choice;
+    // The record: a choice blanks its counts and the team's name, but not PP% and PK%; a
+    // clear zeroes the counts and blanks the shares.
+    if (how != Reset::TeamCleared || cleared->team) {
+        if (choice) lblTeam.Caption = "";
+        for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT,
+                             &lblGF, &lblGa(0), &lblFOWon, &lblFOLost})
+            l->Caption = choice ? "" : "0";
+        lblFOPer.Caption = "";
+        if (!choice) lblPPPer.Caption = lblPKPer.Caption = "";
+    }
+    // Each row as the reset leaves it: the clear of the team touches only the rows of the
+    // players it cleared and the rows without a name.
+    auto row = [&](bool cleared, bool unnamed, const RowReset& blank, const RowReset& zeroed, const RowReset& emptied,
+                   const RowReset& all) -> const RowReset* {
+        if (how == Reset::Choice) return &blank;
+        if (how == Reset::FileCleared) return &all;
+        return cleared ? &zeroed : unnamed ? &emptied : nullptr;
+    };
+    for (int r = 1; r <= kSkaterRows; ++r)
+        if (const RowReset* to = row(cleared && cleared->skaters[r - 1], lblName(r).Caption.empty(), kBlankSkater,
+                                     kZeroedSkater, kEmptiedSkater, kClearedSkater))
+            ResetRow(*this, skaterColumns(), r, *to, txtPlusMinus(r));
+    if (!choice)
+        for (const Column& c : skaterColumns())
+            if (c.total) (this->*c.cells)(0).Caption = "0";
+    for (int g = 1; g <= kGoalieRows; ++g)
+        if (const RowReset* to = row(cleared && cleared->goalies[g - 1], lblNameG(g).Caption.empty(), kBlankGoalie,
+                                     kZeroedGoalie, kEmptiedGoalie, kClearedGoalie))
+            ResetRow(*this, goalieColumns(), g, *to, txtMinG(g));
 }
 
 bool FrmStatsView::TableExists(const std::string& table) {
@@ -410,10 +484,23 @@ void FrmStatsView::showTeam(const std::string& name) {
     }
     txtID.Text = s.id;
 
+    // A figure that no share can be worked from leaves its share blank and is named, with
+    // its table and column, in the box that names the totals.
+    std::vector<std::string> pastWhole;
+    auto whole = [&](const ui::Label& cell, const std::string& row, const char* column) {
+        const std::optional<int64_t> w = Whole(cell.Caption);
+        if (!w) pastWhole.push_back("its " + row + " holds " + cell.Caption + " in " + column);
+        return w;
+    };
+
     // The record and its percentages.
     for (size_t k = 0; k < recordCells().size(); ++k) (this->*recordCells()[k].cell).Caption = s.record[k];
-    const int16_t won = Whole(lblFOWon.Caption), faceoffs = won + Whole(lblFOLost.Caption);
-    lblFOPer.Caption = faceoffs > 0 ? Percent(won, faceoffs) : "0%";
+    const std::string teamRow = "TEAMSTATS row of " + name;
+    const std::optional<int64_t> won = whole(lblFOWon, teamRow, "FO WON"), lost = whole(lblFOLost, teamRow, "FO LOST");
+    if (won && lost) {
+        const double faceoffs = static_cast<double>(*won) + static_cast<double>(*lost);
+        lblFOPer.Caption = faceoffs > 0 ? Percent(*won, faceoffs) : "0%";
+    }
     // The fractions as parts of a hundred, in their shortest form (0.29 is 29%, 0.125 is
     // 12.5%).
     lblPPPer.Caption = rt::CStr(Num(s.pp) * 100) + "%";
@@ -459,8 +546,12 @@ void FrmStatsView::showTeam(const std::string& name) {
         const int g = static_cast<int>(k) + 1;
         FillRow(*this, goalieColumns(), g, s.goalies[k]);
         txtMinG(g).Text = s.goalies[k].extra;
-        const int16_t shots = Whole(lblSogG(g).Caption);
-        if (Num(lblSogG(g).Caption) > 0 && shots > 0) lblSvPer(g).Caption = Percent(Whole(lblSvs(g).Caption), shots);
+        if (Num(lblSogG(g).Caption) > 0) {
+            const std::string goalieRow = "GOALIESTATS row of " + lblNameG(g).Caption;
+            const std::optional<int64_t> shots = whole(lblSogG(g), goalieRow, "SOG");
+            const std::optional<int64_t> saves = whole(lblSvs(g), goalieRow, "SVS");
+            if (shots && saves && *shots > 0) lblSvPer(g).Caption = Percent(*saves, static_cast<double>(*shots));
+        }
         const double minutes = Num(txtMinG(g).Text);
         if (minutes > 0) lblGAA(g).Caption = season::TwoDecimals(Num(lblGa(g).Caption) / minutes * 60);
     }
@@ -473,11 +564,17 @@ void FrmStatsView::showTeam(const std::string& name) {
     show(lblGa(0), against, "GOALIESTATS", "GA");
     show(lblPen(0), pen, "SKATERSTATS and GOALIESTATS", "PEN");
     show(lblPim(0), pim, "SKATERSTATS and GOALIESTATS", "PIM");
-    if (!tooLarge.empty()) {
-        std::string clauses;
-        for (const std::string& c : tooLarge) clauses += (clauses.empty() ? "" : "; ") + c;
-        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + clauses +
-                   ", where a total lies between -32768 and 32767.",
+    if (!pastWhole.empty() || !tooLarge.empty()) {
+        auto joined = [](const std::vector<std::string>& clauses, const std::string& range) {
+            if (clauses.empty()) return std::string();
+            std::string all;
+            for (const std::string& c : clauses) all += (all.empty() ? "" : "; ") + c;
+            return all + ", where " + range;
+        };
+        const std::string figures = joined(pastWhole, std::string("a figure lies between ") + kWholeRange);
+        const std::string totals = joined(tooLarge, "a total lies between -32768 and 32767");
+        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + figures +
+                   (figures.empty() || totals.empty() ? "" : "; ") + totals + ".",
                ui::vbExclamation, kErrorTitle);
     }
 }

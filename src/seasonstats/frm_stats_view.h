@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "league/season_rows.h"
 #include "league/tool_window.h"
 
 class FrmStatsView : public ToolWindow {
@@ -95,6 +96,11 @@ public:
     void List();
     // Blanks the team's display (not the TOTALS row, PP% and PK%, the minutes or the colours).
     void modeClear();
+    // The display's resets, in one place: a choice blanks it (modeClear); the clear of the
+    // team zeroes the record when its row was cleared and the rows of the players cleared,
+    // and empties the rows without a name; the clear of the file zeroes all of it.
+    enum class Reset { Choice, TeamCleared, FileCleared };
+    void resetDisplay(Reset how, const season_rows::TeamCleared* cleared = nullptr);
     // Whether the open file has a table of exactly this name (letter case included); when
     // it has, "Results" is enabled.
     bool TableExists(const std::string& table);

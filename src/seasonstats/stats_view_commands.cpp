@@ -16,10 +16,7 @@
 
 namespace {
 
-using V = FrmStatsView;
-
 constexpr const char* kErrorTitle = "Error";
-constexpr ui::Color kWhite = 0xFFFFFF;
 
 }  // namespace
 
@@ -111,40 +108,7 @@ bool FrmStatsView::edit() {
     if (!CarryStep(*this, failed, [&] { cleared = season_rows::ClearTeam(dataFile(), txtID.Text, skaters, goalies); }))
         return false;
 
-    if (cleared.team) {
-        for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT,
-                             &lblGF, &lblGa(0), &lblFOWon, &lblFOLost})
-            l->Caption = "0";
-        for (ui::Label* l : {&lblFOPer, &lblPPPer, &lblPKPer}) l->Caption = "";
-    }
-    for (int m = 1; m <= kSkaterRows; ++m) {
-        if (cleared.skaters[m - 1]) {
-            lblName(m).BackColor = kWhite;
-            for (const Column& c : skaterColumns())
-                if (c.cells != &V::lblName) (this->*c.cells)(m).Caption = "0";
-            lblPlusMinus(m).ForeColor = ui::sys::ButtonText;
-            txtPlusMinus(m).Text = "0";
-        }
-    }
-    // An empty slot shows nothing, but for its points and its hidden plus-minus.
-    for (int m = 1; m <= kSkaterRows; ++m)
-        if (lblName(m).Caption.empty())
-            for (const Column& c : skaterColumns())
-                if (c.cells != &V::lblPTS) (this->*c.cells)(m).Caption = "";
-    for (const Column& c : skaterColumns())
-        if (c.total) (this->*c.cells)(0).Caption = "0";
-    for (int b = 1; b <= kGoalieRows; ++b) {
-        if (cleared.goalies[b - 1]) {
-            lblNameG(b).BackColor = kWhite;
-            for (const Column& c : goalieColumns())
-                if (c.cells != &V::lblNameG) (this->*c.cells)(b).Caption = c.field[0] ? "0" : "";
-            txtMinG(b).Text = "0";
-        }
-    }
-    for (int b = 1; b <= kGoalieRows; ++b)
-        if (lblNameG(b).Caption.empty())
-            for (const Column& c : goalieColumns())
-                if (c.field[0]) (this->*c.cells)(b).Caption = "";
+    resetDisplay(Reset::TeamCleared, &cleared);
     return true;
 }
 
@@ -154,22 +118,6 @@ bool FrmStatsView::EditAll() {
                    [&] { season_rows::ClearAll(dataFile()); }))
         return false;
 
-    for (ui::Label* l : {&lblW, &lblL, &lblT, &lblHomeW, &lblHomeL, &lblHomeT, &lblAwayW, &lblAwayL, &lblAwayT, &lblGF,
-                         &lblGa(0), &lblFOWon, &lblFOLost})
-        l->Caption = "0";
-    for (ui::Label* l : {&lblFOPer, &lblPPPer, &lblPKPer}) l->Caption = "";
-    for (int m = 1; m <= kSkaterRows; ++m) {
-        lblName(m).BackColor = kWhite;
-        for (const Column& c : skaterColumns()) (this->*c.cells)(m).Caption = c.cells == &V::lblName || c.cells == &V::lblPlusMinus ? "" : "0";
-        lblPlusMinus(m).ForeColor = ui::sys::ButtonText;
-        txtPlusMinus(m).Text = "0";
-    }
-    for (const Column& c : skaterColumns())
-        if (c.total) (this->*c.cells)(0).Caption = "0";
-    for (int b = 1; b <= kGoalieRows; ++b) {
-        lblNameG(b).BackColor = kWhite;
-        for (const Column& c : goalieColumns()) (this->*c.cells)(b).Caption = "";
-        txtMinG(b).Text = "";
-    }
+    resetDisplay(Reset::FileCleared);
     return true;
 }

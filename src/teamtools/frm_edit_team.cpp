@@ -11,8 +11,6 @@ namespace {
 
 using W = FrmEditTeam;
 
-constexpr const char* kTeamInfo = "TEAM INFO";
-constexpr const char* kTeamStats = "TEAMSTATS";
 constexpr const char* kErrorTitle = "Error";
 // How a failed write opens its report: "The change could not be made in \"League.mdb\": ".
 constexpr const char* kChangeFailed = "change could not be made";
@@ -29,17 +27,13 @@ constexpr Anthem kAnthems[] = {{&W::optUSA, "USA", "USA"}, {&W::optCan, "Canada"
 
 constexpr ui::OptionButton W::*kDivisions[] = {&W::optDiv1, &W::optDiv2, &W::optDiv3, &W::optDiv4, &W::optDiv5, &W::optDiv6};
 
-// The colour stores that "OK (Colors)" writes, with their columns: colour #1 (COL1 behind,
-// COL2 its text) and colour #2 (COL3, COL4).
+// The colour stores that "OK (Colors)" writes, in the order of team_edits::kColourColumns:
+// colour #1 (COL1 behind, COL2 its text) and colour #2 (COL3, COL4).
 struct ColourStore {
     ui::Label W::*store;
-    const char* column;
     bool text;
 };
-constexpr ColourStore kColourStores[] = {{&W::lblNewB1, team_edits::kColourColumns[0], false},
-                                         {&W::lblNewT1, team_edits::kColourColumns[1], true},
-                                         {&W::lblNewB2, team_edits::kColourColumns[2], false},
-                                         {&W::lblNewT2, team_edits::kColourColumns[3], true}};
+constexpr ColourStore kColourStores[] = {{&W::lblNewB1, false}, {&W::lblNewT1, true}, {&W::lblNewB2, false}, {&W::lblNewT2, true}};
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -216,13 +210,19 @@ ui::OptionButton* FrmEditTeam::chosenDivision() {
 
 void FrmEditTeam::lstTeams_Click() {
     if (lstTeams.ListIndex < 0 || !fileOpen()) return;
-    // What the choice reads, checked before anything changes: a file that lacks it is
-    // named with what it lacks, and the team shown before stays.
+    // Read before anything changes: a file that lacks what the choice reads, or fails while
+    // it is read, is named, and the team shown before stays.
+    team_edits::Editable team;
+    std::string refused;
     try {
-        for (const char* column : {"TEAM NAME", "SONG", "COL1", "COL2", "COL3", "COL4"}) requireTable(kTeamInfo, column);
-        for (const char* column : {"TEAMNAME", "DIV"}) requireTable(kTeamStats, column);
-    } catch (const NotALeagueFile& e) {
-        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + e.what(), ui::vbExclamation, kErrorTitle);
+        team = team_edits::Read(dataFile(), lstTeams.List(lstTeams.ListIndex));
+    } catch (const team_edits::Unfit& e) {
+        refused = "\"" + txtDataFile.Text.get() + "\" is not a league data file: " + e.what();
+    } catch (const data::Error& e) {
+        refused = CouldNotBeOpened(txtDataFile.Text, e);
+    }
+    if (!refused.empty()) {
+        MsgBox(refused, ui::vbExclamation, kErrorTitle);
         lstTeams.ListIndex = -1;
         return;
     }
@@ -235,31 +235,25 @@ void FrmEditTeam::lstTeams_Click() {
     promptColours();
     enableChoices(true);
 
-    data::Recordset info = dataFile().OpenTable(kTeamInfo);
-    if (info.RecordCount() == 0) {
+    if (!team.infoRows) {
         NoRecordsFound(app);
         return;
     }
-    for (; !info.EOF_(); info.MoveNext()) {
-        if (info.Value("TEAM NAME") != lblTeam.Caption) continue;
-        const std::string song = info.Value("SONG").value_or("");
+    for (const team_edits::Editable::Info& row : team.info) {
         for (const Anthem& anthem : kAnthems)
-            if (song == anthem.code) lblAnthem.Caption = anthem.caption;
+            if (row.song == anthem.code) lblAnthem.Caption = anthem.caption;
         // The stores keep the literals as the file holds them; the previews paint them.
-        for (const ColourStore& s : kColourStores) (this->*s.store).Caption = info.Value(s.column).value_or("");
+        for (size_t c = 0; c < row.colours.size(); ++c) (this->*kColourStores[c].store).Caption = row.colours[c];
         lblColor1.BackColor = TeamColourOr(lblNewB1.Caption, kPreviewBack);
         lblColor1.ForeColor = TeamColourOr(lblNewT1.Caption, kPreviewText);
         lblColor2.BackColor = TeamColourOr(lblNewB2.Caption, kPreviewBack);
         lblColor2.ForeColor = TeamColourOr(lblNewT2.Caption, kPreviewText);
     }
-
-    data::Recordset stats = dataFile().OpenTable(kTeamStats);
-    if (stats.RecordCount() == 0) {
+    if (!team.statsRows) {
         NoRecordsFound(app);
         return;
     }
-    for (; !stats.EOF_(); stats.MoveNext())
-        if (stats.Value("TEAMNAME") == lblTeam.Caption) lblDiv.Caption = "Division #" + stats.Value("DIV").value_or("");
+    for (const std::string& division : team.divisions) lblDiv.Caption = "Division #" + division;
 }
 
 void FrmEditTeam::colourPicked(int colour, int index) {
@@ -295,7 +289,7 @@ std::optional<std::string> FrmEditTeam::chosenTeam() {
     return std::nullopt;
 }
 
-bool FrmEditTeam::write(const std::string& failed, const std::function<void(data::Database&)>& step) {
+bool FrmEditTeam::carry(const std::string& failed, const std::function<void(data::Database&)>& step) {
     return CarryStep(*this, "The " + failed + " in \"" + txtDataFile.Text.get() + "\": ", [&] { step(dataFile()); });
 }
 
@@ -309,7 +303,7 @@ void FrmEditTeam::cmdAnthemOK_Click() {
     for (const Anthem& anthem : kAnthems)
         if ((this->*anthem.option).Value) code = anthem.code;
     if (!code) return;
-    if (!write(kChangeFailed, [&](data::Database& db) { team_edits::SetAnthem(db, *team, code); })) return;
+    if (!carry(kChangeFailed, [&](data::Database& db) { team_edits::SetAnthem(db, *team, code); })) return;
     lblAnthem.Caption.clear();
     clearAnthem();
     MsgBox("Anthem Changed!", ui::vbOKOnly | ui::vbInformation, "Anthem Change");
@@ -321,7 +315,7 @@ void FrmEditTeam::cmdDivOK_Click() {
     const std::string division = lblNewDiv.Caption;
     // A standings block shows six teams: a seventh of a division would be shown in none.
     int others = 0;
-    if (!write(kChangeFailed, [&](data::Database& db) { others = team_edits::OthersInDivision(db, division, *team); }))
+    if (!carry(kChangeFailed, [&](data::Database& db) { others = team_edits::OthersInDivision(db, division, *team); }))
         return;
     if (others >= FrmStandings::kRows) {
         MsgBox("Division #" + division + " already holds " + std::to_string(FrmStandings::kRows) +
@@ -333,7 +327,7 @@ void FrmEditTeam::cmdDivOK_Click() {
     if (MsgBox("Are you sure you want to change the Division for " + *team + " to Division #" + division + "?",
                ui::vbYesNo) != ui::vbYes)
         return;
-    if (!write(kChangeFailed, [&](data::Database& db) { team_edits::SetDivision(db, *team, division); })) return;
+    if (!carry(kChangeFailed, [&](data::Database& db) { team_edits::SetDivision(db, *team, division); })) return;
     lblDiv.Caption.clear();
     // Written: the choice goes, so a later save asks nothing of the next team's division.
     clearDivision();
@@ -347,7 +341,7 @@ void FrmEditTeam::cmdColorsOK_Click() {
     if (MsgBox("Are you sure you want to change the team colors of " + *team + "?", ui::vbYesNo) != ui::vbYes) return;
     team_edits::Colours colours;
     for (size_t c = 0; c < colours.size(); ++c) colours[c] = (this->*kColourStores[c].store).Caption;
-    if (!write(kChangeFailed, [&](data::Database& db) { team_edits::SetColours(db, *team, colours); })) return;
+    if (!carry(kChangeFailed, [&](data::Database& db) { team_edits::SetColours(db, *team, colours); })) return;
     resetColours();
     for (int colour = 1; colour <= 2; ++colour)
         for (int index = 1; index <= 2; ++index) colourList(colour, index).Enabled = false;
@@ -363,14 +357,14 @@ void FrmEditTeam::cmdTeamOK_Click() {
         return;
     }
     bool taken = false;
-    if (!write(kRenameFailed, [&](data::Database& db) { taken = team_edits::NameTaken(db, oldName, newName); })) return;
+    if (!carry(kRenameFailed, [&](data::Database& db) { taken = team_edits::NameTaken(db, oldName, newName); })) return;
     if (taken) {
         MsgBox("There is already a team named " + newName + " in this data file!", ui::vbExclamation, kErrorTitle);
         return;
     }
     if (MsgBox("Are you sure you want to change the name of " + oldName + " to " + newName + "?", ui::vbYesNo) != ui::vbYes)
         return;
-    if (!write(kRenameFailed, [&](data::Database& db) { team_edits::Rename(db, oldName, newName, afterRename); })) return;
+    if (!carry(kRenameFailed, [&](data::Database& db) { team_edits::Rename(db, oldName, newName, afterRename); })) return;
     lblTeam.Caption.clear();
     txtTeam.Text = "";
     // No team is chosen now: nothing more can be written until one is.

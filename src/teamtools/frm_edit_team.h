@@ -98,10 +98,12 @@ private:
     ui::OptionButton* chosenAnthem();
     ui::OptionButton* chosenDivision();
 
-    // Runs a step on the open file (team_edits); false, after the user was told why (an
-    // empty table, no row of the team, a failure of the file), when nothing was written.
-    // `failed` opens the report of a failure: "change could not be made".
-    bool write(const std::string& failed, const std::function<void(data::Database&)>& step);
+    // Carries a step of "Save Changes" on the open file (team_edits): a check that reads
+    // before a write (the division's teams, the names taken) or the write itself; false,
+    // after the user was told why (an empty table, no row of the team, a failure of the
+    // file), when it was not made and nothing was written. `failed` opens the report of a
+    // failure: "change could not be made".
+    bool carry(const std::string& failed, const std::function<void(data::Database&)>& step);
     // The chosen team's name, or nullopt after saying that none is chosen.
     std::optional<std::string> chosenTeam();
 };

@@ -1,5 +1,6 @@
 #include "teamtools/team_edits.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -49,7 +50,36 @@ void WriteTeam(data::Database& db, const tables::Table& t, const std::string& te
     tx.Commit();
 }
 
+// The table and the columns a read needs, the first one missing named.
+void Require(data::Database& db, const tables::Table& t, std::initializer_list<const char*> columns) {
+    if (!db.TableExists(t.name)) throw Unfit("it has no table \"" + t.name + "\".");
+    data::Recordset rs = db.OpenTable(t.name);
+    for (const char* c : columns)
+        if (!rs.HasColumn(c)) throw Unfit("its table \"" + t.name + "\" has no column \"" + c + "\".");
+}
+
 }  // namespace
+
+Editable Read(data::Database& db, const std::string& team) {
+    const tables::Table &info = tables::TeamInfo(), &stats = tables::TeamStats();
+    Require(db, info, {NameColumn(info).c_str(), "SONG", kColourColumns[0], kColourColumns[1], kColourColumns[2], kColourColumns[3]});
+    Require(db, stats, {NameColumn(stats).c_str(), "DIV"});
+    Editable e;
+    data::Recordset rs = db.OpenTable(info.name);
+    e.infoRows = rs.RecordCount() > 0;
+    if (!e.infoRows) return e;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (rs.Value(NameColumn(info)) != team) continue;
+        Editable::Info& row = e.info.emplace_back();
+        row.song = rs.Text("SONG");
+        for (size_t c = 0; c < row.colours.size(); ++c) row.colours[c] = rs.Text(kColourColumns[c]);
+    }
+    rs = db.OpenTable(stats.name);
+    e.statsRows = rs.RecordCount() > 0;
+    for (; !rs.EOF_(); rs.MoveNext())
+        if (rs.Value(NameColumn(stats)) == team) e.divisions.push_back(rs.Text("DIV"));
+    return e;
+}
 
 void SetAnthem(data::Database& db, const std::string& team, const std::string& code) {
     WriteTeam(db, tables::TeamInfo(), team, [&code](data::Recordset& rs) { rs.Set("SONG", code); });

@@ -6,6 +6,7 @@
 
 #include "league/league_file.h"
 #include "platform/files/files.h"
+#include "platform/runtime/basic.h"
 #include "postgame/league_file.h"
 #include "season_file.h"
 #include "seasonstats/frm_results.h"
@@ -233,6 +234,55 @@ TEST_F(StatsView, ATotalTooLargeForTheTotalsRowIsNamedWithItsFileAndColumn) {
     chooseTeam(v, "Edges");  // any box fails the test
     EXPECT_EQ(Totals(v), "0|0|0|0|0|0|0|-32768|0|0|0|32767");
     EXPECT_EQ(v.lblGa(0).Caption, "32767");
+}
+
+// The faceoff and save shares are worked from whole numbers of any season's size: past the
+// 16-bit kind they show their share (the window used to stop at a bare "Overflow", or to
+// show 0% for a sum past it). A figure of 20 digits leaves its share blank and is named with
+// its file, row and column, in the box that names a total too large; the rest shows.
+TEST_F(StatsView, ASharePastTheSixteenBitKindShowsAndAFigureOfTwentyDigitsIsNamed) {
+    FrmStatsView& v = open();
+    chooseFile(v, "League.mdb");
+    struct Share {
+        const char *won, *lost, *shown;
+    };
+    for (const Share& f : {Share{"32768", "0", "100%"}, {"20000", "20000", "50%"}, {"40000", "10000", "80%"},
+                           {"1", "32767", "0%"}, {"3000000000", "1000000000", "75%"}}) {
+        league_test::Sql(file("League.mdb"), std::string("UPDATE TEAMSTATS SET \"FO WON\" = ") + f.won +
+                                                 ", \"FO LOST\" = " + f.lost + " WHERE ID = 1");
+        league_test::Sql(file("League.mdb"), std::string("UPDATE GOALIESTATS SET SVS = ") + f.won + ", SOG = " +
+                                                 f.won + " + " + f.lost + " WHERE ID = 1 AND PLAYER = 'Gil Ambler'");
+        chooseTeam(v, "Harbor City");  // any box fails the test
+        EXPECT_EQ(v.lblFOPer.Caption, f.shown) << f.won << " of " << f.won << "+" << f.lost;
+        EXPECT_EQ(v.lblSvPer(1).Caption, f.shown) << f.won << " of " << f.won << "+" << f.lost;
+    }
+
+    MakeFile(file("Huge.mdb"),
+             {{.id = "1",
+               .name = "Sluggers",
+               .stats = {{"FO WON", "12"}, {"FO LOST", "99999999999999999999"}},
+               .skaters = {{"Sam Slug", {{"G", "40000"}}}},
+               .goalies = {{"Gus Slug", {{"SOG", "99999999999999999999"}, {"SVS", "20"}}}}}});
+    v.filData.Refresh();
+    chooseFile(v, "Huge.mdb");
+    host.expectMsgBox("");
+    chooseTeam(v, "Sluggers");
+    EXPECT_EQ(host.pendingScripts(), 0u);
+    const std::string lost = v.lblFOLost.Caption, shots = v.lblSogG(1).Caption;
+    EXPECT_EQ(rt::Val(lost), 1e20);
+    EXPECT_EQ(host.boxes().back().prompt,
+              "\"Huge.mdb\" is not a league data file: its TEAMSTATS row of Sluggers holds " + lost +
+                  " in FO LOST; its GOALIESTATS row of Gus Slug holds " + shots +
+                  " in SOG, where a figure lies between -9223372036854775808 and 9223372036854775807; its SKATERSTATS "
+                  "rows of Sluggers add up to 40000 in G, where a total lies between -32768 and 32767.");
+    EXPECT_EQ(host.boxes().back().title, "Error");
+    EXPECT_EQ(v.lblFOPer.Caption, "");
+    EXPECT_EQ(v.lblSvPer(1).Caption, "");
+    EXPECT_EQ(v.lblFOWon.Caption, "12");
+    EXPECT_EQ(v.lblName(1).Caption, "Sam Slug");
+    EXPECT_EQ(v.lblNameG(1).Caption, "Gus Slug");
+    EXPECT_EQ(v.lblPPPer.Caption, "0%");
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuClear mnuClearAll mnuCopyDB mnuSave");
 }
 
 // The list shows the program folder: the file opened is the one it shows, not a file of the

@@ -5,10 +5,13 @@
 // renamed and recoloured, then seen in the standings and on the game board.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "../platform/data/damage.h"
 #include "game/flow/frm_game.h"
 #include "game/road_driver.h"
 #include "league/league_file.h"
@@ -465,6 +468,41 @@ TEST_F(EditTeamTest, ATeamChoiceOnAFileWithoutWhatItReadsNamesTheFileAndWhatItLa
         EXPECT_EQ(w.lstTeams.ListIndex, -1);
         EXPECT_TRUE(choicesEnabled(w));
     }
+}
+
+// One damaged byte in TEAMSTATS of the sample league: every team click names the file and
+// the damage as the other tools do, once, the team shown before stays, and nothing is written.
+TEST_F(EditTeamTest, ATeamChoiceOnADamagedPageNamesTheFileAndWritesNothing) {
+    copyFromProgramFolder("Sample League.mdb");
+    if (HasFatalFailure()) return;
+    const std::string damaged = path("Sample League.mdb");
+    data_test::DamageTableKind(damaged, "TEAMSTATS");
+    auto bytes = [&] {
+        std::ifstream in(damaged, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    FrmEditTeam& w = openWith("Otters");
+    chooseFile(w, "Sample League.mdb");
+    const Strings teams = w.lstTeams.items();
+    ASSERT_GE(teams.size(), 2u);
+    for (const std::string& team : {teams[0], teams[1], teams[0]}) {
+        SCOPED_TRACE(team);
+        host.expectMsgBox("The data file \"Sample League.mdb\" could not be opened: The file is damaged");
+        const size_t shown = host.boxes().size();
+        chooseTeam(w, team);
+        ASSERT_EQ(host.boxes().size(), shown + 1);
+        EXPECT_EQ(host.boxes().back().title, "Error");
+        EXPECT_EQ(w.lblTeam.Caption, "");
+        EXPECT_EQ(w.lstTeams.ListIndex, -1);
+        EXPECT_FALSE(choicesEnabled(w));
+    }
+    w.txtTeam.userSetText("New Name");
+    EXPECT_EQ(save(w, {{"Please choose a team first!", ui::vbOK}}).size(), 1u);
+    EXPECT_EQ(bytes(), before);
+    chooseFile(w);
+    chooseTeam(w, "Bears");
+    EXPECT_EQ(w.lblDiv.Caption, "Division #4");
 }
 
 // A choice belongs to the team it was made for: a team choice or a file choice drops what

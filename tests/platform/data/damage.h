@@ -1,7 +1,5 @@
 #pragma once
-// One damaged byte in a data file: the last byte of a table's first b-tree page set to 255.
-// On a table of several pages SQLite then answers a walk from a row onward with rows before
-// it, and raises no error.
+// One damaged byte in a data file, on a table's first b-tree page.
 #include <sqlite3.h>
 
 #include <fstream>
@@ -10,7 +8,11 @@
 
 namespace data_test {
 
-inline void DamageTableRoot(const std::string& file, const std::string& table) {
+// Where a table's first b-tree page starts in the file, and the page's size.
+struct Page {
+    long start = 0, size = 0;
+};
+inline Page TableRoot(const std::string& file, const std::string& table) {
     sqlite3* db = nullptr;
     sqlite3_stmt* s = nullptr;
     long root = 0, pageSize = 0;
@@ -26,10 +28,27 @@ inline void DamageTableRoot(const std::string& file, const std::string& table) {
     sqlite3_finalize(s);
     sqlite3_close(db);
     if (root < 2 || pageSize == 0) throw std::runtime_error("no table " + table + " in " + file);
+    return {(root - 1) * pageSize, pageSize};
+}
+
+inline void PutByte(const std::string& file, long at, unsigned char value) {
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(root * pageSize - 1);
-    f.put(static_cast<char>(255));
+    f.seekp(at);
+    f.put(static_cast<char>(value));
     if (!f) throw std::runtime_error("cannot damage " + file);
+}
+
+// The last byte of the page set to 255. On a table of several pages SQLite then answers a
+// walk from a row onward with rows before it, and raises no error.
+inline void DamageTableRoot(const std::string& file, const std::string& table) {
+    const Page p = TableRoot(file, table);
+    PutByte(file, p.start + p.size - 1, 255);
+}
+
+// The page's first byte, its kind, set to 0, which no page is: SQLite refuses every read of
+// the table's rows as a damaged file.
+inline void DamageTableKind(const std::string& file, const std::string& table) {
+    PutByte(file, TableRoot(file, table).start, 0);
 }
 
 }  // namespace data_test
