@@ -1,8 +1,8 @@
 #pragma once
-// What the roster tools share (trade, release, signing, move): the kinds of player, the tables of
-// each kind, the checks of a table before anything is written, the rows found by their place in
-// table order, and the planned edits and deletions written by place. Rows are found first and
-// written after, inside the caller's transaction, so a refusal or a failure leaves the file as it was.
+// What the league tools' writes share: the kinds of player and their tables, the checks of a table
+// before a write, a step's rows of one table found by place in one pass, the planned edits and
+// deletions written by place, and the unplanned writes made as the walk meets their rows; all in
+// the caller's transaction, so a refusal or a failure leaves the file as it was.
 #include <functional>
 #include <map>
 #include <optional>
