@@ -1,7 +1,6 @@
 #include "league/season_rows.h"
 
 #include <optional>
-#include <set>
 
 #include "league/rows.h"
 #include "league/tables.h"
@@ -10,30 +9,20 @@ namespace season_rows {
 
 namespace {
 
-// The rows at the places given, their season figures to "0".
-void ZeroAt(data::Database& db, const tables::Table& table, const std::set<long>& places) {
-    rows::Edits edits;
-    for (long place : places) edits[place] = [&](data::Recordset& rs) { tables::ClearFigures(table, rs); };
-    rows::Edit(db, table, edits, {});
-}
-
-// Each player's first row of the team zeroed (an empty name is no player's), all found in
-// one pass; whether each was found.
+// Each player's first row of the team zeroed (an empty name is no player's) as one pass
+// meets it; whether each was found.
 std::vector<bool> ZeroPlayers(data::Database& db, const tables::Table& table, const std::string& id,
                               const std::vector<std::string>& players) {
-    std::vector<rows::Wanted> wanted;
-    for (const std::string& player : players)
-        if (!player.empty()) wanted.push_back({id, player});
-    const std::vector<std::optional<long>> found = rows::FirstRows(db, table, wanted);
-    std::vector<bool> cleared;
-    std::set<long> places;
-    size_t next = 0;
-    for (const std::string& player : players) {
-        const std::optional<long> place = player.empty() ? std::nullopt : found[next++];
-        if (place) places.insert(*place);
-        cleared.push_back(place.has_value());
-    }
-    ZeroAt(db, table, places);
+    std::vector<bool> cleared(players.size(), false);
+    const auto firstOfAPlayer = [&](data::Recordset& rs) {
+        if (!tables::OfTeam(table, rs, id)) return false;
+        const std::optional<std::string> name = rs.Value(table.playerColumn);
+        bool first = false;
+        for (size_t k = 0; k < players.size(); ++k)
+            if (!cleared[k] && !players[k].empty() && name == players[k]) cleared[k] = first = true;
+        return first;
+    };
+    rows::EditWhere(db, table, firstOfAPlayer, [&](data::Recordset& rs) { tables::ClearFigures(table, rs); }, {});
     return cleared;
 }
 
@@ -57,10 +46,11 @@ TeamCleared ClearTeam(data::Database& db, const std::string& id, const std::vect
                       const std::vector<std::string>& goalies) {
     TeamCleared cleared;
     data::Database::Transaction tx = db.BeginTransaction();
-    const std::vector<long> team =
-        rows::Find(db, tables::TeamStats(), [&](data::Recordset& rs) { return tables::OfTeam(tables::TeamStats(), rs, id); });
-    cleared.team = !team.empty();
-    if (cleared.team) ZeroAt(db, tables::TeamStats(), {team.front()});
+    // Its first TEAMSTATS row.
+    const tables::Table& teams = tables::TeamStats();
+    rows::EditWhere(
+        db, teams, [&](data::Recordset& rs) { return !cleared.team && (cleared.team = tables::OfTeam(teams, rs, id)); },
+        [&](data::Recordset& rs) { tables::ClearFigures(teams, rs); }, {});
     cleared.skaters = ZeroPlayers(db, tables::SkaterStats(), id, skaters);
     cleared.goalies = ZeroPlayers(db, tables::GoalieStats(), id, goalies);
     DeleteResults(db, [&](data::Recordset& rs) { return tables::OfTeam(tables::Results(), rs, id); });
