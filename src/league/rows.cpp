@@ -30,7 +30,7 @@ void Check(data::Database& db, const tables::Table& t, bool mustHaveRows) {
     if (mustHaveRows && rs.RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
 }
 
-std::vector<long> Find(data::Database& db, const tables::Table& t, const std::function<bool(data::Recordset&)>& match) {
+std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& match) {
     std::vector<long> found;
     data::Recordset rs = db.OpenTable(t.name);
     for (long place = 0; !rs.EOF_(); rs.MoveNext(), ++place)
@@ -38,16 +38,32 @@ std::vector<long> Find(data::Database& db, const tables::Table& t, const std::fu
     return found;
 }
 
+std::vector<std::optional<long>> FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted) {
+    std::vector<std::optional<long>> found(wanted.size());
+    size_t left = wanted.size();
+    data::Recordset rs = db.OpenTable(t.name);
+    for (long place = 0; left > 0 && !rs.EOF_(); rs.MoveNext(), ++place) {
+        std::optional<std::string> player;  // read once, and only for a row of a team asked for
+        bool read = false;
+        for (size_t w = 0; w < wanted.size(); ++w) {
+            if (found[w] || !tables::OfTeam(t, rs, wanted[w].team)) continue;
+            if (!read) player = rs.Value(t.playerColumn), read = true;
+            if (player == wanted[w].player) found[w] = place, --left;
+        }
+    }
+    return found;
+}
+
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player) {
-    const std::vector<long> found = Find(db, t, [&](data::Recordset& rs) {
-        return tables::TeamOf(t, rs) == id && rs.Value(t.playerColumn) == player;
-    });
-    if (found.empty()) return std::nullopt;
-    return found.front();
+    return FirstRows(db, t, {{id, player}}).front();
 }
 
 long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team) {
-    if (const std::optional<long> place = FirstOfTeam(db, t, team.id, tables::kPlaceholder)) return *place;
+    return Slot(FirstOfTeam(db, t, team.id, tables::kPlaceholder), t, k, team);
+}
+
+long Slot(const std::optional<long>& found, const tables::Table& t, Kind k, const Team& team) {
+    if (found) return *found;
     throw Refused("\"" + team.name + "\" has no empty " + Of(k).word + " slot in \"" + t.name + "\".");
 }
 
@@ -76,6 +92,32 @@ void Delete(data::Database& db, const tables::Table& t, const std::set<long>& pl
         if (afterRow) afterRow(t.name);
         ++next;
     }
+}
+
+int EditWhere(data::Database& db, const tables::Table& t, const Match& match, const std::function<void(data::Recordset&)>& edit,
+              const AfterRow& afterRow) {
+    int edited = 0;
+    for (data::Recordset rs = db.OpenTable(t.name); !rs.EOF_(); rs.MoveNext()) {
+        if (!match(rs)) continue;
+        rs.Edit();
+        edit(rs);
+        rs.Update();
+        if (afterRow) afterRow(t.name);
+        ++edited;
+    }
+    return edited;
+}
+
+int DeleteWhere(data::Database& db, const tables::Table& t, const Match& match, const AfterRow& afterRow) {
+    int deleted = 0;
+    // MoveNext goes on from a deleted row to the one after it.
+    for (data::Recordset rs = db.OpenTable(t.name); !rs.EOF_(); rs.MoveNext()) {
+        if (!match(rs)) continue;
+        rs.Delete();
+        if (afterRow) afterRow(t.name);
+        ++deleted;
+    }
+    return deleted;
 }
 
 }  // namespace rows

@@ -1,8 +1,8 @@
 #pragma once
-// What the roster tools share (trade, release, signing, move): the kinds of player, the tables of
-// each kind, the checks of a table before anything is written, the rows found by their place in
-// table order, and the planned edits and deletions written by place. Rows are found first and
-// written after, inside the caller's transaction, so a refusal or a failure leaves the file as it was.
+// What the league tools' writes share: the kinds of player and their tables, the checks of a table
+// before a write, a step's rows of one table found by place in one pass, the planned edits and
+// deletions written by place, and the unplanned writes made as the walk meets their rows; all in
+// the caller's transaction, so a refusal or a failure leaves the file as it was.
 #include <functional>
 #include <map>
 #include <optional>
@@ -57,14 +57,27 @@ struct FullRefusal : std::runtime_error {
 // mustHaveRows and the table is empty.
 void Check(data::Database& db, const tables::Table& t, bool mustHaveRows);
 
-// The places, in table order, of the rows for which `match` holds.
-std::vector<long> Find(data::Database& db, const tables::Table& t, const std::function<bool(data::Recordset&)>& match);
+using Match = std::function<bool(data::Recordset&)>;
 
-// The first row of the team `id` whose player column holds `player` ("0": a placeholder).
+// The places, in table order, of the rows for which `match` holds.
+std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& match);
+
+// A player's row asked for: the first of the team keyed `team` (tables::OfTeam) whose player
+// column holds `player` ("0": a placeholder).
+struct Wanted {
+    std::string team;
+    std::string player;
+};
+// The place of each row asked for, all found in one pass over t that ends once every one is
+// found; nullopt for one the table lacks. Two asked alike get the same place.
+std::vector<std::optional<long>> FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted);
+// The one row asked for.
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player);
 // The team's first placeholder row of t, the slot that a player of kind k comes into;
 // Refused, naming the team and the table, when it has none.
 long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team);
+// The same for a slot looked for among other rows: the place found, or Refused when none was.
+long Slot(const std::optional<long>& found, const tables::Table& t, Kind k, const Team& team);
 
 // Tells the caller of every row written, before the commit (the tests kill the program
 // there).
@@ -76,5 +89,13 @@ using Edits = std::map<long, std::function<void(data::Recordset&)>>;
 void Edit(data::Database& db, const tables::Table& t, const Edits& edits, const AfterRow& afterRow);
 // Deletes the rows at the places given.
 void Delete(data::Database& db, const tables::Table& t, const std::set<long>& places, const AfterRow& afterRow);
+
+// The steps that need no plan, each one pass over the table in table order, every row for
+// which `match` holds written before the pass moves on (a row the edit makes unmatched is
+// never met again). Edits the rows; the count edited.
+int EditWhere(data::Database& db, const tables::Table& t, const Match& match, const std::function<void(data::Recordset&)>& edit,
+              const AfterRow& afterRow);
+// Deletes the rows; the count deleted.
+int DeleteWhere(data::Database& db, const tables::Table& t, const Match& match, const AfterRow& afterRow);
 
 }  // namespace rows

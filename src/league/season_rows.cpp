@@ -1,8 +1,6 @@
 #include "league/season_rows.h"
 
-#include <functional>
 #include <optional>
-#include <set>
 
 #include "league/rows.h"
 #include "league/tables.h"
@@ -11,46 +9,32 @@ namespace season_rows {
 
 namespace {
 
-// The rows at the places given, their season figures to "0".
-void ZeroAt(data::Database& db, const tables::Table& table, const std::set<long>& places) {
-    rows::Edits edits;
-    for (long place : places) edits[place] = [&](data::Recordset& rs) { tables::ClearFigures(table, rs); };
-    rows::Edit(db, table, edits, {});
-}
-
-// Each player's first row of the team zeroed (an empty name is no player's); whether it was
-// found.
+// Each player's first row of the team zeroed (an empty name is no player's) as one pass
+// meets it; whether each was found.
 std::vector<bool> ZeroPlayers(data::Database& db, const tables::Table& table, const std::string& id,
                               const std::vector<std::string>& players) {
-    std::vector<bool> cleared;
-    std::set<long> places;
-    for (const std::string& player : players) {
-        const std::vector<long> found = player.empty() ? std::vector<long>{} : rows::Find(db, table, [&](data::Recordset& rs) {
-            return IsTeams(rs, id) && rs.Value(table.playerColumn) == player;
-        });
-        if (!found.empty()) places.insert(found.front());
-        cleared.push_back(!found.empty());
-    }
-    ZeroAt(db, table, places);
+    std::vector<bool> cleared(players.size(), false);
+    const auto firstOfAPlayer = [&](data::Recordset& rs) {
+        if (!tables::OfTeam(table, rs, id)) return false;
+        const std::optional<std::string> name = rs.Value(table.playerColumn);
+        bool first = false;
+        for (size_t k = 0; k < players.size(); ++k)
+            if (!cleared[k] && !players[k].empty() && name == players[k]) cleared[k] = first = true;
+        return first;
+    };
+    rows::EditWhere(db, table, firstOfAPlayer, [&](data::Recordset& rs) { tables::ClearFigures(table, rs); }, {});
     return cleared;
 }
 
 // Deletes the RESULTS rows for which `match` holds; a file to which no game was ever saved
 // has no table and nothing to delete.
-void DeleteResults(data::Database& db, const std::function<bool(data::Recordset&)>& match) {
-    if (!db.TableExists(tables::Results().name)) return;
-    const std::vector<long> found = rows::Find(db, tables::Results(), match);
-    rows::Delete(db, tables::Results(), {found.begin(), found.end()}, {});
+void DeleteResults(data::Database& db, const rows::Match& match) {
+    if (db.TableExists(tables::Results().name)) rows::DeleteWhere(db, tables::Results(), match, {});
 }
 
 bool Every(data::Recordset&) { return true; }
 
 }  // namespace
-
-bool IsTeams(data::Recordset& rs, const std::string& id) {
-    const std::optional<std::string> key = rs.Value("ID");
-    return !id.empty() && key && *key == id;
-}
 
 bool HasTableNamed(const data::Database& db, const std::string& name) {
     for (const std::string& table : db.TableNames())
@@ -62,22 +46,22 @@ TeamCleared ClearTeam(data::Database& db, const std::string& id, const std::vect
                       const std::vector<std::string>& goalies) {
     TeamCleared cleared;
     data::Database::Transaction tx = db.BeginTransaction();
-    const std::vector<long> team = rows::Find(db, tables::TeamStats(), [&](data::Recordset& rs) { return IsTeams(rs, id); });
-    cleared.team = !team.empty();
-    if (cleared.team) ZeroAt(db, tables::TeamStats(), {team.front()});
+    // Its first TEAMSTATS row.
+    const tables::Table& teams = tables::TeamStats();
+    rows::EditWhere(
+        db, teams, [&](data::Recordset& rs) { return !cleared.team && (cleared.team = tables::OfTeam(teams, rs, id)); },
+        [&](data::Recordset& rs) { tables::ClearFigures(teams, rs); }, {});
     cleared.skaters = ZeroPlayers(db, tables::SkaterStats(), id, skaters);
     cleared.goalies = ZeroPlayers(db, tables::GoalieStats(), id, goalies);
-    DeleteResults(db, [&](data::Recordset& rs) { return IsTeams(rs, id); });
+    DeleteResults(db, [&](data::Recordset& rs) { return tables::OfTeam(tables::Results(), rs, id); });
     tx.Commit();
     return cleared;
 }
 
 void ClearAll(data::Database& db) {
     data::Database::Transaction tx = db.BeginTransaction();
-    for (const tables::Table* t : {&tables::TeamStats(), &tables::SkaterStats(), &tables::GoalieStats()}) {
-        const std::vector<long> every = rows::Find(db, *t, Every);
-        ZeroAt(db, *t, {every.begin(), every.end()});
-    }
+    for (const tables::Table* t : {&tables::TeamStats(), &tables::SkaterStats(), &tables::GoalieStats()})
+        rows::EditWhere(db, *t, Every, [t](data::Recordset& rs) { tables::ClearFigures(*t, rs); }, {});
     DeleteResults(db, Every);
     tx.Commit();
 }

@@ -9,9 +9,6 @@
 
 namespace season_rows {
 
-// Whether the current row is the team's: its ID as text, a Null ID no team's.
-bool IsTeams(data::Recordset& rs, const std::string& id);
-
 // Whether the file has a table of exactly that name, letter case too.
 bool HasTableNamed(const data::Database& db, const std::string& name);
 

@@ -201,6 +201,12 @@ std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs) {
     return std::nullopt;
 }
 
+bool OfTeam(const Table& table, data::Recordset& rs, std::string_view id) {
+    if (id.empty()) return false;
+    const std::optional<std::string> key = TeamOf(table, rs);
+    return key && *key == id;
+}
+
 void Blank(const Table& table, data::Recordset& rs) {
     for (const Column& c : table.columns)
         if (c.blanked && !c.staysWithSlot) rs.Set(c.name, kPlaceholder);

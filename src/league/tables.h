@@ -100,6 +100,11 @@ void GiveToTeam(const Table& table, data::Recordset& rs, const std::string& id, 
 // The row's team key as the file holds it; nullopt for a Null, or for a table whose rows
 // belong to no team.
 std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs);
+// Whether the current row belongs to the team keyed `id`: the table's key column holds that
+// text exactly (a key stored as a number reads as its digits). A Null key is no team's, and
+// no team is keyed "": a team without a key owns no row, nor does any row of a table whose
+// rows belong to no team. Every lookup of a team's rows goes through this one test.
+bool OfTeam(const Table& table, data::Recordset& rs, std::string_view id);
 
 // Makes the row being edited a placeholder row: kPlaceholder in every blanked column but those
 // that stay with the slot.

@@ -43,7 +43,7 @@ std::vector<LineRow> ReadTeamLines(data::Database& db, const std::string& key, c
         bool ours = false;
         std::optional<std::string> other;
         for (; !teams.EOF_(); teams.MoveNext()) {
-            if (teams.Text("ID") != key) continue;
+            if (!tables::OfTeam(tables::TeamInfo(), teams, key)) continue;
             if (teams.Text("TEAM NAME") == teamName) ours = true;
             else other = teams.Text("TEAM NAME");
         }
@@ -56,7 +56,7 @@ std::vector<LineRow> ReadTeamLines(data::Database& db, const std::string& key, c
         throw LinesProblem{"the table \"LINES\" has no column " + Quoted(missing) + "."};
     std::vector<LineRow> rows;
     for (; !rs.EOF_(); rs.MoveNext()) {
-        if (rs.Text("ID") != key) continue;
+        if (!tables::OfTeam(tables::Lines(), rs, key)) continue;
         LineRow row;
         for (const tables::Binding& b : tables::Bound(tables::Lines()))
             if (b.box >= 0) row[b.box] = rs.Text(b.column->name);
@@ -218,7 +218,7 @@ void LineupSheet::edit() {
         data::Recordset rs = db_.OpenTable(kLines);
         int k = 1;
         for (; !rs.EOF_() && k <= kRows; rs.MoveNext()) {
-            if (rs.Text("ID") != linesKey_) continue;
+            if (!tables::OfTeam(tables::Lines(), rs, linesKey_)) continue;
             rs.Edit();
             for (const tables::Binding& b : tables::Bound(tables::Lines())) {
                 if (b.box < 0) continue;

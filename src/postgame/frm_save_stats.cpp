@@ -82,7 +82,7 @@ void SaveStatsWindow::ListStatsTeam() {
     lstTeams.Clear();
     const std::string id = teamId();
     for (; !rs.EOF_(); rs.MoveNext())
-        if (!id.empty() && rs.Text("ID") == id) {
+        if (tables::OfTeam(tables::TeamStats(), rs, id)) {
             lstTeams.AddItem(rs.Text("TEAMNAME"));
             break;
         }

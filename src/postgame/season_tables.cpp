@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "league/tables.h"
 #include "platform/data/schema.h"
 #include "platform/runtime/basic.h"
 
@@ -38,14 +39,14 @@ Counts AddCounts(data::Recordset& rs, const Counts& counts) {
 
 // The first row of the team (and of the player, when one is named) from the table's first
 // row on; false at the end. An empty key or name never matches.
-bool Find(data::Recordset& rs, const std::string& id, const std::string* player = nullptr) {
+bool Find(data::Recordset& rs, const tables::Table& table, const std::string& id, const std::string* player = nullptr) {
     rs.MoveFirst();
     if (id.empty() || (player && player->empty())) {
         while (!rs.EOF_()) rs.MoveNext();
         return false;
     }
     for (; !rs.EOF_(); rs.MoveNext())
-        if (rs.Text("ID") == id && (!player || rs.Text("PLAYER") == *player)) return true;
+        if (tables::OfTeam(table, rs, id) && (!player || rs.Text("PLAYER") == *player)) return true;
     return false;
 }
 
@@ -156,7 +157,7 @@ SavedTotals AddGame(data::Database& db, const TeamGame& g, const std::function<v
     data::Database::Transaction tx = db.BeginTransaction();
 
     data::Recordset teams = db.OpenTable("TEAMSTATS");
-    if (!Find(teams, g.teamId))
+    if (!Find(teams, tables::TeamStats(), g.teamId))
         throw MissingTeam("The data file \"" + db.FileName() + "\" holds no TEAMSTATS row for this team (ID " +
                           g.teamId + ").");
     WriteTeamRow(teams, g, totals);
@@ -166,13 +167,13 @@ SavedTotals AddGame(data::Database& db, const TeamGame& g, const std::function<v
     // first matching row of a player is ever changed.
     data::Recordset skaters = db.OpenTable("SKATERSTATS");
     for (const Skater& s : g.skaters) {
-        if (!Find(skaters, g.teamId, &s.name)) continue;
+        if (!Find(skaters, tables::SkaterStats(), g.teamId, &s.name)) continue;
         WriteSkater(skaters, s, g.skaterInjuries);
         stored("SKATERSTATS");
     }
     data::Recordset goalies = db.OpenTable("GOALIESTATS");
     for (const Goalie& k : g.goalies) {
-        if (!Find(goalies, g.teamId, &k.name)) continue;
+        if (!Find(goalies, tables::GoalieStats(), g.teamId, &k.name)) continue;
         WriteGoalie(goalies, k, g, totals);
         stored("GOALIESTATS");
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "league/carry_step.h"
+#include "league/tables.h"
 #include "platform/ui/design.h"
 
 FrmResults::FrmResults(Program& a) : ui::Form(a) {
@@ -20,8 +21,7 @@ bool ListTeamResults(Program& app, data::Database& db, const std::string& id, co
     }
     std::vector<std::string> lines;
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        const std::optional<std::string> key = rs.Value("ID");
-        if (id.empty() || !key || *key != id) continue;
+        if (!tables::OfTeam(tables::Results(), rs, id)) continue;
         lines.push_back(rs.Text("OPP") + " --- " + rs.Text("WONLOSS") + " --- " + rs.Text("SCORE"));
     }
     FrmResults& w = app.frmResults();

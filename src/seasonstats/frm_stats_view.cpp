@@ -8,6 +8,7 @@
 
 #include "game/flow/cell_count.h"
 #include "league/season_rows.h"
+#include "league/tables.h"
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "postgame/season_tables.h"
@@ -422,12 +423,12 @@ void FillRow(V& v, const std::vector<V::Column>& columns, int r, const Line& l) 
 
 // The team's players in table order: its rows but the placeholders, as many as the window
 // has rows for.
-std::vector<Line> ReadPlayers(data::Database& db, const char* table, const std::string& id,
+std::vector<Line> ReadPlayers(data::Database& db, const tables::Table& table, const std::string& id,
                               const std::vector<V::Column>& columns, const char* extra, int rows) {
     std::vector<Line> lines;
-    data::Recordset rs = db.OpenTable(table);
+    data::Recordset rs = db.OpenTable(table.name);
     for (; !rs.EOF_() && static_cast<int>(lines.size()) < rows; rs.MoveNext()) {
-        if (rs.Text("ID") != id) continue;
+        if (!tables::OfTeam(table, rs, id)) continue;
         const std::optional<std::string> player = rs.Value("PLAYER");
         if (!player || *player == "0") continue;
         Line l;
@@ -457,8 +458,8 @@ Season ReadSeason(data::Database& db, const std::string& name) {
         break;
     }
     if (s.id.empty()) return s;
-    s.skaters = ReadPlayers(db, "SKATERSTATS", s.id, V::skaterColumns(), "+/-", V::kSkaterRows);
-    s.goalies = ReadPlayers(db, "GOALIESTATS", s.id, V::goalieColumns(), "MIN", V::kGoalieRows);
+    s.skaters = ReadPlayers(db, tables::SkaterStats(), s.id, V::skaterColumns(), "+/-", V::kSkaterRows);
+    s.goalies = ReadPlayers(db, tables::GoalieStats(), s.id, V::goalieColumns(), "MIN", V::kGoalieRows);
     return s;
 }
 

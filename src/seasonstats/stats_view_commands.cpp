@@ -7,6 +7,7 @@
 
 #include "league/carry_step.h"
 #include "league/season_rows.h"
+#include "league/tables.h"
 #include "postgame/report_files.h"
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_stats_view.h"
@@ -60,7 +61,7 @@ void FrmStatsView::mnuSave_Click() {
     try {
         data::Recordset rs = dataFile().OpenTable("TEAM INFO");
         for (; !rs.EOF_(); rs.MoveNext())
-            if (season_rows::IsTeams(rs, txtID.Text)) {
+            if (tables::OfTeam(tables::TeamInfo(), rs, txtID.Text)) {
                 rs.Edit();
                 rs.Set("IMAGE", txtPic.Text);
                 rs.Update();

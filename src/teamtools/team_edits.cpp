@@ -25,16 +25,15 @@ const std::string& NameColumn(const tables::Table& t) {
     throw std::logic_error("the table \"" + t.name + "\" holds no team name");
 }
 
-// Writes every row of `t` that carries the team's name, inside the caller's transaction;
-// the count written. Throws rows::NoRecords when the table has no row at all.
+// Writes every row of `t` that carries the team's name, in one pass inside the caller's
+// transaction; the count written. Throws rows::NoRecords when the table has no row at all
+// (nothing was written to it then).
 int WriteNamed(data::Database& db, const tables::Table& t, const std::string& team,
                const std::function<void(data::Recordset&)>& write) {
-    if (db.OpenTable(t.name).RecordCount() == 0) throw rows::NoRecords("\"" + t.name + "\" holds no rows.");
-    rows::Edits edits;
-    for (long place : rows::Find(db, t, [&](data::Recordset& rs) { return rs.Value(NameColumn(t)) == team; }))
-        edits[place] = write;
-    rows::Edit(db, t, edits, {});
-    return static_cast<int>(edits.size());
+    const std::string& column = NameColumn(t);
+    const int written = rows::EditWhere(db, t, [&](data::Recordset& rs) { return rs.Value(column) == team; }, write, {});
+    if (written == 0 && db.OpenTable(t.name).RecordCount() == 0) throw rows::NoRecords("\"" + t.name + "\" holds no rows.");
+    return written;
 }
 
 void RequireWritten(int written, const tables::Table& t, const std::string& team) {

@@ -31,7 +31,7 @@ Former Move(data::Database& db, Kind kind, const std::string& player, int occurr
     for (size_t n = 0; n < his; ++n) rank += ids[n] == ids[his] ? 1 : 0;
 
     const std::vector<long> lines = rows::Find(db, stats, [&](data::Recordset& rs) {
-        return rs.Value(stats.playerColumn) == player && tables::TeamOf(stats, rs) == ids[his];
+        return rs.Value(stats.playerColumn) == player && tables::OfTeam(stats, rs, former.id);
     });
     if (rank >= static_cast<long>(lines.size()))
         throw Refused("\"" + player + "\" has no season line in \"" + stats.name + "\".");

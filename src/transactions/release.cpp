@@ -29,7 +29,7 @@ std::vector<TeamRow> TeamRows(data::Database& db, const tables::Table& t, const 
     std::vector<TeamRow> rows;
     data::Recordset rs = db.OpenTable(t.name);
     for (long position = 0; !rs.EOF_(); rs.MoveNext(), ++position) {
-        if (tables::TeamOf(t, rs) != id) continue;
+        if (!tables::OfTeam(t, rs, id)) continue;
         TeamRow row{position, rs.Value(t.playerColumn), {}};
         if (line)
             for (const std::string& column : *line) row.line.push_back(rs.Text(column));
