@@ -136,14 +136,22 @@ bool LeagueTool::loadTeam(Side side, const std::string& name) {
 
 void LeagueTool::chooseTeam(Side side) {
     ui::ListBox* list = lists_[index(side)];
-    if (!list || list->ListIndex < 0 || !fileOpen()) return;
+    if (restoring_ || !list || list->ListIndex < 0 || !fileOpen()) return;
     const std::string name = list->List(list->ListIndex);
     // A team on both sides would trade with itself: its rows would go to the team they
-    // are already with. The side keeps what it showed.
+    // are already with. The side keeps what it showed, and its list goes back to that
+    // team (to none when the panel shows none) without loading it again, so what was
+    // chosen on the panel stands.
     const std::optional<Panel>& other = panels_[1 - index(side)];
     if (other && !name.empty() && other->team->Caption == name) {
         MsgBox(name + " is already the other team. Please choose another team.", ui::vbExclamation, "Error");
-        list->ListIndex = -1;
+        const std::optional<Panel>& own = panels_[index(side)];
+        int shown = -1;
+        for (int i = 0; own && !own->team->Caption.empty() && i < list->ListCount(); ++i)
+            if (list->List(i) == own->team->Caption) shown = i;
+        restoring_ = true;
+        list->ListIndex = shown;
+        restoring_ = false;
         return;
     }
     teamChosen(side);

@@ -83,7 +83,7 @@ protected:
 
     // The list's click: the team chosen in the side's list is loaded on that side.
     // teamChosen runs first, then the side is cleared, then the load. The team the other
-    // side shows is refused, and the side keeps what it showed.
+    // side shows is refused: the side keeps what it showed, and its list goes back to it.
     void chooseTeam(Side side);
 
     // Hooks. teamChosen: a team was picked on the side, before its panel is cleared (drop
@@ -111,4 +111,5 @@ private:
     LeagueSetup setup_;
     std::optional<Panel> panels_[2];
     ui::ListBox* lists_[2] = {nullptr, nullptr};
+    bool restoring_ = false;  // a refused choice puts its list back: that click loads nothing
 };

@@ -4,7 +4,9 @@
 // every design caption fits its control in its font.
 //
 // How the checks judge:
-// - Sizes are twips, measured with the headless host's fixed text metric. Two pixels (30
+// - Sizes are twips. Captions are measured as the Qt host draws them, in its fonts, to
+//   the whole pixel: the headless host's fixed metric gives every letter one width and
+//   takes capitals a fifth short (the checks' own test uses it). Two pixels (30
 //   twips) are allowed wherever two edges meet: the original's grids lay neighbouring cells
 //   one border over the other, and a few pictures meet the window's edge to the pixel.
 // - A control counts as seen when it and every container around it are visible; timers are
@@ -14,9 +16,11 @@
 // - Controls are compared with the other controls of their own container (the form, a frame
 //   or a picture box); a child is checked against its container's inside instead. A control
 //   with Overlay set is drawn over (or under) its container-mates on purpose and may overlap
-//   any of them that is not an overlay; overlays are compared with each other, so two
-//   pictures or two families laid over the same ground do not cover one another. Lines are
-//   drawn strokes, not areas: they are kept inside but never overlap.
+//   one that is not an overlay only where one of the two lies wholly inside the other (the
+//   names on their panel's picture, a sheet's picture under all its cells): one that
+//   sticks out of what it lies on covers a neighbour. Overlays are compared with each
+//   other, so two pictures or two families laid over the same ground do not cover one
+//   another. Lines are drawn strokes, not areas: they are kept inside but never overlap.
 // - A button that is visible itself (its frame may show it later) needs a Click handler, as
 //   does every visible menu item without sub-items, separators aside.
 // - Names: one control or menu item per name, or the elements of one array with distinct
@@ -26,18 +30,20 @@
 //   option's or check box's mark (16 pixels) or beside the frame's corner (6 pixels a side).
 //   A label that sizes itself to its caption always fits. Any other label wraps its caption
 //   at blanks within its width, less its border (a pixel a side), and starts a new line at
-//   each line end: it fits when no word is wider than the label and all the lines are
-//   within its height. A label that keeps to one line (Ellipsis) fits when its caption does.
+//   each line end: it fits when no line is wider than the label (a word may run onto the
+//   border, which is drawn under it) and all the lines are within its height. A label that keeps to one line (Ellipsis) fits when its caption does.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -54,6 +60,11 @@ constexpr double kEdge = 30;  // two pixels where edges meet
 // The banner's moving pictures: their design places straddle the window's edge because they
 // glide across it.
 const std::set<std::string> kCrossTheEdge = {"frmStart.Image6", "frmStart.Image7"};
+
+// Overlays laid over the edges of their neighbours on purpose: the team selections' "at"
+// stands between the away and the home name boxes and covers the edges of both (of the one
+// the away selection shows, and of both the home selection shows).
+const std::set<std::string> kStraddle = {"frmLoadTeamsA.Label1", "frmLoadTeamsH.Label1"};
 
 // The roster stores: windows that hold a team's cells and are never shown.
 const std::set<std::string> kNeverShown = {"frmAway", "frmHome"};
@@ -126,9 +137,21 @@ std::vector<std::string> linesOf(const std::string& text) {
     }
 }
 
+// How wide a text is in a font, and how high a line of it, in twips.
+struct Measure {
+    std::function<double(const ui::Font&, const std::string&)> width;
+    std::function<double(const ui::Font&)> height;
+};
+
+Measure MeasureOf(ui::Host& host) {
+    return {[&host](const ui::Font& f, const std::string& s) { return host.textWidth(f, s); },
+            [&host](const ui::Font& f) { return host.textHeight(f); }};
+}
+
 class DesignCheck {
 public:
-    DesignCheck(const std::string& window, const ui::Form& form, ui::Host& host) : window_(window), f_(form), host_(host) {}
+    DesignCheck(const std::string& window, const ui::Form& form, Measure measure)
+        : window_(window), f_(form), measure_(std::move(measure)) {}
 
     std::vector<std::string> run() {
         for (const ui::Control* c : f_.controls())
@@ -170,13 +193,28 @@ private:
             for (size_t j = i + 1; j < seen_.size(); ++j) {
                 const ui::Control& a = *seen_[i];
                 const ui::Control& b = *seen_[j];
-                if (a.Container != b.Container || a.Overlay != b.Overlay) continue;
+                if (a.Container != b.Container) continue;
                 if (a.kind() == ui::Kind::Line || b.kind() == ui::Kind::Line) continue;
                 const Rect ra = rectOf(a), rb = rectOf(b);
                 const double w = std::min(ra.right, rb.right) - std::max(ra.left, rb.left);
                 const double h = std::min(ra.bottom, rb.bottom) - std::max(ra.top, rb.top);
-                if (w > kEdge && h > kEdge) fail(a, "overlaps " + b.displayName() + " (" + show(ra) + " and " + show(rb) + ")");
+                if (w <= kEdge || h <= kEdge) continue;
+                if (a.Overlay == b.Overlay) {
+                    fail(a, "overlaps " + b.displayName() + " (" + show(ra) + " and " + show(rb) + ")");
+                } else if (!within(ra, rb) && !within(rb, ra)) {
+                    const ui::Control& over = a.Overlay ? a : b;
+                    const ui::Control& under = a.Overlay ? b : a;
+                    if (kStraddle.count(at(over))) continue;
+                    fail(over, "an overlay partly over " + under.displayName() + " (" + show(rectOf(over)) + " and " +
+                                   show(rectOf(under)) + ")");
+                }
             }
+    }
+
+    // Wholly inside, to the two pixels where edges meet.
+    static bool within(const Rect& r, const Rect& around) {
+        return r.left >= around.left - kEdge && r.top >= around.top - kEdge && r.right <= around.right + kEdge &&
+               r.bottom <= around.bottom + kEdge;
     }
 
     void wiring() {
@@ -206,7 +244,7 @@ private:
         }
     }
 
-    double width(const ui::Control& c, const std::string& text) const { return host_.textWidth(c.Font, text); }
+    double width(const ui::Control& c, const std::string& text) const { return measure_.width(c.Font, text); }
 
     void caption(const ui::Control& c) {
         std::string text;
@@ -239,7 +277,7 @@ private:
         text = drawn(text);
         if (text.find_first_not_of(" \r\n") == std::string::npos) return;
         const double room = c.Width - pad;
-        const double line = host_.textHeight(c.Font);
+        const double line = measure_.height(c.Font);
         std::vector<std::string> shown;
         if (!wraps) {
             shown.push_back(text);
@@ -263,14 +301,16 @@ private:
         for (const std::string& s : shown) widest = std::max(widest, width(c, s));
         const double height = static_cast<double>(shown.size()) * line;
         const double tall = c.kind() == ui::Kind::Label ? c.Height - pad : c.Height;
-        if (widest > room || height > tall)
+        // A label's lines may run onto its border: the label is clipped at its edge.
+        const double reach = c.kind() == ui::Kind::Label ? c.Width : room;
+        if (widest > reach || height > tall)
             fail(c, "\"" + text + "\" does not fit (" + std::to_string(shown.size()) + (shown.size() == 1 ? " line " : " lines ") +
-                        num(widest) + " x " + num(height) + " in " + num(room) + " x " + num(tall) + ")");
+                        num(widest) + " x " + num(height) + " in " + num(reach) + " x " + num(tall) + ")");
     }
 
     std::string window_;
     const ui::Form& f_;
-    ui::Host& host_;
+    Measure measure_;
     std::vector<const ui::Control*> seen_;
     std::vector<std::string> out_;
 };
@@ -321,6 +361,14 @@ public:
         lblTag.Move(2400, 600, 500, 300);  // over the background, which is an overlay too
         lblTag.Overlay = true;
         lblHidden.Move(100, 100, 600, 300);  // over cmdIdle, but hidden
+        // Overlays on the frame's ground: a mark on the option (wholly inside it) and a
+        // sticker that reaches past the option's edge onto the frame beside it.
+        lblMark.Container = &fraBox;
+        lblMark.Move(150, 300, 200, 150);
+        lblMark.Overlay = true;
+        lblSticker.Container = &fraBox;
+        lblSticker.Move(600, 200, 300, 200);
+        lblSticker.Overlay = true;
         lblHidden.Visible = false;
         mnuFile.Caption = "&File";
         mnuOpen.Caption = "&Open";
@@ -348,6 +396,8 @@ public:
     ui::Label lblHidden{this, "lblHidden"};
     ui::CommandButton cmdFlat{this, "cmdFlat"};
     ui::Label lblTag{this, "lblTag"};
+    ui::Label lblMark{this, "lblMark"};
+    ui::Label lblSticker{this, "lblSticker"};
     ui::MenuItem mnuFile{this, "mnuFile"};
     ui::MenuItem mnuOpen{this, "mnuOpen", &mnuFile};
     ui::MenuItem mnuSep{this, "mnuSep", &mnuFile};
@@ -359,13 +409,15 @@ TEST(WindowDesignCheck, ReportsEachFaultByWindowAndControlAndNothingSound) {
     ui::HeadlessHost host;
     ui::App app(host, "RKA");
     CheckedForm form(app);
-    const std::vector<std::string> found = DesignCheck("frmChecked", form, host).run();
+    const std::vector<std::string> found = DesignCheck("frmChecked", form, MeasureOf(host)).run();
     const std::vector<std::string> expected = {
         "frmChecked.cmdOut: outside the client area (2500, 100, 600 x 300 in 3000 x 2000)",
         "frmChecked.optOut: outside the fraBox (500, 600, 700 x 255 in 1000 x 800)",
         "frmChecked.cmdFlat: visible with no size (0 x 0)",
+        "frmChecked.lblPicture: an overlay partly over cmdOut (0, 0, 3000 x 2000 and 2500, 100, 600 x 300)",
         "frmChecked.lblCover: overlaps cell(2) (800, 500, 400 x 400 and 600, 500, 520 x 250)",
         "frmChecked.lblPicture: overlaps lblTag (0, 0, 3000 x 2000 and 2400, 600, 500 x 300)",
+        "frmChecked.lblSticker: an overlay partly over optIn (600, 200, 300 x 200 and 100, 250, 700 x 255)",
         "frmChecked.cmdIdle: a button without a Click handler",
         "frmChecked.mnuQuit: a menu item without a Click handler",
         "frmChecked.cell: one name for 3 controls",
@@ -375,6 +427,28 @@ TEST(WindowDesignCheck, ReportsEachFaultByWindowAndControlAndNothingSound) {
         "frmChecked.lblOneLine: \"Rafferty Thistlebrook\" does not fit (1 line 1732.5 x 198 in 700 x 200)",
     };
     EXPECT_EQ(found, expected);
+}
+
+Measure QtMeasure();
+
+// Capitals are wider than the headless host's one width for every letter: a button that
+// fits "TRADE" by that width is too narrow for it as Qt draws it.
+TEST(WindowDesignCheck, MeasuresCaptionsAsTheQtHostDrawsThem) {
+    ui::HeadlessHost host;
+    ui::App app(host, "RKA");
+    ui::Form form(app);
+    form.SetFrame({.caption = "Checked", .width = 3000, .height = 2000});
+    ui::CommandButton cmdTrade{&form, "cmdTrade"};
+    cmdTrade.Move(100, 100, 560, 375);
+    cmdTrade.Caption = "TRADE";
+    cmdTrade.Font.Bold = true;
+    cmdTrade.Click = [] {};
+    EXPECT_EQ(DesignCheck("frmChecked", form, MeasureOf(host)).run(), std::vector<std::string>{});
+    const std::vector<std::string> found = DesignCheck("frmChecked", form, QtMeasure()).run();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].starts_with("frmChecked.cmdTrade: \"TRADE\" does not fit (1 line ")) << found[0];
+    cmdTrade.Width = 720;
+    EXPECT_EQ(DesignCheck("frmChecked", form, QtMeasure()).run(), std::vector<std::string>{});
 }
 
 class WindowDesign : public testing_support::ProgramTest, public ::testing::WithParamInterface<int> {};
@@ -394,12 +468,23 @@ const std::vector<Window>& everyWindow() {
     return windows;
 }
 
+// Text measured as the Qt host draws it, in the fonts it draws with, to the whole pixel
+// (nothing is shown). The host lives to the end, past the application it was made in, so
+// it is never destroyed.
+Measure QtMeasure() {
+    qt_testing::qtApp();
+    static rkqt::QtHost* host = new rkqt::QtHost;
+    return {[](const ui::Font& f, const std::string& s) { return std::round(host->textWidth(f, s) / 15) * 15; },
+            [](const ui::Font& f) { return host->textHeight(f); }};
+}
+
 // The design is what the constructor leaves: the window is built on its own, not loaded,
-// so no load handler moves or fills anything before the check.
+// so no load handler moves or fills anything before the check. Captions are measured as
+// the Qt host draws them.
 TEST_P(WindowDesign, IsInsideUncoveredWiredUniquelyNamedAndReadable) {
     const Window& w = everyWindow()[GetParam()];
     std::unique_ptr<ui::Form> form = w.build(app());
-    for (const std::string& fault : DesignCheck(w.name, *form, host).run()) ADD_FAILURE() << fault;
+    for (const std::string& fault : DesignCheck(w.name, *form, QtMeasure()).run()) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::Range(0, static_cast<int>(everyWindow().size())),

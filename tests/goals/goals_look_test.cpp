@@ -5,8 +5,11 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
 
 #include "../game/board_fixture.h"
 #include "game/flow/frm_fac.h"
@@ -53,6 +56,21 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
     QWidget* popup = host.windowOf(pen);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
+    // On the screen, whole, and off the buttons and instruction lines the user needs next.
+    qt_testing::waitUntil([&] { return popup->isVisible() && board->isVisible(); }, 500);
+    const QRect screenArea = popup->screen()->geometry();
+    EXPECT_TRUE(screenArea.contains(popup->frameGeometry())) << popup->frameGeometry().x() << ", " << popup->frameGeometry().y();
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{&game->cmdFO, &game->cmdLPTie, &game->cmdAstMaj,
+                                                                          &game->lblCom(1), &game->lblCom(2), &game->lblCom(3)}) {
+        QWidget* w = host.widgetOf(*c);
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        EXPECT_FALSE(popup->frameGeometry().intersects(onScreen)) << c->displayName();
+    }
+    if (std::getenv("RK_SCREENSHOTS")) {
+        // The whole screen, once both windows have painted.
+        qt_testing::waitUntil([] { return false; }, 300);
+        look::Keep(popup->screen()->grabWindow(0).toImage(), "goals_screen_after_goal.png");
+    }
     // The box reaches past the foot of the client area, as the design places it.
     const QRect picture = host.widgetOf(pen.picPen)->geometry().intersected(QRect(QPoint(0, 0), popup->size()));
     struct Shot {

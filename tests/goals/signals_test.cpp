@@ -3,13 +3,17 @@
 // position headers, and the pop-up showing only its last writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <set>
 
 #include "game/flow/board_colors.h"
 #include "game/flow/frm_fac.h"
 #include "game/goals/signal_pictures.h"
 #include "goals_fixture.h"
+#include "services/center_it.h"
 
 namespace goals_test {
 namespace {
@@ -133,6 +137,67 @@ TEST_F(SignalsTest, AClickOnAPositionHeaderMarksADelayedPenaltyAgainstThePlayerT
     faceoff();
     EXPECT_EQ(g.lblLW(1).Caption, "LW");
     EXPECT_EQ(g.lblRW(2).BackColor, ButtonTextColor);
+}
+
+// Where a window or a control of the board stands on the screen, in twips.
+struct Box {
+    double left, top, right, bottom;
+    bool meets(const Box& o) const {
+        return std::min(right, o.right) > std::max(left, o.left) && std::min(bottom, o.bottom) > std::max(top, o.top);
+    }
+};
+Box OnScreen(const ui::Form& f) { return {f.Left, f.Top, f.Left + f.Width(), f.Top + f.Height()}; }
+Box OnScreen(const ui::Form& f, const ui::Control& c) {
+    const double border = (f.Width() - f.ScaleWidth) / 2;
+    const double left = f.Left + border + c.Left, top = f.Top + f.Height() - f.ScaleHeight - border + c.Top;
+    return {left, top, left + c.Width, top + c.Height};
+}
+
+// The pop-up opens where the user still sees the buttons and the instruction lines that
+// come next: beside the board on a screen with room, over a corner of the board on one
+// without; whole on the screen either way. Once open it stays where the user put it.
+TEST_F(SignalsTest, ThePopUpOpensClearOfTheBoardsButtonsAndInstructionLines) {
+    deck({"a1", "a2", "a3", "a4"});
+    FrmGame& g = game();
+    struct Screen {
+        const char* name;
+        ui::ScreenSize size;
+        bool roomBeside;
+    };
+    const Screen screens[] = {{"1920 x 1080", {28800, 16200}, true},
+                              {"1280 x 1024", {19200, 15360}, false},
+                              {"1024 x 768", {15360, 11520}, false}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        host.screenSize = screen.size;
+        g.Show();
+        CenterIt(g, screen.size);  // where the board opens on this screen
+        for (auto announce : std::initializer_list<std::function<void()>>{
+                 [&] { g.lblLW(1).userClick(); },
+                 [&] {
+                     app().frmFAC().txtMinor.Text = "Hooking";
+                     g.modeMinorPic();
+                 }}) {
+            pen().Unload();  // the user closed the last one
+            announce();
+            ASSERT_TRUE(pen().Visible());
+            const Box popup = OnScreen(pen());
+            EXPECT_GE(popup.left, 0);
+            EXPECT_GE(popup.top, 0);
+            EXPECT_LE(popup.right, screen.size.width);
+            EXPECT_LE(popup.bottom, screen.size.height);
+            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                     &g.cmdFO, &g.cmdLPTie, &g.cmdAstMaj, &g.cmdNextPeriod, &g.lblCom(1), &g.lblCom(2), &g.lblCom(3)})
+                EXPECT_FALSE(popup.meets(OnScreen(g, *c))) << c->displayName();
+            EXPECT_EQ(popup.meets(OnScreen(g)), !screen.roomBeside);
+        }
+    }
+    // Moved by the user, the open pop-up stays there for the next announcement.
+    pen().Left = 300;
+    pen().Top = 450;
+    g.lblRW(2).userClick();
+    EXPECT_EQ(pen().Left, 300);
+    EXPECT_EQ(pen().Top, 450);
 }
 
 }  // namespace

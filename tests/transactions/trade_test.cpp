@@ -298,7 +298,8 @@ TEST_F(TradeTest, ASkaterForAGoalieIsRefusedWhereTheReceivingTeamHasNoRoom) {
 }
 
 // One team on both sides would trade with itself: the team the other side shows is
-// refused, on either side, and the side keeps what it showed; the trade itself refuses
+// refused, on either side, and the side keeps what it showed, its list on that team (on
+// none when it showed none) and its player chosen; the trade itself refuses
 // two sides of one key.
 TEST_F(TradeTest, TheTeamOfTheOtherSideIsRefused) {
     MakeLeague(path());
@@ -321,7 +322,7 @@ TEST_F(TradeTest, TheTeamOfTheOtherSideIsRefused) {
     click(w, Side::Home, "Bears S2");
     host.expectMsgBox("Bears is already the other team. Please choose another team.");
     chooseTeams(w, "Bears", "");
-    EXPECT_EQ(w.lstTeams.ListIndex, -1);
+    EXPECT_EQ(w.lstTeams.Text(), "Otters");  // the list stays on the team its panel shows
     EXPECT_EQ(w.lblTeam(1).Caption, "Otters");
     EXPECT_EQ(captions(w.lblName), players("Otters", " S", range(1, 24), 24));
     EXPECT_EQ(w.txtName.Text, "Otters S1");

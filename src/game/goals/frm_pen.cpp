@@ -2,10 +2,17 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
-FrmPen::FrmPen(Program& a) : ui::Form(a) {
+#include "game/flow/board_layout.h"
+#include "game/flow/frm_game.h"
+#include "services/center_it.h"
+#include "services/place_clear.h"
+
+FrmPen::FrmPen(Program& a) : ui::Form(a), app(a) {
     SetFrame({.caption = "Penalty", .border = ui::vbFixedSingle, .minButton = false, .maxButton = false,
               .width = 4305, .height = 2430});
+    StartUpPosition = ui::vbStartUpManual;  // open() places it
     // The drawings fill the box to its edges.
     Design(picPen, {.at = {0, 120, 1170, 2340}, .border = 0});
     Design(lblPen, {.at = {1320, 840, 3000, 495}, .back = ui::vbWhite});
@@ -35,5 +42,27 @@ void FrmPen::announce(const std::string& caption, const std::string& text, ui::I
     Caption = caption;
     lblPen.Caption = text;
     picPen.Picture = signal.Picture;
+    open();
+}
+
+void FrmPen::open() {
+    if (!Visible()) {
+        FrmGame* board = app.peek<FrmGame>();
+        if (board && board->Visible()) {
+            std::vector<const ui::Control*> clear;
+            auto seen = [](const ui::Control* c) {
+                for (; c; c = c->Container)
+                    if (!c->Visible) return false;
+                return true;
+            };
+            for (const ui::Control* c : board->controls())
+                if (c->kind() == ui::Kind::CommandButton && seen(c)) clear.push_back(c);
+            const ui::Row<FrmGame>& lines = boardlayout::Instructions();
+            for (int i = lines.first; i <= lines.last; ++i) clear.push_back(&lines.cell(*board, i));
+            PlaceClear(*this, *board, clear, app.host().screen());
+        } else {
+            CenterIt(*this, app.host().screen());
+        }
+    }
     Show();
 }

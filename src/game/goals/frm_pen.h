@@ -37,4 +37,11 @@ public:
 
     // Writing the window: caption, text, the picture of one signal, shown modeless.
     void announce(const std::string& caption, const std::string& text, ui::Image& signal);
+    // Shows the window modeless. It opens where it leaves the board's buttons and
+    // instruction lines in sight (beside the board where the screen has room); once open
+    // it stays where it is, where the user may have moved it.
+    void open();
+
+private:
+    Program& app;
 };

@@ -71,11 +71,11 @@ ui::Image& MajorSignal(FrmPen& pen, std::string_view major) {
 void FrmGame::modeMinorPic() {
     FrmPen& pen = app.frmPen();
     pen.picPen.Picture = goals::MinorSignal(pen, app.frmFAC().txtMinor.Text).Picture;
-    pen.Show();
+    pen.open();
 }
 
 void FrmGame::modeMajorPic() {
     FrmPen& pen = app.frmPen();
     pen.picPen.Picture = goals::MajorSignal(pen, app.state().MajorName).Picture;
-    pen.Show();
+    pen.open();
 }

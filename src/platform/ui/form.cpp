@@ -54,7 +54,7 @@ void Form::Show(int) {
         load();
         if (!loaded_) return;  // its load unloaded it again
     }
-    if (!shownOnce_) {
+    if (!shownOnce_ && StartUpPosition == vbStartUpScreen) {
         ScreenSize s = app_->host().screen();
         Left = (s.width - Width()) / 2;
         Top = (s.height - Height()) / 2;

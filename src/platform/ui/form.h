@@ -25,6 +25,10 @@ constexpr int vbFixedDialog = 3;
 constexpr int vbFixedToolWindow = 4;
 constexpr int vbSizableToolWindow = 5;
 
+// Where a window opens (StartUpPosition).
+constexpr int vbStartUpManual = 0;
+constexpr int vbStartUpScreen = 2;
+
 // Why a window is being unloaded.
 constexpr int vbFormControlMenu = 0;  // the user closed it from its title bar
 constexpr int vbFormCode = 1;         // the program unloaded it
@@ -37,6 +41,9 @@ constexpr double kMenuBarTwips = 300;  // a window with a visible menu bar
 struct FormProps {
     std::string Caption;
     double Left = 0, Top = 0;
+    // Where the window opens: vbStartUpScreen centres it at its first show after loading;
+    // vbStartUpManual leaves it at Left and Top as the program set them.
+    int StartUpPosition = vbStartUpScreen;
     // The client area (the inside of the window) in twips.
     double ScaleWidth = 4800, ScaleHeight = 3600;
     Color BackColor = sys::ButtonFace;
@@ -100,8 +107,8 @@ public:
     void SetHeight(double outer);
 
     bool Visible() const { return visible_; }
-    // Shows the window (centred on the screen at its first show after loading); an
-    // unloaded window loads first.
+    // Shows the window (centred on the screen at its first show after loading, unless it
+    // opens where the program put it); an unloaded window loads first.
     void Show(int modal = 0);
     void Hide();
     // Unloads the window: QueryUnload and Unload may cancel; otherwise it is hidden, its
