@@ -3,21 +3,25 @@
 // in the same run (the yardstick: no window can open faster than its widgets are made).
 // Every opening is a first one: each comes on a program of its own, whose windows have never
 // been built. The counters give the bare window's time and the ratio, opening by opening in
-// turn with the window's, so a machine that slows down slows both; "cold" is the very first
-// opening of the process, before Qt's caches are warm.
+// turn with the window's, so a machine that slows down slows both; "cold_ms" is the first
+// opening of the benchmark (for the first one run, of the process, before Qt's caches are
+// warm).
 #include "bench_main.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
+#include "app/window_headers.h"
 #include "game/flow/frm_game.h"
 #include "game/road_driver.h"
 #include "platform/files/files.h"
@@ -28,31 +32,29 @@
 
 namespace {
 
-// Whether a widget has been painted since the watch began.
+// The windows painted since the watch began (a paint of any of their widgets counts).
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
-    bool painted = false;
+    PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    bool painted(QWidget* window) const { return painted_.contains(window); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted = true;
+        if (e->type() == QEvent::Paint && o->isWidgetType()) painted_.insert(static_cast<QWidget*>(o)->window());
         return QObject::eventFilter(o, e);
     }
+
+private:
+    QSet<QWidget*> painted_;
 };
 
-// Runs the events until `window` (found once it exists) has painted.
-bool UntilPainted(const std::function<QWidget*()>& window) {
-    std::unique_ptr<PaintWatch> watch;
+// Runs the events until `window` (found once it exists) has been painted, which may have
+// happened already inside the click.
+bool UntilPainted(const PaintWatch& watch, const std::function<QWidget*()>& window) {
     for (int round = 0; round < 1000; ++round) {
         QWidget* w = window();
-        if (w && !watch) {
-            watch = std::make_unique<PaintWatch>(w);
-            // A window shown inside the click may have painted already.
-            w->repaint();
-        }
+        if (w && watch.painted(w)) return true;
         QCoreApplication::processEvents();
-        if (watch && watch->painted) return true;
     }
     return false;
 }
@@ -94,6 +96,7 @@ private:
 // The yardstick: a plain window of `labels` labels with short captions, made, shown and
 // painted; the milliseconds it took.
 double BareWindowMs(size_t labels, int width, int height) {
+    PaintWatch watch;
     QElapsedTimer t;
     t.start();
     auto window = std::make_unique<QWidget>();
@@ -104,7 +107,7 @@ double BareWindowMs(size_t labels, int width, int height) {
         l->setGeometry(static_cast<int>(i % columns) * 40, static_cast<int>(i / columns) * 18 % height, 38, 16);
     }
     window->show();
-    UntilPainted([&] { return window.get(); });
+    UntilPainted(watch, [&] { return window.get(); });
     const double ms = t.nsecsElapsed() / 1e6;
     window.reset();
     QCoreApplication::processEvents();
@@ -123,12 +126,14 @@ void FirstOpening(benchmark::State& state, const Opening& o) {
         auto s = std::make_unique<Session>();
         o.ready(*s);
         ui::Form* form = nullptr;
+        PaintWatch watch;
         QElapsedTimer t;
         t.start();
         form = &o.click(*s);
-        const bool painted = UntilPainted([&] { return s->host.windowOf(*form); });
+        const bool painted = UntilPainted(watch, [&] { return s->host.windowOf(*form); });
         const double ms = t.nsecsElapsed() / 1e6;
-        if (!bench::Require(state, painted && form->Visible(), "the window was not shown and painted")) return;
+        if (!bench::Require(state, form->Visible(), "the window was not shown")) return;
+        if (!bench::Require(state, painted, "the window was not painted")) return;
         if (!bench::Require(state, s->boxes.empty(), s->boxes.empty() ? "" : "a message box: " + s->boxes.front()))
             return;
         state.SetIterationTime(ms / 1000.0);
@@ -180,5 +185,22 @@ void DropThePuck(benchmark::State& state) {
                          }});
 }
 BENCHMARK(DropThePuck)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every window of the program's list, shown on its own as the test of every window shows
+// it: "EveryWindow/frmStandings" and so on. (The main menu is shown before every click, so
+// it has no first opening here.)
+const bool kEveryWindow = [] {
+#define RK_WINDOW(Class, accessor, header)                                                             \
+    if (std::string_view(#accessor) != "frmMain")                                                     \
+        benchmark::RegisterBenchmark("EveryWindow/" #accessor, [](benchmark::State& state) {          \
+        FirstOpening(state, {[](Session&) {}, [](Session& s) -> ui::Form& {                           \
+                                 s.app->dispatch([&] { s.app->accessor().Show(); });                  \
+                                 return s.app->accessor();                                            \
+                             }});                                                                     \
+    })->UseManualTime()->Unit(benchmark::kMillisecond);
+#include "app/window_list.inc"
+#undef RK_WINDOW
+    return true;
+}();
 
 }  // namespace
