@@ -3,6 +3,7 @@
 // data file (the first two of the sample league unless named), the lineup sheets typed
 // valid and closed, which drops the puck. The sample league and the card file must be in the program folder.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -17,9 +18,9 @@
 namespace game_test {
 
 // Another file or other teams may be named: "" stands for the first (away) or second (home)
-// team of the file's list.
-inline void FromMainMenuToTheBoard(Program& app, const std::string& file = "Sample League.mdb",
-                                   std::string away = "", std::string home = "") {
+// team of the file's list. Stops with the home sheet typed in, before "Drop the Puck!".
+inline void FromMainMenuToTheHomeSheet(Program& app, const std::string& file = "Sample League.mdb",
+                                       std::string away = "", std::string home = "") {
     FrmMain& menu = app.frmMain();
     menu.Show();
     menu.mnuNewGame.userClick();
@@ -38,6 +39,11 @@ inline void FromMainMenuToTheBoard(Program& app, const std::string& file = "Samp
     lineups_test::TypeValidLines(app.frmLineupA());
     app.frmLineupA().cmdClose.userClick();
     lineups_test::TypeValidLines(app.frmLineupH());
+}
+
+inline void FromMainMenuToTheBoard(Program& app, const std::string& file = "Sample League.mdb",
+                                   std::string away = "", std::string home = "") {
+    FromMainMenuToTheHomeSheet(app, file, std::move(away), std::move(home));
     app.frmLineupH().cmdClose.userClick();
 }
 

@@ -265,8 +265,14 @@ void FormWindow::syncFrame(bool force) {
         caption_ = f.Caption;
         setWindowTitle(qs(caption_));
     }
-    menus_->sync(f, force);
-    const int mh = f.hasMenuBar() ? menus_->bar()->sizeHint().height() : 0;
+    // The bar's height takes a layout of all its titles: it is asked again only when the
+    // menus or the room for them changed, not at every click.
+    if (menus_->sync(f, force) || width() != barWidth_) barHeight_ = -1;
+    if (f.hasMenuBar() && barHeight_ < 0) {
+        barWidth_ = width();
+        barHeight_ = menus_->bar()->sizeHint().height();
+    }
+    const int mh = f.hasMenuBar() ? barHeight_ : 0;
     if (force || f.ScaleWidth != scaleWidth_ || f.ScaleHeight != scaleHeight_ || mh != menuHeight_) {
         scaleWidth_ = f.ScaleWidth;
         scaleHeight_ = f.ScaleHeight;

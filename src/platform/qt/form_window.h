@@ -98,6 +98,7 @@ private:
     double left_ = 0, top_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
     ui::Color back_ = 0;
     int opacity_ = -1, pointer_ = -1, menuHeight_ = -1;
+    int barHeight_ = -1, barWidth_ = -1;  // the menu bar's height when this wide
     double zoom_ = 1.0;
     Qt::WindowFlags flags_;
 };

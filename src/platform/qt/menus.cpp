@@ -43,12 +43,14 @@ bool MenuBarMirror::sameShape(const std::vector<ui::MenuItem*>& items, const Nod
     return true;
 }
 
-void MenuBarMirror::sync(const ui::Form& form, bool force) {
+bool MenuBarMirror::sync(const ui::Form& form, bool force) {
+    bool changed = false;
     if (!sameShape(form.menus(), top_)) {
         rebuild(form);
-        force = true;
+        force = changed = true;
     }
-    for (auto& n : top_) syncNode(*n, force);
+    for (auto& n : top_) changed |= syncNode(*n, force);
+    return changed;
 }
 
 void MenuBarMirror::rebuild(const ui::Form& form) {
@@ -89,30 +91,36 @@ std::unique_ptr<MenuBarMirror::Node> MenuBarMirror::build(ui::MenuItem* item, QW
     return n;
 }
 
-void MenuBarMirror::syncNode(Node& n, bool force) {
-    if (!n.item) return;
+bool MenuBarMirror::syncNode(Node& n, bool force) {
+    if (!n.item) return false;
     const ui::MenuItem& m = *n.item;
     force = force || n.fresh;
     n.fresh = false;
+    bool changed = force;
     if ((force || m.Caption != n.caption) && !m.isSeparator()) {
+        changed = true;
         n.caption = m.Caption;
         n.action->setText(qs(n.caption));
     }
     if (force || m.Enabled != n.enabled) {
+        changed = true;
         n.enabled = m.Enabled;
         n.action->setEnabled(n.enabled);
     }
     if (force || m.Visible != n.visible) {
+        changed = true;
         n.visible = m.Visible;
         n.action->setVisible(n.visible);
     }
     if (!n.menu && (force || m.Checked != n.checked)) {
+        changed = true;
         n.checked = m.Checked;
         // An unchecked item shows no box at all, as the original's menus.
         n.action->setCheckable(n.checked);
         n.action->setChecked(n.checked);
     }
-    for (auto& k : n.kids) syncNode(*k, force);
+    for (auto& k : n.kids) changed |= syncNode(*k, force);
+    return changed;
 }
 
 QAction* MenuBarMirror::actionOf(const ui::MenuItem& item) const { return find(top_, item); }

@@ -26,7 +26,8 @@ public:
     explicit MenuBarMirror(FormWindow& window);
     ~MenuBarMirror();
     QMenuBar* bar() const { return bar_; }
-    void sync(const ui::Form& form, bool force);
+    // True when it changed the bar or any of its menus.
+    bool sync(const ui::Form& form, bool force);
     void detach();
     QAction* actionOf(const ui::MenuItem& item) const;
 
@@ -46,7 +47,7 @@ private:
     static bool sameShape(const std::vector<ui::MenuItem*>& items, const Nodes& nodes);
     void rebuild(const ui::Form& form);
     std::unique_ptr<Node> build(ui::MenuItem* item, QWidget* into);
-    void syncNode(Node& n, bool force);
+    bool syncNode(Node& n, bool force);
     static void detach(Nodes& nodes);
     static QAction* find(const Nodes& nodes, const ui::MenuItem& item);
 

@@ -42,9 +42,17 @@ Qt::CursorShape cursorFor(int pointer) {
     }
 }
 
-void setRole(QWidget* w, int role, const QColor& c) {
-    QPalette p = w->palette();
+// A control on the client area inherits the desktop's palette and font (the client area
+// changes only its Window colour, to the form's back colour). A colour or font the widget
+// already inherits from there stays inherited: the cells of a big window mostly keep the
+// usual ones, and a palette or font of each cell's own costs more than the rest of its
+// making. The widgets of one look then share the one palette they inherit.
+void Mirror::setRole(QWidget* w, int role, const QColor& c) {
     const auto r = static_cast<QPalette::ColorRole>(role);
+    if (w->parentWidget() == win_.client() && r != QPalette::Window && w->palette().color(QPalette::Active, r) == c &&
+        w->palette().color(QPalette::Inactive, r) == c)
+        return;
+    QPalette p = w->palette();
     p.setColor(QPalette::Active, r, c);
     p.setColor(QPalette::Inactive, r, c);
     w->setPalette(p);
@@ -82,7 +90,10 @@ void Mirror::rescale() {
     zoomChanged();
 }
 
-void Mirror::applyFont(const QFont& f) { widget_->setFont(f); }
+void Mirror::applyFont(const QFont& f) {
+    if (widget_->parentWidget() == win_.client() && widget_->font() == f) return;  // see setRole
+    widget_->setFont(f);
+}
 
 void Mirror::sync(bool force) {
     if (!ctl_) return;

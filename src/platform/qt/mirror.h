@@ -74,6 +74,8 @@ protected:
     // Controls that are only drawn keep the mouse events for themselves; inputs let their
     // widget have them too.
     virtual bool consumesMouse() const { return clickFromMouse(); }
+    // Sets a colour role of w for the enabled states, leaving the disabled look to the style.
+    void setRole(QWidget* w, int role, const QColor& c);
     // Finishes construction: name, mouse tracking, drops.
     void adopt(QWidget* w);
     // A position in a part as twips inside the control.
@@ -114,7 +116,5 @@ Qt::Alignment horizontal(int alignment);
 int vbButtons(Qt::MouseButtons b);
 int vbShift(Qt::KeyboardModifiers m);
 Qt::CursorShape cursorFor(int pointer);
-// Sets a colour role for the enabled states, leaving the disabled look to the style.
-void setRole(QWidget* w, int role, const QColor& c);
 
 }  // namespace rkqt

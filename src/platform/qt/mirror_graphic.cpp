@@ -151,8 +151,8 @@ protected:
             w_->setLineWidth(1);
             // The sunken edge's lower and right sides in the 3-D light colour, as the
             // original's inner edge: in white they vanish on a white window, and a cell
-            // there looks cut open.
-            setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
+            // there looks cut open. (Without the edge nothing draws in that colour.)
+            if (border_) setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
             w_->refit();  // a shortened caption is cut to what lies inside the border
         }
         if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_ || ellipsisChanged) {

@@ -253,6 +253,9 @@ FormWindow& QtHost::windowFor(ui::Form& form) {
 
 void QtHost::formShown(ui::Form& form) {
     if (quitting_) return;
+    // The audio module loads once the first window is up, before the user can click
+    // anything that sounds.
+    if (windows_.empty()) sound_.prepare();
     FormWindow& w = windowFor(form);
     ++syncing_;
     w.sync(false);

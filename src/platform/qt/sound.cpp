@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/qt/sound_player.h"
 
@@ -94,14 +96,30 @@ Sound::Sound() = default;
 Sound::~Sound() = default;
 
 void Sound::stop() {
+    pending_.clear();
     if (player_) player_->stop();
 }
 
 QSoundEffect* Sound::effect() const { return player_ ? player_->effect() : nullptr; }
 
+void Sound::prepare() {
+    if (!player_ && !moduleMissing_) loadSoon();
+}
+
+void Sound::loadSoon() {
+    if (loadQueued_) return;
+    loadQueued_ = true;
+    QTimer::singleShot(0, &guard_, [this] {
+        loadQueued_ = false;
+        if (player_ || moduleMissing_ || !serverAvailable() || !loadPlayer()) {
+            pending_.clear();
+            return;
+        }
+        if (!pending_.isEmpty()) player_->play(std::exchange(pending_, QString()));
+    });
+}
+
 bool Sound::loadPlayer() {
-    if (player_) return true;
-    if (moduleMissing_ || !serverAvailable()) return false;
     const QString file =
         modulePath.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("rk_sound.so") : modulePath;
     QLibrary module(file);
@@ -118,8 +136,13 @@ bool Sound::loadPlayer() {
 void Sound::play(const std::string& path) {
     stop();
     const QString file = existingFile(path);
-    if (file.isEmpty() || !loadPlayer()) return;
-    player_->play(file);
+    if (file.isEmpty()) return;
+    if (player_) {
+        player_->play(file);
+    } else if (!moduleMissing_) {
+        pending_ = file;
+        loadSoon();
+    }
 }
 
 }  // namespace rkqt

@@ -1,6 +1,8 @@
 #pragma once
 // One voice: a new sound cuts off the one playing. The audio stack lives in a module of
-// its own, loaded at the first sound where a sound server can be reached.
+// its own, loaded where a sound server can be reached: soon after the first window shows,
+// or at the first sound, but always from the event loop, never inside the event that asks.
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -35,10 +37,15 @@ class Sound {
 public:
     Sound();
     ~Sound();
-    // Silent when the file, the audio module or a sound server is missing.
+    // Silent when the file, the audio module or a sound server is missing. A sound asked
+    // for before the module is loaded is played once it is (a later sound, or stop(), takes
+    // its place): loading the module takes a moment, which no click waits for.
     void play(const std::string& path);
     void stop();
-    // The audio module's effect, once a sound has loaded the module.
+    // Loads the module from the event loop, once the events waiting now are done, so that
+    // the first sound finds it ready.
+    void prepare();
+    // The audio module's effect, once the module is loaded.
     QSoundEffect* effect() const;
 
     // The audio module's file; empty: "rk_sound.so" beside the executable.
@@ -47,9 +54,12 @@ public:
     std::function<bool()> serverAvailable = [] { return soundServerAvailable(); };
 
 private:
+    void loadSoon();
     bool loadPlayer();
     std::unique_ptr<SoundPlayer> player_;
-    bool moduleMissing_ = false;
+    bool moduleMissing_ = false, loadQueued_ = false;
+    QString pending_;  // asked for before the module was loaded
+    QObject guard_;    // a queued load goes with the object
 };
 
 }  // namespace rkqt

@@ -12,8 +12,10 @@ namespace {
 
 class QtSoundPlayer : public SoundPlayer {
 public:
+    // Made with the module: the audio stack's own setting up (its devices, the server's
+    // connection) is then done when the module is loaded, not at the first sound.
+    QtSoundPlayer() : effect_(std::make_unique<QSoundEffect>()) {}
     ~QtSoundPlayer() override {
-        if (!effect_) return;
         effect_->stop();
         // A sample still being read keeps Qt's loader thread busy; if the process then
         // ends, the sample cache's teardown waits for that thread while holding the lock
@@ -24,15 +26,12 @@ public:
     }
 
     void play(const QString& file) override {
-        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
         // Without a sound device the effect stays silent; nothing is reported.
         effect_->setSource(QUrl::fromLocalFile(file));
         effect_->play();
     }
 
-    void stop() override {
-        if (effect_) effect_->stop();
-    }
+    void stop() override { effect_->stop(); }
 
     QSoundEffect* effect() override { return effect_.get(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the audio module offers. The module carries the whole audio stack (Qt Multimedia
 // and the sound server's client libraries, some 4 MB once loaded), so the program loads
-// it only when it first has a sound to play and a sound server to play it to.
+// it only where there is a sound server to play to (see sound.h for when).
 #include <QString>
 
 class QSoundEffect;

@@ -271,6 +271,25 @@ TEST_F(QtFront, ABorderedLabelShowsItsWholeEdgeOnWhite) {
     EXPECT_EQ(cell.pixelColor(w / 4, h / 2), QColor(Qt::white));
 }
 
+// A cell in the desktop's colours and the program's font, standing on the window, takes
+// them from the window instead of a palette and font of its own (a board of hundreds of
+// cells would make hundreds); inside a frame a cell keeps its own, whatever the frame does.
+TEST_F(QtFront, CellsInTheUsualColoursAndFontShareTheWindowsPalette) {
+    showAll();
+    AllControls& f = frm();
+    QWidget* plain = host.widgetOf(f.lblClear);
+    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetPalette));
+    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetFont));
+    EXPECT_TRUE(host.widgetOf(f.lblTitle)->testAttribute(Qt::WA_SetPalette));
+    app.dispatch([&] {
+        f.fraGroup.ForeColor = ui::vbBlue;
+        f.BackColor = ui::vbRed;
+    });
+    EXPECT_EQ(plain->palette().color(QPalette::WindowText), rkqt::toQColor(f.lblClear.ForeColor));
+    EXPECT_EQ(widget<QRadioButton>(f.optLow)->palette().color(QPalette::WindowText), rkqt::toQColor(f.optLow.ForeColor));
+    EXPECT_EQ(widget<QRadioButton>(f.optOther)->palette().color(QPalette::Window), rkqt::toQColor(f.optOther.BackColor));
+}
+
 TEST_F(QtFront, ClicksReachTheHandlersAndTheirChangesReachTheWidgets) {
     showAll();
     AllControls& f = frm();

@@ -386,10 +386,12 @@ std::string writeWav(const std::string& path) {
     return path;
 }
 
-// The audio stack is loaded at the first sound there is a server for, not before: a
-// machine without one never carries it.
-TEST_F(QtFront, TheAudioModuleLoadsAtTheFirstSoundAServerCanPlay) {
+// The audio stack is loaded where a server can play, never before (a machine without one
+// never carries it) and never inside the call that asks for a sound: the load runs from the
+// event loop, and the sound asked for meanwhile plays once the module is there.
+TEST_F(QtFront, TheAudioModuleLoadsFromTheEventLoopWhereAServerCanPlay) {
     const std::string horn = writeWav(folder.file("horn.wav"));
+    const QUrl hornUrl = QUrl::fromLocalFile(QString::fromStdString(horn));
     rkqt::Sound& sound = host.sound();
     sound.modulePath = RK_SOUND_MODULE;
     int asked = 0;
@@ -398,28 +400,63 @@ TEST_F(QtFront, TheAudioModuleLoadsAtTheFirstSoundAServerCanPlay) {
         ++asked;
         return server;
     };
+    auto settle = [] { waitUntil([] { return false; }, 50); };
     host.playSound(folder.file("missing.wav"));
+    settle();
     EXPECT_EQ(asked, 0) << "no file, no question";
     host.playSound(horn);
-    host.playSound(horn);
-    EXPECT_EQ(asked, 2);
+    settle();
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(host.soundEffect(), nullptr);
     server = true;  // a server that starts later is used
     host.playSound(horn);
-    ASSERT_NE(host.soundEffect(), nullptr);
-    EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
+    EXPECT_EQ(host.soundEffect(), nullptr) << "the call waited for the module";
+    ASSERT_TRUE(waitUntil([&] { return host.soundEffect() != nullptr; }));
+    EXPECT_EQ(host.soundEffect()->source(), hornUrl) << "the sound asked for while loading";
     host.playSound(horn);
-    EXPECT_EQ(asked, 3) << "asked no more once loaded";
+    settle();
+    EXPECT_EQ(asked, 2) << "asked no more once loaded";
 
-    // A module that is not there: silence, and no further tries.
+    // Asked for while the module loads, a later sound takes the place of the first, and a
+    // stop leaves none; a missing module gives silence and no further tries.
+    const std::string whistle = writeWav(folder.file("whistle.wav"));
+    struct Case {
+        const char* what;
+        std::function<void(rkqt::Sound&)> ask;
+        QUrl played;
+    } cases[] = {
+        {"a later sound", [&](rkqt::Sound& s) { s.play(horn), s.play(whistle); },
+         QUrl::fromLocalFile(QString::fromStdString(whistle))},
+        {"a stop", [&](rkqt::Sound& s) { s.play(horn), s.stop(); }, QUrl()},
+        {"nothing yet", [](rkqt::Sound& s) { s.prepare(); }, QUrl()},
+    };
+    for (const Case& c : cases) {
+        rkqt::Sound s;
+        s.modulePath = RK_SOUND_MODULE;
+        s.serverAvailable = [] { return true; };
+        c.ask(s);
+        EXPECT_EQ(s.effect(), nullptr) << c.what;
+        ASSERT_TRUE(waitUntil([&] { return s.effect() != nullptr; })) << c.what;
+        EXPECT_EQ(s.effect()->source(), c.played) << c.what;
+    }
     rkqt::Sound lost;
     lost.modulePath = QString::fromStdString(folder.file("no_such_module.so"));
     int tries = 0;
     lost.serverAvailable = [&] { return ++tries, true; };
     lost.play(horn);
+    settle();
     lost.play(horn);
+    settle();
     EXPECT_EQ(lost.effect(), nullptr);
     EXPECT_EQ(tries, 1);
+}
+
+// The first window shown has the module loaded before the user can click anything.
+TEST_F(QtFront, TheFirstWindowShownLoadsTheAudioModule) {
+    host.sound().modulePath = RK_SOUND_MODULE;
+    host.sound().serverAvailable = [] { return true; };
+    showAll();
+    EXPECT_TRUE(waitUntil([&] { return host.soundEffect() != nullptr; }));
 }
 
 TEST(SoundServer, FoundByItsSettingItsSocketItsConfigurationOrADaemonToStart) {
@@ -450,7 +487,7 @@ TEST_F(QtFront, SoundsAndTheDesktopShellFindTheFilesTheProgramNames) {
     host.sound().modulePath = RK_SOUND_MODULE;
     host.sound().serverAvailable = [] { return true; };
     host.playSound(horn + " ");  // the original's lookup ignored a trailing blank
-    ASSERT_NE(host.soundEffect(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return host.soundEffect() != nullptr; }));
     EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
     host.playSound(folder.file("HORN.WAV"));  // and case
     EXPECT_EQ(host.soundEffect()->source(), QUrl::fromLocalFile(QString::fromStdString(horn)));
