@@ -158,17 +158,27 @@ bool Drive(benchmark::State& state, autoplay::Driver& driver, uint64_t seed, lon
     return true;
 }
 
-// A whole period: the faceoffs and every lit play the driver clicks, to "0:00".
+// A whole period: the faceoffs and every lit play the driver clicks, to "0:00". A game has
+// three periods, so every third begins on a fresh board (not timed), as a user's would: the
+// game log and the box score never grow past what one game writes.
 void AutoplayedPeriod(benchmark::State& state) {
-    Game<ui::HeadlessHost> g;
+    constexpr int kPeriodsAGame = 3;
+    std::unique_ptr<Game<ui::HeadlessHost>> g;
     uint64_t seed = 1;
     long steps = 0;
+    int periods = 0;
     for (auto _ : state) {
-        autoplay::Driver driver(*g.app, seed);
-        FrmGame& game = g.app->frmGame();
+        if (periods++ % kPeriodsAGame == 0) {
+            state.PauseTiming();
+            g.reset();
+            g = std::make_unique<Game<ui::HeadlessHost>>();
+            state.ResumeTiming();
+        }
+        autoplay::Driver driver(*g->app, seed);
+        FrmGame& game = g->app->frmGame();
         if (!Drive(state, driver, seed++, steps, [&] { return game.cmdNextPeriod.Enabled; })) return;
         state.PauseTiming();
-        g.app->frmFAC().cmdReset.press();
+        g->app->frmFAC().cmdReset.press();
         game.cmdNextPeriod.Enabled = false;
         game.lblTime(0).Caption = "20:00";
         game.lblCom(1).Caption = "FACE OFF";

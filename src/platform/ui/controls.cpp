@@ -15,7 +15,7 @@ Label::Label(Form* form, std::string name, int index) : WithProps(form, std::mov
 TextBox::TextBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::TextBox) {
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
-    Text.onChange([this](const std::string&) { raise(Change); });
+    Text.onChange([this] { raise(Change); });
 }
 
 void TextBox::userKey(int keyAscii) {
@@ -64,7 +64,7 @@ ListControl::ListControl(Form* form, std::string name, int index, Kind kind)
     : WithProps(form, std::move(name), index, kind) {
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
-    ListIndex.onChange([this](const int&) {
+    ListIndex.onChange([this] {
         chosen(ListIndex);
         raise(Click);
     });
@@ -141,7 +141,7 @@ void ListBox::itemRemoved(int at) {
 void ListBox::itemsCleared() { Selected.clear(); }
 
 ComboBox::ComboBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::ComboBox) {
-    Text.onChange([this](const std::string&) { raise(Change); });
+    Text.onChange([this] { raise(Change); });
 }
 
 // Choosing an item shows it in the edit part; the list's Click follows.
@@ -167,7 +167,7 @@ void ComboBox::userDismiss() {
 
 OptionButton::OptionButton(Form* form, std::string name, int index)
     : WithProps(form, std::move(name), index, Kind::OptionButton) {
-    Value.onChange([this](const bool&) {
+    Value.onChange([this] {
         if (!Value) return;
         for (Control* c : this->form().controls())
             if (c != this && c->kind() == Kind::OptionButton && c->Container == Container)
@@ -181,7 +181,7 @@ void OptionButton::userClick() {
 }
 
 CheckBox::CheckBox(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::CheckBox) {
-    Value.onChange([this](const int&) { raise(Click); });
+    Value.onChange([this] { raise(Click); });
 }
 
 void CheckBox::userClick() {
@@ -240,13 +240,13 @@ FileListBox::FileListBox(Form* form, std::string name, int index)
     BackColor = sys::WindowBackground;
     ForeColor = sys::WindowText;
     Path.setQuiet(files::CurrentFolder());
-    Path.onChange([this](const std::string&) {
+    Path.onChange([this] {
         if (!live()) return;
         Refresh();
         raise(PathChange);
     });
-    Pattern.onChange([this](const std::string&) { if (live()) Refresh(); });
-    ListIndex.onChange([this](const int&) { raise(Click); });
+    Pattern.onChange([this] { if (live()) Refresh(); });
+    ListIndex.onChange([this] { raise(Click); });
 }
 
 // A file list lists its folder when its window comes alive.
@@ -278,8 +278,8 @@ void FileListBox::userSelect(int index) {
 
 Timer::Timer(Form* form, std::string name, int index) : WithProps(form, std::move(name), index, Kind::Timer) {
     Visible = false;
-    Interval.onChange([this](const int&) { changed(); });
-    Enabled.onChange([this](const bool&) { changed(); });
+    Interval.onChange([this] { changed(); });
+    Enabled.onChange([this] { changed(); });
 }
 
 Timer::~Timer() { app().host().timerRemoved(*this); }

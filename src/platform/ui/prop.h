@@ -31,10 +31,19 @@ public:
     const T& get() const { return v_; }
     const T* operator->() const { return &v_; }
 
-    // Arithmetic on numbers, appending on texts: each is one assignment.
+    // Arithmetic on numbers, appending on texts: each is one assignment. A text grows in
+    // place, so that a long one (the game log) is not copied for every line it gains.
     template <class U>
     Prop& operator+=(const U& d) {
-        return set(T(v_ + d));
+        if constexpr (std::is_same_v<T, std::string>) {
+            const size_t before = v_.size();
+            if constexpr (std::is_same_v<U, Prop>) v_ += d.get();
+            else v_ += d;
+            if (v_.size() != before && hook_) hook_();
+            return *this;
+        } else {
+            return set(T(v_ + d));
+        }
     }
     template <class U>
         requires std::is_arithmetic_v<T>
@@ -115,18 +124,17 @@ public:
 
     // Sets the value without telling anyone (user edits already applied by the Host).
     void setQuiet(T v) { v_ = std::move(v); }
-    void onChange(std::function<void(const T& old)> f) { hook_ = std::move(f); }
+    void onChange(std::function<void()> f) { hook_ = std::move(f); }
 
 private:
     Prop& set(T v) {
         if (v_ == v) return *this;
-        T old = std::move(v_);
         v_ = std::move(v);
-        if (hook_) hook_(old);
+        if (hook_) hook_();
         return *this;
     }
     T v_{};
-    std::function<void(const T&)> hook_;
+    std::function<void()> hook_;
 };
 
 using TextProp = Prop<std::string>;

@@ -442,6 +442,27 @@ TEST_F(WindowModel, PropertiesReadLikeTheirValues) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A long text that gains a line at a time (the game log) grows in place: a copy for every
+// line made a whole game's log cost the square of its length.
+TEST_F(WindowModel, AppendingToATextGrowsItInPlaceAndRunsChangeOnce) {
+    auto& f = frm();
+    int changes = 0;
+    f.txtA.Change = [&] { ++changes; };
+    std::string expected;
+    int moved = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const char* before = f.txtA.Text.c_str();
+        f.txtA.Text += "P-1 19:50 a play\r\n";
+        expected += "P-1 19:50 a play\r\n";
+        if (f.txtA.Text.c_str() != before) ++moved;
+    }
+    f.txtA.Text += "";
+    EXPECT_EQ(f.txtA.Text, expected);
+    EXPECT_EQ(changes, 2000);
+    // Only when the text outgrows its room, not once a line.
+    EXPECT_LT(moved, 40);
+}
+
 TEST_F(WindowModel, AComboBoxListOpenedByCodeClosesOnAChoiceOrADismissal) {
     auto& f = frm();
     f.cbo.AddItem("a");
