@@ -14,7 +14,7 @@ if command -v ccache > /dev/null; then
   # reuses what an earlier build of the same sources compiled.
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/cached_compile.sh")
 fi
 compiler=()
 # clang compiles the instrumented build in well under half GCC's time (measured on the whole
