@@ -108,6 +108,22 @@ protected:
         }
     }
     std::string source() { return folder() + "/League1.mdb"; }
+    // "Copy New" or "Rename File" of League1.mdb as League2 after a killed trade: the two
+    // boxes of a command that went through, and League2.mdb beside Other.mdb (and League1.mdb
+    // where it was copied).
+    void copyOrRenameAfterTheKill(bool copy) {
+        FrmSaveDB& w = open("League1.mdb", "League2");
+        const std::vector<Box> boxes = {
+            copy ? kAskCopy : kAskRename,
+            copy ? Box{"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}
+                 : Box{"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}};
+        script(boxes);
+        (copy ? w.CmdCopy : w.cmdRename).userClick();
+        checkBoxes(boxes);
+        std::vector<std::string> names = {"League2.mdb", "Other.mdb"};
+        if (copy) names.insert(names.begin(), "League1.mdb");
+        EXPECT_EQ(files::ListFiles(folder(), "*"), names);
+    }
 
     testing_support::TempFolder elsewhere;
     testing_support::TempFolder fixtures;
@@ -281,19 +297,9 @@ TEST_F(SaveDbTest, ATradeKilledWhileWritingItsPagesIsCopiedAndRenamedAsTheLeague
         ASSERT_TRUE(files::PathExists(source() + "-journal"));
         ASSERT_NE(ReadBytes(source()), one) << "the kill fell before the trade reached the file";
 
-        FrmSaveDB& w = open("League1.mdb", "League2");
-        const std::vector<Box> boxes = {
-            copy ? kAskCopy : kAskRename,
-            copy ? Box{"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}
-                 : Box{"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}};
-        script(boxes);
-        (copy ? w.CmdCopy : w.cmdRename).userClick();
-        checkBoxes(boxes);
         // No journal anywhere: the new file is the league before the trade, and so is the
         // chosen one where it was kept.
-        std::vector<std::string> names = {"League2.mdb", "Other.mdb"};
-        if (copy) names.insert(names.begin(), "League1.mdb");
-        EXPECT_EQ(files::ListFiles(folder(), "*"), names);
+        copyOrRenameAfterTheKill(copy);
         EXPECT_TRUE(league_test::Diff(league_test::Take(folder() + "/League2.mdb"), before).empty());
         if (copy) {
             EXPECT_EQ(ReadBytes(folder() + "/League2.mdb"), ReadBytes(source()));
@@ -351,17 +357,7 @@ TEST_F(SaveDbTest, ATradeKilledBeforeItsJournalIsSyncedIsCopiedAndRenamedWhole) 
             ASSERT_TRUE(journal.empty() || journal[0] == '\0');
             ASSERT_EQ(ReadBytes(source()), one);
 
-            FrmSaveDB& w = open("League1.mdb", "League2");
-            const std::vector<Box> boxes = {
-                copy ? kAskCopy : kAskRename,
-                copy ? Box{"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}
-                     : Box{"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}};
-            script(boxes);
-            (copy ? w.CmdCopy : w.cmdRename).userClick();
-            checkBoxes(boxes);
-            std::vector<std::string> names = {"League2.mdb", "Other.mdb"};
-            if (copy) names.insert(names.begin(), "League1.mdb");
-            EXPECT_EQ(files::ListFiles(folder(), "*"), names);
+            copyOrRenameAfterTheKill(copy);
             EXPECT_EQ(Checked(folder() + "/League2.mdb"), "ok 1:24/3 2:24/3");
             EXPECT_EQ(ReadBytes(folder() + "/League2.mdb"), one);
         }
