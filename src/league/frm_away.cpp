@@ -3,4 +3,4 @@
 #include "app/program.h"
 
 
-FrmAway::FrmAway(Program& a) : RosterStore(a, "Away Ratings"), app(a) {}
+FrmAway::FrmAway(Program& a) : RosterStore(a, "Away Ratings") {}

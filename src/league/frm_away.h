@@ -5,7 +5,4 @@
 class FrmAway : public RosterStore {
 public:
     explicit FrmAway(Program& app);
-
-private:
-    Program& app;
 };

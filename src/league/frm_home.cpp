@@ -3,4 +3,4 @@
 #include "app/program.h"
 
 
-FrmHome::FrmHome(Program& a) : RosterStore(a, "Home Ratings"), app(a) {}
+FrmHome::FrmHome(Program& a) : RosterStore(a, "Home Ratings") {}

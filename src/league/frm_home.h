@@ -9,7 +9,4 @@ public:
 
     ui::Label lblSong{this, "lblSong"};
     ui::Label* songCell() override { return &lblSong; }
-
-private:
-    Program& app;
 };

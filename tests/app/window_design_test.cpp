@@ -453,13 +453,13 @@ TEST(WindowDesignCheck, MeasuresCaptionsAsTheQtHostDrawsThem) {
 
 class WindowDesign : public testing_support::ProgramTest, public ::testing::WithParamInterface<int> {};
 
-struct Window {
+struct BuiltWindow {
     const char* name;
     std::function<std::unique_ptr<ui::Form>(Program&)> build;
 };
 
-const std::vector<Window>& everyWindow() {
-    static const std::vector<Window> windows = {
+const std::vector<BuiltWindow>& everyBuiltWindow() {
+    static const std::vector<BuiltWindow> windows = {
 #define RK_WINDOW(Class, accessor, header) \
     {#accessor, [](Program& p) -> std::unique_ptr<ui::Form> { return std::make_unique<Class>(p); }},
 #include "app/window_list.inc"
@@ -482,13 +482,13 @@ Measure QtMeasure() {
 // so no load handler moves or fills anything before the check. Captions are measured as
 // the Qt host draws them.
 TEST_P(WindowDesign, IsInsideUncoveredWiredUniquelyNamedAndReadable) {
-    const Window& w = everyWindow()[GetParam()];
+    const BuiltWindow& w = everyBuiltWindow()[GetParam()];
     std::unique_ptr<ui::Form> form = w.build(app());
     for (const std::string& fault : DesignCheck(w.name, *form, QtMeasure()).run()) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::Range(0, static_cast<int>(everyWindow().size())),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(everyWindow()[info.param].name); });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowDesign, ::testing::Range(0, static_cast<int>(everyBuiltWindow().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(everyBuiltWindow()[info.param].name); });
 
 // Names from the league file on the real board, drawn by the Qt host: a name too long for
 // its cell keeps to one line and ends in an ellipsis, so two players whose names begin

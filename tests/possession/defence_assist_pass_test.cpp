@@ -9,7 +9,7 @@ namespace {
 
 using defence_test::DefenceTest;
 
-const std::string kTen(10, ' ');
+const std::string kTenBlanks(10, ' ');
 constexpr ui::Color Yellow = 0x00FFFF;
 
 // The six assist cells and the "WIDE" label of a row, as the play leaves them: "green",
@@ -47,7 +47,7 @@ TEST_F(DefenceTest, AnAssistPassLogsFirstGivesThePuckAndLightsTheCardsReceivers)
     EXPECT_FALSE(hasThePuck(Side::Away));
     EXPECT_EQ(deckNumber(), 3);
     EXPECT_EQ(g.lblTime(0).Caption, "20:00");
-    EXPECT_EQ(g.lblCom(1).Caption, "AST PASS TO: LW" + kTen + "#c1.PassTo2");
+    EXPECT_EQ(g.lblCom(1).Caption, "AST PASS TO: LW" + kTenBlanks + "#c1.PassTo2");
     EXPECT_EQ(g.lblCom(2).Caption, "(C)");
     EXPECT_EQ(g.lblCom(3).Caption, "");
     EXPECT_EQ(g.lblCom(3).BackColor, AlertColor);
@@ -81,7 +81,7 @@ TEST_F(DefenceTest, TheReceiverIsTheBeginningOfLineOneAndTheBracketsMustHoldJust
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passTo1);
         g.lblAstAway(2).userClick();
-        EXPECT_TRUE(g.lblCom(1).Caption.starts_with("AST PASS TO: " + std::string(c.passTo1) + kTen + "#"));
+        EXPECT_TRUE(g.lblCom(1).Caption.starts_with("AST PASS TO: " + std::string(c.passTo1) + kTenBlanks + "#"));
         EXPECT_EQ(g.lblCom(2).Caption, "(" + std::string(c.passTo3) + ")");
         EXPECT_EQ(Rows(g), c.rows);
     }
@@ -114,7 +114,7 @@ TEST_F(DefenceTest, AnInterceptionThenAnAssistPassByItsReceiver) {
                             {4, {{"PassTo1", "LW"}, {"PassTo3", "RW"}}}});
     g.lblCom(2).Caption = "Interception if LD+RD (DEF 7+)";
     g.lblDefHome(2).userClick();
-    ASSERT_EQ(g.lblCom(1).Caption, "PASS TO: RW" + kTen + "#c1.PassTo2");
+    ASSERT_EQ(g.lblCom(1).Caption, "PASS TO: RW" + kTenBlanks + "#c1.PassTo2");
     ASSERT_EQ(g.lblShot3Home(5).BackColor, ClickNextColor);
 
     g.lblAstHome(5).userClick();
@@ -123,7 +123,7 @@ TEST_F(DefenceTest, AnInterceptionThenAnAssistPassByItsReceiver) {
     EXPECT_EQ(g.lblTime(0).Caption, "19:40");
     EXPECT_EQ(app().frmFAC().txtTimer.Text, "1180");
     EXPECT_TRUE(hasThePuck(Side::Home));
-    EXPECT_EQ(g.lblCom(1).Caption, "AST PASS TO: LW" + kTen + "#c3.PassTo2");
+    EXPECT_EQ(g.lblCom(1).Caption, "AST PASS TO: LW" + kTenBlanks + "#c3.PassTo2");
     EXPECT_EQ(g.lblCom(2).Caption, "(RW)");
     EXPECT_EQ(Rows(g), "H1 green, H5 yellow");
     EXPECT_EQ(g.lblShot3Home(5).BackColor, RestColor);

@@ -47,14 +47,14 @@ std::vector<Team> League() {
             Row(16, "Pumas", "6", 1, 0, 0),   Row(17, "Xerus", "7", 9, 0, 0),   Row(18, "Yaks", std::nullopt, 9, 0, 0)};
 }
 
-const std::vector<Result> kResults = {{"7", "at Arrows", "W", "5-1"}, {"1", "Drakes", "L", "5-1"},
+const std::vector<Result> kSeasonResults = {{"7", "at Arrows", "W", "5-1"}, {"1", "Drakes", "L", "5-1"},
                                       {"2", "Drakes", "T", "2-2"},    {"7", "at Hawks", "T", "2-2"},
                                       {"7", "Hawks", "W", "3-0"},     {"2", "at Drakes", "L", "3-0"}};
 
 class Standings : public testing_support::ProgramTest {
 protected:
     void SetUp() override {
-        MakeFile(file("League.mdb"), League(), true, kResults);
+        MakeFile(file("League.mdb"), League(), true, kSeasonResults);
         MakeFile(file("NoGames.mdb"), League(), false);
         // Division 1 of the test league holds seven teams: the box that names the seventh
         // is answered wherever the league is shown, and read where the blocks are tested.

@@ -14,6 +14,7 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/menus.h"
 #include "platform/qt/mirror.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/sound.h"
 #include "platform/ui/app.h"
@@ -118,6 +119,7 @@ bool FormWindow::coveredByOther(QWidget* part, QPoint pos) const {
 
 void FormWindow::sync(bool force) {
     if (!form_) return;
+    const std::vector<Picture> ahead = fresh_ ? decodeAhead(*form_) : std::vector<Picture>();
     force = force || fresh_;
     fresh_ = false;
     syncFrame(force);

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <map>
@@ -15,33 +14,11 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/mirror.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/sound.h"
 
 namespace rkqt {
 namespace {
-
-// A picture shown by several controls is loaded once, and let go as soon as no control
-// shows it: the splash is not kept for the rest of the run.
-std::map<QString, QPixmap>& pictures() {
-    static std::map<QString, QPixmap> loaded;
-    return loaded;
-}
-
-void releaseUnusedPictures() {
-    std::erase_if(pictures(), [](const auto& entry) { return entry.second.isDetached(); });
-}
-
-QPixmap loadPicture(const std::string& path) {
-    const QString file = existingFile(path);
-    if (file.isEmpty()) return {};
-    auto it = pictures().find(file);
-    if (it != pictures().end()) return it->second;
-    // Read as an image: QPixmap::load would also keep it in Qt's own cache.
-    QImage image(file);
-    if (image.isNull()) return {};
-    return pictures().emplace(file, QPixmap::fromImage(std::move(image))).first->second;
-}
-
 
 // A label paints its own back colour: cheaper than a palette per change, and a
 // transparent label simply skips it.
@@ -212,10 +189,10 @@ class ImageWidget : public QWidget {
 public:
     using QWidget::QWidget;
     ~ImageWidget() override {
-        picture = QPixmap();
+        picture = Picture();
         releaseUnusedPictures();
     }
-    QPixmap picture;
+    Picture picture;
     bool stretch = false;
     bool border = false;
     double zoom = 1.0;
@@ -223,11 +200,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (!picture.isNull()) {
+        const QPixmap pm = picture.pixmap();
+        if (!pm.isNull()) {
             if (stretch || zoom != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (stretch) p.drawPixmap(rect(), picture);
-            else if (zoom != 1.0) p.drawPixmap(QRectF(QPointF(), QSizeF(picture.size()) * zoom), picture, picture.rect());
-            else p.drawPixmap(0, 0, picture);
+            if (stretch) p.drawPixmap(rect(), pm);
+            else if (zoom != 1.0) p.drawPixmap(QRectF(QPointF(), QSizeF(pm.size()) * zoom), pm, pm.rect());
+            else p.drawPixmap(0, 0, pm);
         }
         if (border) {
             p.setPen(palette().color(QPalette::WindowText));
@@ -253,7 +231,7 @@ protected:
         const ui::Image& i = static_cast<ui::Image&>(*ctl_);
         if (force || i.Picture != picture_) {
             picture_ = i.Picture;
-            w_->picture = loadPicture(picture_);
+            w_->picture = Picture(picture_);
             releaseUnusedPictures();
             w_->update();
         }
@@ -273,11 +251,11 @@ class PictureWidget : public QWidget {
 public:
     using QWidget::QWidget;
     ~PictureWidget() override {
-        picture = QPixmap();
+        picture = Picture();
         releaseUnusedPictures();
     }
     QColor back;
-    QPixmap picture;
+    Picture picture;
     bool border = true;
     double zoom = 1.0;
     std::vector<ui::DrawItem> drawing;
@@ -294,7 +272,7 @@ protected:
             p.scale(zoom, zoom);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
         }
-        if (!picture.isNull()) p.drawPixmap(0, 0, picture);
+        if (const QPixmap pm = picture.pixmap(); !pm.isNull()) p.drawPixmap(0, 0, pm);
         for (const ui::DrawItem& d : drawing) {
             const QColor c = toQColor(d.color);
             const QPointF a(d.x / 15.0, d.y / 15.0), b(d.x2 / 15.0, d.y2 / 15.0);
@@ -345,7 +323,7 @@ protected:
         const ui::PictureBox& pb = static_cast<ui::PictureBox&>(*ctl_);
         if (force || pb.Picture != picture_) {
             picture_ = pb.Picture;
-            w_->picture = loadPicture(picture_);
+            w_->picture = Picture(picture_);
             releaseUnusedPictures();
             w_->update();
         }

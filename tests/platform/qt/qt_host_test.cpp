@@ -670,6 +670,26 @@ TEST_F(QtFront, APictureIsLetGoWithTheLastControlShowingIt) {
     }
 }
 
+// A picture decoded for a control that never painted it is let go with the control too:
+// the file changed since is read afresh.
+TEST_F(QtFront, APictureNeverPaintedIsNotKeptPastItsControl) {
+    const std::string file = folder.file("splash.png");
+    for (QColor colour : {QColor(Qt::blue), QColor(Qt::red)}) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(QString::fromStdString(file)));
+        frm().imgPic.Picture = file;
+        const bool painted = colour == Qt::red;
+        frm().imgPic.Visible = painted;
+        showAll();
+        if (painted) {
+            EXPECT_EQ(pixel(host.widgetOf(frm().imgPic), QPoint(70, 35)), colour);
+        }
+        app.dispatch([&] { frm().Unload(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(QtFront, HiddenWindowsCatchUpWhenShownAndOpacityFollowsTheModel) {
     showAll();
     AllControls& f = frm();
