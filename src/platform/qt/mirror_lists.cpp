@@ -50,16 +50,31 @@ private:
     std::function<void(bool)> shown_;
 };
 
+// A combo box whose list, with the window that holds it, is made when it first drops down:
+// made with the box, it cost as much as a dozen labels, and most lists are never opened.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforeFirstList;
+
+    void showPopup() override {
+        if (beforeFirstList) std::exchange(beforeFirstList, nullptr)();
+        QComboBox::showPopup();
+    }
+};
+
 class ComboMirror : public Mirror {
 public:
     ComboMirror(FormWindow& win, ui::ComboBox& c) : Mirror(win, c) {
-        w_ = new QComboBox(win.client());
+        w_ = new ComboWidget(win.client());
         w_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(w_, &QComboBox::activated, w_, [this](int i) {
             if (ctl_ && !win_.host().syncing()) combo().userSelect(i);
         });
         // The list's own window: it shows and hides with the list.
-        w_->view()->window()->installEventFilter(new ListWatch(w_, [this](bool open) { userListShown(open); }));
+        w_->beforeFirstList = [this] {
+            w_->view()->window()->installEventFilter(new ListWatch(w_, [this](bool open) { userListShown(open); }));
+        };
         adopt(w_);
         setStyle(c.Style);
     }
@@ -84,7 +99,7 @@ protected:
             dropped_ = c.DroppedDown;
             // The list drops down once the widget stands shown in its place.
             if (dropped_) QTimer::singleShot(0, w_, [this] { openList(); });
-            else if (w_->view()->isVisible()) w_->hidePopup();
+            else if (listShown()) w_->hidePopup();
         }
     }
     void applyBack(const QColor& c) override {
@@ -98,7 +113,7 @@ protected:
 
 private:
     void openList() {
-        if (ctl_ && combo().DroppedDown && w_->isVisible() && !w_->view()->isVisible()) w_->showPopup();
+        if (ctl_ && combo().DroppedDown && w_->isVisible() && !listShown()) w_->showPopup();
     }
     void userListShown(bool open) {
         if (!ctl_ || win_.host().syncing()) return;
@@ -127,7 +142,10 @@ private:
         invalidate();
     }
 
-    QComboBox* w_;
+    // Asked without making the list: one never dropped down is not shown.
+    bool listShown() const { return !w_->beforeFirstList && w_->view()->isVisible(); }
+
+    ComboWidget* w_;
     std::vector<std::string> items_;
     int style_ = -1;
     bool dropped_ = false;

@@ -527,6 +527,19 @@ TEST_F(QtFront, AComboListTheProgramOpensDropsDownAndClosesOnAChoiceOrEscape) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+// A combo's list is made when it first drops down; the user's opening it tells the model.
+TEST_F(QtFront, AComboListIsMadeWhenTheUserFirstDropsItDown) {
+    showAll();
+    AllControls& f = frm();
+    auto* combo = widget<QComboBox>(f.cboPick);
+    EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
+    EXPECT_TRUE(f.cboPick.DroppedDown);
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !f.cboPick.DroppedDown; }));
+}
+
 TEST_F(QtFront, MenusMirrorTheTreeAndRunTheirClicks) {
     showAll();
     AllControls& f = frm();
