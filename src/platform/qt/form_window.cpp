@@ -82,7 +82,6 @@ FormWindow::~FormWindow() {
     menus_.reset();
 }
 
-QMenuBar* FormWindow::menuBar() const { return menus_->bar(); }
 
 void FormWindow::detach() {
     form_ = nullptr;
@@ -227,8 +226,7 @@ void FormWindow::layoutClient() {
         placeContents();
         return;
     }
-    menus_->bar()->setGeometry(0, 0, cw, mh);
-    menus_->bar()->setVisible(mh > 0);
+    menus_->place(cw, mh);
     client_->setGeometry(0, mh, cw, ch);
     if (sizable()) {
         setMinimumSize(0, 0);
@@ -244,8 +242,7 @@ void FormWindow::placeContents() {
     const int mh = std::max(0, menuHeight_);
     const QSize room(width(), std::max(0, height() - mh));
     const double zoom = std::max(1.0, std::min(room.width() / double(cw), room.height() / double(ch)));
-    menus_->bar()->setGeometry(0, 0, width(), mh);
-    menus_->bar()->setVisible(mh > 0);
+    menus_->place(width(), mh);
     const int w = static_cast<int>(std::lround(cw * zoom)), h = static_cast<int>(std::lround(ch * zoom));
     client_->setGeometry((room.width() - w) / 2, mh + (room.height() - h) / 2, w, h);
     if (zoom == zoom_) return;
@@ -386,7 +383,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     scaleHeight_ = std::max(0, e->size().height() - mh) * 15.0;
     form_->ScaleWidth = scaleWidth_;
     form_->ScaleHeight = scaleHeight_;
-    menus_->bar()->setGeometry(0, 0, e->size().width(), mh);
+    menus_->place(e->size().width(), mh);
     client_->setGeometry(0, mh, e->size().width(), e->size().height() - mh);
     ui::Form* f = form_;
     f->app().dispatch([f] { f->Form_Resize(); });

@@ -11,7 +11,6 @@
 #include "platform/ui/form.h"
 
 class QAction;
-class QMenuBar;
 
 namespace ui {
 class Control;
@@ -33,7 +32,6 @@ public:
     // Null once the model's window is gone.
     ui::Form* form() const { return form_; }
     QWidget* client() const { return client_; }
-    QMenuBar* menuBar() const;
     void detach();
 
     // Brings the window up to date with the model.

@@ -11,12 +11,21 @@
 
 namespace rkqt {
 
-MenuBarMirror::MenuBarMirror(FormWindow& window) : win_(window) {
-    bar_ = new QMenuBar(&window);
-    bar_->setNativeMenuBar(false);  // the bar belongs inside its window, as the original's
-    bar_->hide();
-    holder_ = new QWidget(&window);
-    holder_->hide();
+MenuBarMirror::MenuBarMirror(FormWindow& window) : win_(window) {}
+
+QMenuBar* MenuBarMirror::bar() {
+    if (!bar_) {
+        bar_ = new QMenuBar(&win_);
+        bar_->setNativeMenuBar(false);  // the bar belongs inside its window, as the original's
+        bar_->hide();
+    }
+    return bar_;
+}
+
+void MenuBarMirror::place(int width, int height) {
+    if (!bar_ && height <= 0) return;
+    bar()->setGeometry(0, 0, width, height);
+    bar_->setVisible(height > 0);
 }
 
 MenuBarMirror::~MenuBarMirror() {
@@ -57,8 +66,8 @@ void MenuBarMirror::rebuild(const ui::Form& form) {
     // An open menu of the old build may be the one whose click caused this: its objects
     // go once the event is over, and no longer reach the model.
     detach(top_);
-    for (QAction* a : bar_->actions()) bar_->removeAction(a);
-    holder_->deleteLater();
+    for (QAction* a : bar()->actions()) bar_->removeAction(a);
+    if (holder_) holder_->deleteLater();
     top_.clear();
     holder_ = new QWidget(&win_);
     holder_->hide();

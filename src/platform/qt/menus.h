@@ -25,7 +25,11 @@ class MenuBarMirror {
 public:
     explicit MenuBarMirror(FormWindow& window);
     ~MenuBarMirror();
-    QMenuBar* bar() const { return bar_; }
+    // The bar, made at the first need of it: a window without menus never makes one (a bar
+    // costs as much to make as a dozen labels, for the style's icons it loads).
+    QMenuBar* bar();
+    // The bar across the window's top, `height` tall; none is made to be hidden.
+    void place(int width, int height);
     // True when it changed the bar or any of its menus.
     bool sync(const ui::Form& form, bool force);
     void detach();
@@ -52,8 +56,8 @@ private:
     static QAction* find(const Nodes& nodes, const ui::MenuItem& item);
 
     FormWindow& win_;
-    QMenuBar* bar_;
-    QWidget* holder_;  // owns the menus and actions of one build
+    QMenuBar* bar_ = nullptr;
+    QWidget* holder_ = nullptr;  // owns the menus and actions of one build
     Nodes top_;
 };
 

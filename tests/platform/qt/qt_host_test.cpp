@@ -540,6 +540,16 @@ TEST_F(QtFront, AComboListIsMadeWhenTheUserFirstDropsItDown) {
     ASSERT_TRUE(waitUntil([&] { return !f.cboPick.DroppedDown; }));
 }
 
+// A window without menus makes no menu bar, and its client area starts at its top.
+TEST_F(QtFront, AWindowWithoutMenusHasNoMenuBar) {
+    auto& f = app.form<ui::Form>("frmPlain", [&] { return std::make_unique<ui::Form>(app); });
+    app.dispatch([&] { f.Show(); });
+    QWidget* win = host.windowOf(f);
+    EXPECT_EQ(win->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(win->height(), static_cast<int>(f.ScaleHeight / 15));
+    app.dispatch([&] { f.Unload(); });
+}
+
 TEST_F(QtFront, MenusMirrorTheTreeAndRunTheirClicks) {
     showAll();
     AllControls& f = frm();
