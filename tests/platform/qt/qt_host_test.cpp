@@ -678,35 +678,22 @@ TEST_F(QtFront, PictureBoxesPaintTheirDrawingAndImagesTheirPicture) {
 }
 
 // A picture is held while a control shows it and let go with the last one (the splash
-// is not kept for the whole run): showing it again reads the file afresh.
+// is not kept for the whole run), painted or not: showing it again reads the file afresh.
 TEST_F(QtFront, APictureIsLetGoWithTheLastControlShowingIt) {
     const std::string file = folder.file("splash.png");
-    for (QColor colour : {QColor(Qt::blue), QColor(Qt::red)}) {
+    const struct {
+        QColor colour;
+        bool painted;
+    } rounds[] = {{Qt::blue, true}, {Qt::red, true}, {Qt::blue, false}, {Qt::red, true}};
+    for (const auto& r : rounds) {
         QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(colour);
+        image.fill(r.colour);
         ASSERT_TRUE(image.save(QString::fromStdString(file)));
         frm().imgPic.Picture = file;
+        frm().imgPic.Visible = r.painted;
         showAll();
-        EXPECT_EQ(pixel(host.widgetOf(frm().imgPic), QPoint(70, 35)), colour);
-        app.dispatch([&] { frm().Unload(); });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// A picture decoded for a control that never painted it is let go with the control too:
-// the file changed since is read afresh.
-TEST_F(QtFront, APictureNeverPaintedIsNotKeptPastItsControl) {
-    const std::string file = folder.file("splash.png");
-    for (QColor colour : {QColor(Qt::blue), QColor(Qt::red)}) {
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(colour);
-        ASSERT_TRUE(image.save(QString::fromStdString(file)));
-        frm().imgPic.Picture = file;
-        const bool painted = colour == Qt::red;
-        frm().imgPic.Visible = painted;
-        showAll();
-        if (painted) {
-            EXPECT_EQ(pixel(host.widgetOf(frm().imgPic), QPoint(70, 35)), colour);
+        if (r.painted) {
+            EXPECT_EQ(pixel(host.widgetOf(frm().imgPic), QPoint(70, 35)), r.colour);
         }
         app.dispatch([&] { frm().Unload(); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
