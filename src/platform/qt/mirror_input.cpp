@@ -90,7 +90,9 @@ protected:
         }
         if (force || tb.MaxLength != maxLength_) {
             maxLength_ = tb.MaxLength;
-            if (line_) line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+            // Setting it lays the text out again even when it is the same length.
+            const int length = maxLength_ > 0 ? maxLength_ : 32767;
+            if (line_ && line_->maxLength() != length) line_->setMaxLength(length);
         }
         if (force || tb.BorderStyle != border_) {
             border_ = tb.BorderStyle;
