@@ -118,6 +118,7 @@ bool FormWindow::coveredByOther(QWidget* part, QPoint pos) const {
 
 void FormWindow::sync(bool force) {
     if (!form_) return;
+    // A first build's pictures decode while its widgets are made, held till their controls take them.
     const std::vector<Picture> ahead = fresh_ ? decodeAhead(*form_) : std::vector<Picture>();
     force = force || fresh_;
     fresh_ = false;

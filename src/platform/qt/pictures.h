@@ -24,7 +24,6 @@ public:
     Picture() = default;
     explicit Picture(const std::string& path);
     QPixmap pixmap() const;
-    bool empty() const { return !file_; }
 
 private:
     std::shared_ptr<PictureFile> file_;
