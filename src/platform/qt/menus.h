@@ -26,7 +26,7 @@ public:
     explicit MenuBarMirror(FormWindow& window);
     ~MenuBarMirror();
     // The bar, made at the first need of it: a window without menus never makes one (a bar
-    // costs as much to make as a dozen labels, for the style's icons it loads).
+    // costs three or four labels to make, and loads the style's icons).
     QMenuBar* bar();
     // The bar across the window's top, `height` tall; none is made to be hidden.
     void place(int width, int height);

@@ -51,7 +51,7 @@ private:
 };
 
 // A combo box whose list, with the window that holds it, is made when it first drops down:
-// made with the box, it cost as much as a dozen labels, and most lists are never opened.
+// made with the box, it cost as much as eight labels, and most lists are never opened.
 class ComboWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
