@@ -11,11 +11,10 @@
 
 namespace rkqt {
 
-// A picture file: decoding, or decoded and made a pixmap at its first paint.
+// A picture file: decoding (its future still valid), or made a pixmap at its first paint.
 struct PictureFile {
     std::shared_future<QImage> decoding;
     QPixmap pixmap;
-    bool made = false;
 };
 
 namespace {
@@ -28,7 +27,8 @@ std::map<QString, std::shared_ptr<PictureFile>>& files() {
 }
 
 // The file's entry, its decoding started on a worker thread when it is new. QImage reads on
-// any thread; only the pixmap is made on the window thread.
+// any thread; only the pixmap is made on the window thread. Read as an image: QPixmap::load
+// would also keep it in Qt's own cache.
 std::shared_ptr<PictureFile> entry(const QString& file) {
     auto& held = files()[file];
     if (!held) {
@@ -56,11 +56,9 @@ Picture::Picture(const std::string& path) {
 QPixmap Picture::pixmap() const {
     if (!file_) return {};
     PictureFile& f = *file_;
-    if (!f.made) {
-        // Read as an image: QPixmap::load would also keep it in Qt's own cache.
+    if (f.decoding.valid()) {
         f.pixmap = QPixmap::fromImage(f.decoding.get());
         f.decoding = {};
-        f.made = true;
     }
     return f.pixmap;
 }
