@@ -14,11 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/runtime/basic.h"
 
@@ -190,6 +187,87 @@ void SyncFolder(const std::string& folder) {
 
 namespace {
 
+FileOutcome Failure(int error) { return {error, std::strerror(error)}; }
+
+// Renames without replacing: EEXIST when `to` exists. A file system that cannot promise
+// that in one step gets a test first.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (PathExists(to)) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Writes the whole of `bytes`; 0 or the error. A write that takes nothing and gives no
+// reason counts as a full disk: trying again would fare no better, and errno still holds
+// whatever an earlier call left there.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+// Writes the whole of `in` into `out`; 0 or the error.
+int CopyBytes(int in, int out) {
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (const int err = WriteAll(out, std::string_view(buf.data(), static_cast<size_t>(n)))) return err;
+    }
+}
+
+// Opens a new hidden file in `folder` (".copy-" and six letters or digits) for writing and
+// puts its path in `path`. It is created with the mode the process gives a new file: the
+// system takes the mask off 0666 (the mask is never set and read back, which would change
+// it for every other thread meanwhile). -1 and errno when none can be made.
+int OpenHiddenFile(const std::string& folder, std::string& path) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<size_t> any(0, sizeof kChars - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder + "/.copy-";
+        for (int k = 0; k < 6; ++k) path += kChars[any(pick)];
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes the file `to` from what `fill` writes into a hidden file beside it (".copy-" and six
+// letters or digits), which takes the name `to` only when it is whole: nothing half-written
+// ever carries the name. With `sync` the file and then its folder are put on the disk first.
+// fill gives 0 or the error that stops it.
+FileOutcome WriteBeside(const std::string& to, bool overwrite, bool sync, const std::function<int(int fd)>& fill) {
+    const std::string folder = fs::path(to).parent_path().string();
+    std::string temp;
+    const int out = OpenHiddenFile(folder.empty() ? std::string(".") : folder, temp);
+    if (out < 0) return Failure(errno);
+    // Held while the file is made: RemoveCopyLeftovers leaves a locked file alone, and the
+    // lock goes with the process when it is killed half-way.
+    ::flock(out, LOCK_EX | LOCK_NB);
+    int err = fill(out);
+    if (!err && sync && ::fsync(out) != 0) err = errno;
+    if (::close(out) != 0 && !err) err = errno;
+    if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
+    if (err) {
+        ::unlink(temp.c_str());
+        return Failure(err);
+    }
+    if (sync) SyncFolder(folder);
+    return {};
+}
+
 // The reason a write failed, for the user.
 std::string WriteProblem(int err, const std::string& folder) {
     switch (err) {
@@ -208,17 +286,8 @@ bool Fail(std::string* why, std::string text) {
     return false;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// Replaces the file at `path` with `bytes`: a new file beside it, synced, renamed over it.
+// Replaces the file at `path` with `bytes` (WriteBeside, synced), first telling apart in a
+// sentence for the user what would keep it from being replaced.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
     std::error_code ec;
     fs::path target(path);
@@ -237,38 +306,12 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* w
     if (exists && ::access(target.c_str(), W_OK) != 0) return Fail(why, "The file is write-protected.");
     if (!fs::is_directory(parent, ec)) return Fail(why, "The folder " + folder + " is missing.");
 
-    // The new file's name: hidden, beside the target, unused.
-    static unsigned counter = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = (parent / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                          std::to_string(++counter) + ".tmp")).string();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return Fail(why, WriteProblem(errno, folder));
-    auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Fail(why, WriteProblem(err, folder));
-    };
-    // The replacement keeps the old file's permissions.
-    if (exists) ::fchmod(fd, static_cast<mode_t>(st.permissions()));
-    if (!WriteAll(fd, bytes)) return abandon(errno);
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return Fail(why, WriteProblem(err, folder));
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return Fail(why, WriteProblem(err, folder));
-    }
-    SyncFolder(folder);
-    return true;
+    const FileOutcome made = WriteBeside(target.string(), true, true, [&](int fd) {
+        // The replacement keeps the old file's permissions.
+        if (exists) ::fchmod(fd, static_cast<mode_t>(st.permissions()));
+        return WriteAll(fd, bytes);
+    });
+    return made ? true : Fail(why, WriteProblem(made.error, folder));
 }
 
 }  // namespace
@@ -286,67 +329,6 @@ bool AppendLine(const std::string& path, const std::string& line) {
     out.flush();
     return static_cast<bool>(out);
 }
-
-namespace {
-
-FileOutcome Failure(int error) { return {error, std::strerror(error)}; }
-
-// Renames without replacing: EEXIST when `to` exists. A file system that cannot promise
-// that in one step gets a test first.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
-    if (PathExists(to)) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// Writes the whole of `in` into `out`; 0 or the error.
-int CopyBytes(int in, int out) {
-    std::vector<char> buf(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(in, buf.data(), buf.size());
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buf.data() + done, static_cast<size_t>(n - done));
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                return errno;
-            }
-            done += w;
-        }
-    }
-    return 0;
-}
-
-// Makes the file `to` from what `fill` writes into a hidden file beside it (".copy-" and six
-// letters or digits), which takes the name `to` only when it is whole: nothing half-written
-// ever carries the name. With `sync` the file and then its folder are put on the disk first.
-// fill gives 0 or the error that stops it.
-FileOutcome WriteBeside(const std::string& to, bool overwrite, bool sync, const std::function<int(int fd)>& fill) {
-    const std::string folder = fs::path(to).parent_path().string();
-    std::string temp = (folder.empty() ? std::string(".") : folder) + "/.copy-XXXXXX";
-    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) return Failure(errno);
-    // Held while the file is made: RemoveCopyLeftovers leaves a locked file alone, and the
-    // lock goes with the process when it is killed half-way.
-    ::flock(out, LOCK_EX | LOCK_NB);
-    int err = fill(out);
-    if (!err && sync && ::fsync(out) != 0) err = errno;
-    if (::close(out) != 0 && !err) err = errno;
-    if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
-    if (err) {
-        ::unlink(temp.c_str());
-        return Failure(err);
-    }
-    if (sync) SyncFolder(folder);
-    return {};
-}
-
-}  // namespace
 
 FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -372,13 +354,7 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
 }
 
 FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) {
-    // A new file's permissions, as the process would create it.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return WriteBeside(path, false, false, [&](int out) {
-        if (!WriteAll(out, bytes)) return errno ? errno : EIO;
-        return ::fchmod(out, 0666 & ~mask) == 0 ? 0 : errno;
-    });
+    return WriteBeside(path, false, false, [&](int out) { return WriteAll(out, bytes); });
 }
 
 FileOutcome RenameFile(const std::string& from, const std::string& to) {

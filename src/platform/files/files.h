@@ -72,8 +72,9 @@ struct FileOutcome {
 FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite);
 // Writes a new file whole or not at all, as CopyFile does, but leaves it to the system when
 // the bytes reach the disk: for a file that can be made again (a printout), whose writer is
-// not kept waiting on a busy disk. Every write and the close are checked. An existing file
-// is never replaced (EEXIST).
+// not kept waiting on a busy disk. Every write and the close are checked; a write that
+// takes nothing is a full disk (ENOSPC). The file has the permissions the process's mask
+// gives a new file. An existing file is never replaced (EEXIST).
 FileOutcome WriteNewFile(const std::string& path, std::string_view bytes);
 // Gives a file another name, in its folder or another of the same file system. It never
 // replaces a file: an existing `to` fails with EEXIST. The folders are synced as after a copy.

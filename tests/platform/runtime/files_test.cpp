@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/files/files.h"
@@ -216,6 +221,175 @@ TEST(CopyAndRename, ARenameNeverReplacesAFile) {
     EXPECT_TRUE(files::RenameFile(t.file("A.mdb"), other.file("A2.mdb")));  // into another folder
     EXPECT_EQ(other.read("A2.mdb"), "a");
     EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"B.mdb"});
+}
+
+}  // namespace
+
+// Faults no local disk gives on demand, made in this executable's own close, write and umask,
+// which stand before the C library's: each passes the call on unless a test has armed it.
+// Only files open for writing in the armed folder are touched (the file being made, whatever
+// its name), never a file that is only read.
+namespace syscall_faults {
+
+std::string folder;              // the folder armed, as the system names it
+bool closeFails = false;         // the file is closed, but a failed write-back is reported (EIO)
+bool writesTakeNothing = false;  // every write returns 0 and leaves errno as it was
+int nothingTaken = 0;
+// Set while a test looks at the mask: at every change of it a file is made in this folder,
+// as another thread would make one at that moment, and its permissions are kept.
+std::string probeFolder;
+std::vector<mode_t> probeModes;
+
+bool WrittenInFolder(int fd) {
+    if (folder.empty()) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return false;
+    char link[64], target[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n <= 0) return false;
+    target[n] = 0;
+    return std::string_view(target).starts_with(folder + "/");
+}
+
+// Arms the faults for the files written in `path` while it lives.
+struct Armed {
+    explicit Armed(const std::string& path) { folder = std::filesystem::canonical(path).string(); }
+    ~Armed() {
+        folder.clear();
+        closeFails = writesTakeNothing = false;
+    }
+};
+
+template <class Fn>
+Fn Next(const char* name) {
+    return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace syscall_faults
+
+extern "C" int close(int fd) {
+    namespace f = syscall_faults;
+    static const auto real = f::Next<int (*)(int)>("close");
+    const bool fail = f::closeFails && f::WrittenInFolder(fd);
+    const int r = real(fd);
+    if (fail && r == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return r;
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t n) {
+    namespace f = syscall_faults;
+    static const auto real = f::Next<ssize_t (*)(int, const void*, size_t)>("write");
+    if (n > 0 && f::writesTakeNothing && f::WrittenInFolder(fd)) {
+        // A writer that tries again for ever is stopped, with a reason of its own.
+        if (++f::nothingTaken > 100) {
+            errno = EIO;
+            return -1;
+        }
+        return 0;
+    }
+    return real(fd, bytes, n);
+}
+
+extern "C" mode_t umask(mode_t mask) {
+    namespace f = syscall_faults;
+    static const auto real = f::Next<mode_t (*)(mode_t)>("umask");
+    const mode_t before = real(mask);
+    if (!f::probeFolder.empty()) {
+        const std::string probe = f::probeFolder + "/probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0) f::probeModes.push_back(st.st_mode & 0777);
+        if (fd >= 0) ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    return before;
+}
+
+namespace {
+
+// A write the file system takes nothing of and gives no reason for is a full disk, for
+// each way of writing a file, and leaves nothing behind (the reason used to be whatever
+// an earlier call had left in errno, and a copy tried again without end).
+TEST(WriteBeside, AWriteThatTakesNothingIsAFullDisk) {
+    TempFolder t;
+    t.write("Source.mdb", "league");
+    t.write("report.txt", "old\r\n");
+    std::string why;
+    bool written;
+    files::FileOutcome copied, made;
+    {
+        syscall_faults::Armed armed(t.path());
+        syscall_faults::writesTakeNothing = true;
+        syscall_faults::nothingTaken = 0;
+        written = files::WriteLines(t.file("report.txt"), {"new"}, &why);
+        copied = files::CopyFile(t.file("Source.mdb"), t.file("Copy.mdb"), false);
+        made = files::WriteNewFile(t.file("print.pdf"), "%PDF");
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(why, "There is not enough space on the disk.");
+    EXPECT_EQ(copied.error, ENOSPC);
+    EXPECT_EQ(made.error, ENOSPC);
+    EXPECT_EQ(made.description, std::strerror(ENOSPC));
+    EXPECT_EQ(t.read("report.txt"), "old\r\n");
+    EXPECT_EQ(AllNames(t.path()), (std::vector<std::string>{"report.txt", "Source.mdb"}));
+}
+
+// A close that reports the write-back failed loses the new file: nothing takes its name,
+// a file it was to replace stays as it was, and no hidden file is left.
+TEST(WriteBeside, AFailedCloseLeavesTheOldFileAndNoTrace) {
+    TempFolder t;
+    t.write("Source.mdb", "league");
+    t.write("Target.mdb", "old");
+    t.write("report.txt", "old\r\n");
+    std::string why;
+    bool written;
+    files::FileOutcome over, copied, made;
+    {
+        syscall_faults::Armed armed(t.path());
+        syscall_faults::closeFails = true;
+        over = files::CopyFile(t.file("Source.mdb"), t.file("Target.mdb"), true);
+        copied = files::CopyFile(t.file("Source.mdb"), t.file("Copy.mdb"), false);
+        made = files::WriteNewFile(t.file("print.pdf"), "%PDF");
+        written = files::WriteLines(t.file("report.txt"), {"new"}, &why);
+    }
+
+    EXPECT_EQ(over.error, EIO);
+    EXPECT_EQ(copied.error, EIO);
+    EXPECT_EQ(made.error, EIO);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(why, "A disk error occurred.");
+    EXPECT_EQ(t.read("Target.mdb"), "old");
+    EXPECT_EQ(t.read("report.txt"), "old\r\n");
+    EXPECT_EQ(AllNames(t.path()), (std::vector<std::string>{"report.txt", "Source.mdb", "Target.mdb"}));
+}
+
+// A new file gets the permissions the process's mask gives it, and the mask is the
+// process's own throughout: a file another thread makes meanwhile gets them too (the mask
+// used to be set to nothing and back to be read).
+TEST(WriteBeside, NewFilesGetTheMasksPermissionsAndTheMaskStaysAsItIs) {
+    TempFolder t;
+    TempFolder probes;
+    const mode_t saved = ::umask(027);
+    syscall_faults::probeFolder = probes.path();
+    syscall_faults::probeModes.clear();
+    const files::FileOutcome made = files::WriteNewFile(t.file("print.pdf"), "%PDF");
+    const bool written = files::WriteLines(t.file("report.txt"), {"new"});
+    syscall_faults::probeFolder.clear();
+    ::umask(saved);
+
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(written);
+    for (const char* name : {"print.pdf", "report.txt"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(t.file(name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << name;
+    }
+    for (const mode_t mode : syscall_faults::probeModes) EXPECT_EQ(mode, 0640u) << "a file made while it was written";
 }
 
 }  // namespace
