@@ -1,5 +1,6 @@
 #include "seasonstats/frm_stats_view.h"
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -44,9 +45,16 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kRed = 0xFF;
 constexpr ui::Color kGreen = 0xC000;
 
-// A figure of a cell as the whole number a share is worked from, halves to even; none when
-// it lies past the 64-bit kind (a figure of 20 digits), which no count of a season reaches.
+// A figure of a cell as the whole number a share is worked from: a whole number as the file
+// holds it, exactly (as a double the largest ones of the kind would round past it), any
+// other figure read as a number, halves to even; none when it lies past the 64-bit kind (a
+// figure of 20 digits), which no count of a season reaches.
 std::optional<int64_t> Whole(const std::string& text) {
+    int64_t exact = 0;
+    const char* const end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, exact);
+    if (at == end && error == std::errc()) return exact;
+    if (at == end && error == std::errc::result_out_of_range) return std::nullopt;
     const double whole = rt::RoundHalfEven(Num(text));
     // 2^63 is exact as a double; the kind holds every whole number below it, down to -2^63.
     constexpr double kLimit = 9223372036854775808.0;
@@ -574,8 +582,11 @@ void FrmStatsView::showTeam(const std::string& name) {
         };
         const std::string figures = joined(pastWhole, std::string("a figure lies between ") + kWholeRange);
         const std::string totals = joined(tooLarge, "a total lies between -32768 and 32767");
-        MsgBox("\"" + txtDataFile.Text.get() + "\" is not a league data file: " + figures +
-                   (figures.empty() || totals.empty() ? "" : "; ") + totals + ".",
+        // The file is a league file all the same: the rest of the team is shown.
+        const bool one = pastWhole.size() + tooLarge.size() == 1;
+        MsgBox("\"" + txtDataFile.Text.get() + "\" holds " + (one ? "a figure" : "figures") +
+                   " the viewer cannot show: " + figures + (figures.empty() || totals.empty() ? "" : "; ") + totals +
+                   ".",
                ui::vbExclamation, kErrorTitle);
     }
 }

@@ -215,7 +215,7 @@ TEST_F(StatsView, ATotalTooLargeForTheTotalsRowIsNamedWithItsFileAndColumn) {
     v.filData.Refresh();
     chooseFile(v, "Big.mdb");
     const std::string box =
-        "\"Big.mdb\" is not a league data file: its SKATERSTATS rows of Sluggers add up to 40000 in G; its SKATERSTATS "
+        "\"Big.mdb\" holds figures the viewer cannot show: its SKATERSTATS rows of Sluggers add up to 40000 in G; its SKATERSTATS "
         "rows of Sluggers add up to -32769 in SOG; its GOALIESTATS rows of Sluggers add up to 32768 in GA; its "
         "SKATERSTATS and GOALIESTATS rows of Sluggers add up to 40002 in PIM, where a total lies between -32768 and 32767.";
     host.expectMsgBox(box);
@@ -247,7 +247,9 @@ TEST_F(StatsView, ASharePastTheSixteenBitKindShowsAndAFigureOfTwentyDigitsIsName
         const char *won, *lost, *shown;
     };
     for (const Share& f : {Share{"32768", "0", "100%"}, {"20000", "20000", "50%"}, {"40000", "10000", "80%"},
-                           {"1", "32767", "0%"}, {"3000000000", "1000000000", "75%"}}) {
+                           {"1", "32767", "0%"}, {"3000000000", "1000000000", "75%"},
+                           // The kind's largest figures, which a double cannot hold exactly.
+                           {"9223372036854775807", "0", "100%"}, {"9223372036854775296", "511", "100%"}}) {
         league_test::Sql(file("League.mdb"), std::string("UPDATE TEAMSTATS SET \"FO WON\" = ") + f.won +
                                                  ", \"FO LOST\" = " + f.lost + " WHERE ID = 1");
         league_test::Sql(file("League.mdb"), std::string("UPDATE GOALIESTATS SET SVS = ") + f.won + ", SOG = " +
@@ -271,7 +273,7 @@ TEST_F(StatsView, ASharePastTheSixteenBitKindShowsAndAFigureOfTwentyDigitsIsName
     const std::string lost = v.lblFOLost.Caption, shots = v.lblSogG(1).Caption;
     EXPECT_EQ(rt::Val(lost), 1e20);
     EXPECT_EQ(host.boxes().back().prompt,
-              "\"Huge.mdb\" is not a league data file: its TEAMSTATS row of Sluggers holds " + lost +
+              "\"Huge.mdb\" holds figures the viewer cannot show: its TEAMSTATS row of Sluggers holds " + lost +
                   " in FO LOST; its GOALIESTATS row of Gus Slug holds " + shots +
                   " in SOG, where a figure lies between -9223372036854775808 and 9223372036854775807; its SKATERSTATS "
                   "rows of Sluggers add up to 40000 in G, where a total lies between -32768 and 32767.");
@@ -282,6 +284,34 @@ TEST_F(StatsView, ASharePastTheSixteenBitKindShowsAndAFigureOfTwentyDigitsIsName
     EXPECT_EQ(v.lblName(1).Caption, "Sam Slug");
     EXPECT_EQ(v.lblNameG(1).Caption, "Gus Slug");
     EXPECT_EQ(v.lblPPPer.Caption, "0%");
+    EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuClear mnuClearAll mnuCopyDB mnuSave");
+}
+
+// A file with one figure the viewer cannot show is a league file all the same: the box
+// names that figure alone, and the file stays open with the rest of the team shown.
+TEST_F(StatsView, OneFigureTheViewerCannotShowIsNamedAndTheRestShows) {
+    MakeFile(file("Big Text.mdb"), {{.id = "1",
+                                     .name = "Pinecrest Jacks",
+                                     .stats = {{"FO WON", "1E+20"}, {"FO LOST", "3"}, {"WINS", "4"}},
+                                     .skaters = {{"Pia Pine", {{"G", "3"}}}},
+                                     .goalies = {{"Gus Pine", {{"SOG", "10"}, {"SVS", "9"}}}}}});
+    FrmStatsView& v = open();
+    v.filData.Refresh();
+    chooseFile(v, "Big Text.mdb");
+    host.expectMsgBox("");
+    chooseTeam(v, "Pinecrest Jacks");
+    EXPECT_EQ(host.pendingScripts(), 0u);
+    EXPECT_EQ(host.boxes().back().prompt,
+              "\"Big Text.mdb\" holds a figure the viewer cannot show: its TEAMSTATS row of Pinecrest Jacks holds " +
+                  v.lblFOWon.Caption + " in FO WON, where a figure lies between -9223372036854775808 and "
+                  "9223372036854775807.");
+    EXPECT_EQ(v.lblFOWon.Caption, "1E+20");
+    EXPECT_EQ(v.lblFOPer.Caption, "");
+    EXPECT_EQ(v.lblW.Caption, "4");
+    EXPECT_EQ(v.lblName(1).Caption, "Pia Pine");
+    EXPECT_EQ(v.lblG(0).Caption, "3");
+    EXPECT_EQ(v.lblSvPer(1).Caption, "90%");
+    EXPECT_EQ(v.txtDataFile.Text.get(), "Big Text.mdb");
     EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuClear mnuClearAll mnuCopyDB mnuSave");
 }
 
