@@ -9,14 +9,19 @@ namespace tables {
 
 namespace {
 
-// The table's columns as the schema lists them, with nothing yet said of them.
-Table FromSchema(const char* name, const char* playerColumn = "") {
+const data::TableDef& SchemaTable(const char* name) {
     const data::TableDef* def = data::FindLeagueTable(name);
     if (!def) throw std::logic_error(std::string("The league schema has no table \"") + name + "\".");
-    Table t{def->name, {}, playerColumn};
-    for (const data::ColumnDef& c : def->columns) t.columns.push_back({c.name, c.type});
+    return *def;
+}
+
+// The table's columns as the schema lists them, with nothing yet said of them.
+Table FromSchema(const data::TableDef& def, const char* playerColumn = "") {
+    Table t{def.name, {}, playerColumn};
+    for (const data::ColumnDef& c : def.columns) t.columns.push_back({c.name, c.type});
     return t;
 }
+Table FromSchema(const char* name, const char* playerColumn = "") { return FromSchema(SchemaTable(name), playerColumn); }
 
 Column& At(Table& t, std::string_view name) {
     for (Column& c : t.columns)
@@ -48,9 +53,12 @@ Table Ratings(const char* name, bool teamOwned) {
     return t;
 }
 
-// A statistics table: the player's season line.
-Table Statistics(const char* name, bool teamOwned) {
-    Table t = FromSchema(name, "PLAYER");
+Table Statistics(const char* name, bool teamOwned) { return StatisticsOf(SchemaTable(name), teamOwned); }
+
+}  // namespace
+
+Table StatisticsOf(const data::TableDef& def, bool teamOwned) {
+    Table t = FromSchema(def, "PLAYER");
     if (teamOwned) {
         TeamOwned(t, "TEAM");
         Blanked(t, false);
@@ -58,8 +66,6 @@ Table Statistics(const char* name, bool teamOwned) {
     }
     return t;
 }
-
-}  // namespace
 
 const Column* Table::find(std::string_view column) const {
     for (const Column& c : columns)

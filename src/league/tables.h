@@ -68,6 +68,12 @@ const Table& FreeSkaterStats();
 const Table& FreeGoalieStats();
 const std::vector<const Table*>& All();
 
+// A statistics table's description as the rules of the ones above make it from a table of
+// the schema (a team's with teamOwned): SkaterStats() is StatisticsOf the schema's
+// SKATERSTATS, FreeSkaterStats() of its FASKATERSTATS, untied to a team. A schema with a
+// column more gets the description its league would have.
+Table StatisticsOf(const data::TableDef& def, bool teamOwned);
+
 // One row's values in its description's column order; a Null is std::nullopt.
 using Row = std::vector<std::optional<std::string>>;
 
