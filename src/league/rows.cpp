@@ -23,11 +23,8 @@ const KindTables& Of(Kind k) {
 }
 
 void Check(data::Database& db, const tables::Table& t, bool mustHaveRows) {
-    if (!db.TableExists(t.name)) throw Refused("the data file has no table \"" + t.name + "\".");
-    data::Recordset rs = db.OpenTable(t.name);
-    if (const std::string missing = tables::MissingColumn(t, rs); !missing.empty())
-        throw Refused("the table \"" + t.name + "\" has no column \"" + missing + "\".");
-    if (mustHaveRows && rs.RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
+    if (const std::optional<tables::Lack> lack = tables::Lacking(db, t)) throw Refused(lack->ofTheFile());
+    if (mustHaveRows && db.OpenTable(t.name).RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
 }
 
 std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& match) {

@@ -171,6 +171,30 @@ std::string MissingColumn(const Table& table, const data::Recordset& rs) {
     return "";
 }
 
+std::string Lack::ofIt() const {
+    if (column.empty()) return "it has no table \"" + table + "\".";
+    return "its table \"" + table + "\" has no column \"" + column + "\".";
+}
+
+std::string Lack::ofTheFile() const {
+    if (column.empty()) return "the data file has no table \"" + table + "\".";
+    return "the table \"" + table + "\" has no column \"" + column + "\".";
+}
+
+std::optional<Lack> Lacking(data::Database& db, const std::string& table, const std::vector<std::string>& columns) {
+    if (!db.TableExists(table)) return Lack{table, ""};
+    const data::Recordset rs = db.OpenTable(table);
+    for (const std::string& c : columns)
+        if (!rs.HasColumn(c)) return Lack{table, c};
+    return std::nullopt;
+}
+
+std::optional<Lack> Lacking(data::Database& db, const Table& table) {
+    std::vector<std::string> columns;
+    for (const Column& c : table.columns) columns.push_back(c.name);
+    return Lacking(db, table.name, columns);
+}
+
 Row Read(const Table& table, data::Recordset& rs) {
     Row row;
     row.reserve(table.columns.size());
