@@ -9,6 +9,7 @@ namespace tables {
 
 namespace {
 
+// The league schema's table of that name.
 const data::TableDef& SchemaTable(const char* name) {
     const data::TableDef* def = data::FindLeagueTable(name);
     if (!def) throw std::logic_error(std::string("The league schema has no table \"") + name + "\".");
@@ -53,6 +54,7 @@ Table Ratings(const char* name, bool teamOwned) {
     return t;
 }
 
+// A statistics table: the player's season line.
 Table Statistics(const char* name, bool teamOwned) { return StatisticsOf(SchemaTable(name), teamOwned); }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(TeamRowsTest, OnePassFindsEachPlayersFirstRowOfHisTeam) {
     EXPECT_EQ(rows::FirstOfTeam(db, tables::SkaterStats(), "7", "A"), 0);
     EXPECT_EQ(rows::FirstOfTeam(db, tables::SkaterStats(), "", "E"), std::nullopt);
     EXPECT_EQ(rows::FirstRows(db, tables::SkaterStats(), {}), rows::Found{});
-    // The first row that a test answers for, not the last.
+    // The first row that the match holds for, not the last.
     EXPECT_EQ(rows::First(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "A"; }), 0);
     EXPECT_EQ(rows::First(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "Z"; }), std::nullopt);
 }
