@@ -223,18 +223,22 @@ void RenameTeam(benchmark::State& state) {
     FrmEditTeam& w = l.open(&FrmMain::mnuEdit, &Program::frmEditTeam);
     bool ok = true;
     int n = 0;
-    for (auto _ : state) {
+    // One renaming, every other one back; timed when `timing` is given.
+    const auto round = [&](benchmark::State* timing) {
         const std::string& from = names[n % 2];
         const std::string& to = names[(n + 1) % 2];
         ++n;
-        state.PauseTiming();
+        if (timing) timing->PauseTiming();
         w.filData.Refresh();
         ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, from);
         w.txtTeam.Text = to;
-        state.ResumeTiming();
+        if (timing) timing->ResumeTiming();
         ok = ok && l.click({{"Are you sure you want to change the name of", ui::vbYes}, {"Team Name Changed!", ui::vbOK}},
                            [&] { TimedClick([&] { w.cmdTeamOK.userClick(); }); });
-    }
+    };
+    for (auto _ : state) round(&state);
+    // However few the iterations, the renaming back is made and checked too.
+    if (n < 2) round(nullptr);
     bench::Require(state, ok, "the renaming went otherwise: " + l.unscripted);
 }
 
@@ -256,21 +260,29 @@ void TradeSkaters(benchmark::State& state) {
     bool ok = l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(left)) && l.choose(w.lstTeams2, l.name(right));
     const std::string players[2] = {w.lblName(5).Caption, w.lblName2(5).Caption};
     int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    // One trade, every other one back; timed when `timing` is given. False when the players
+    // to trade are not shown.
+    const auto round = [&](benchmark::State* timing) {
+        if (timing) timing->PauseTiming();
         w.filData.Refresh();
         ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(left)) && l.choose(w.lstTeams2, l.name(right));
         ui::Label* a = Shown(w.lblName, players[n % 2]);
         ui::Label* b = Shown(w.lblName2, players[(n + 1) % 2]);
         ++n;
-        if (!bench::Require(state, ok && a && b, "the players to trade are not shown")) break;
+        if (!bench::Require(state, ok && a && b, "the players to trade are not shown")) return false;
         a->userClick();
         b->userClick();
-        state.ResumeTiming();
+        if (timing) timing->ResumeTiming();
         ok = ok && l.click({{"Are you sure you want to make the trade?", ui::vbYes}, {"Player trade complete!", ui::vbOK}},
                            [&] { TimedClick([&] { w.cmdTrade.userClick(); }); });
-    }
-    bench::Require(state, ok, "the trade went otherwise: " + l.unscripted);
+        return true;
+    };
+    bool shown = true;
+    for (auto _ : state)
+        if (!(shown = round(&state))) break;
+    // However few the iterations, the trade back is made and checked too.
+    if (shown && n == 1) shown = round(nullptr);
+    if (shown) bench::Require(state, ok, "the trade went otherwise: " + l.unscripted);
 }
 
 BENCHMARK(ClearTeamStatistics)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "league/tables.h"
 #include "platform/data/database.h"
-#include "platform/runtime/basic.h"
 
 namespace {
 
@@ -21,15 +21,8 @@ public:
     // Opens a table after checking that it and the columns the loader reads exist, so the
     // user learns which one is missing.
     data::Recordset open(const std::string& table, const std::vector<std::string>& columns) {
-        if (!db_.TableExists(table)) fail("the data file has no table \"" + table + "\".");
-        data::Recordset rs = db_.OpenTable(table);
-        std::vector<std::string> have = rs.ColumnNames();
-        for (const std::string& c : columns) {
-            bool found = false;
-            for (const std::string& h : have) found = found || rt::EqualsNoCase(h, c);
-            if (!found) fail("the table \"" + table + "\" has no column \"" + c + "\".");
-        }
-        return rs;
+        if (const std::optional<tables::Lack> lack = tables::Lacking(db_, table, columns)) fail(lack->ofTheFile());
+        return db_.OpenTable(table);
     }
 
     // A cell that is copied into the store: Null has no text to copy.
@@ -44,20 +37,20 @@ public:
         int placeholders = 0;
     };
 
-    // One pass over a roster table in table order. For every real row of the team (by
-    // key), `take` copies what it needs; placeholder rows ("0" in nameColumn) are counted.
+    // One pass over a roster table in table order. For every real row of the team
+    // (tables::OfTeam), `take` copies what it needs; placeholder rows ("0" in the player
+    // column) are counted.
     template <class Take>
-    void pass(const std::string& table, const std::string& nameColumn, int slots, const std::string& id,
-              const std::vector<std::string>& columns, Take&& take) {
+    void pass(const tables::Table& t, int slots, const std::string& id, const std::vector<std::string>& columns, Take&& take) {
+        const std::string& table = t.name;
         data::Recordset rs = open(table, columns);
         Pass p;
         long row = 0;
         while (!rs.EOF_()) {
             ++row;
-            std::optional<std::string> key = rs.Value("ID");
-            if (key && *key == id) {
-                std::optional<std::string> player = rs.Value(nameColumn);
-                if (player && *player == "0") {
+            if (tables::OfTeam(t, rs, id)) {
+                std::optional<std::string> player = rs.Value(t.playerColumn);
+                if (player && *player == tables::kPlaceholder) {
                     ++p.placeholders;
                 } else {
                     if (p.real == slots)
@@ -84,22 +77,22 @@ public:
 
         std::vector<std::string> skaterColumns = {"ID"};
         for (const std::string& c : columns_.skaters) skaterColumns.push_back(c);
-        pass("SKATERS", "NAME", kTeamSkaters, r.id, skaterColumns, [&](data::Recordset& rs, long row) {
+        pass(tables::Skaters(), kTeamSkaters, r.id, skaterColumns, [&](data::Recordset& rs, long row) {
             std::vector<std::string> values;
             for (const std::string& c : columns_.skaters) values.push_back(copied(rs, "SKATERS", c, row));
             r.skaters.push_back(std::move(values));
         });
-        pass("SKATERSTATS", "PLAYER", kTeamSkaters, r.id, {"ID", "PLAYER", "GAMESINJ"},
+        pass(tables::SkaterStats(), kTeamSkaters, r.id, {"ID", "PLAYER", "GAMESINJ"},
              [&](data::Recordset& rs, long row) { r.skaterInjuries.push_back(copied(rs, "SKATERSTATS", "GAMESINJ", row)); });
 
         std::vector<std::string> goalieColumns = {"ID"};
         for (const std::string& c : columns_.goalies) goalieColumns.push_back(c);
-        pass("GOALIES", "NAME", kTeamGoalies, r.id, goalieColumns, [&](data::Recordset& rs, long row) {
+        pass(tables::Goalies(), kTeamGoalies, r.id, goalieColumns, [&](data::Recordset& rs, long row) {
             std::vector<std::string> values;
             for (const std::string& c : columns_.goalies) values.push_back(copied(rs, "GOALIES", c, row));
             r.goalies.push_back(std::move(values));
         });
-        pass("GOALIESTATS", "PLAYER", kTeamGoalies, r.id, {"ID", "PLAYER", "GAMESINJ"},
+        pass(tables::GoalieStats(), kTeamGoalies, r.id, {"ID", "PLAYER", "GAMESINJ"},
              [&](data::Recordset& rs, long row) { r.goalieInjuries.push_back(copied(rs, "GOALIESTATS", "GAMESINJ", row)); });
         return r;
     }

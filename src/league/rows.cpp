@@ -23,11 +23,8 @@ const KindTables& Of(Kind k) {
 }
 
 void Check(data::Database& db, const tables::Table& t, bool mustHaveRows) {
-    if (!db.TableExists(t.name)) throw Refused("the data file has no table \"" + t.name + "\".");
-    data::Recordset rs = db.OpenTable(t.name);
-    if (const std::string missing = tables::MissingColumn(t, rs); !missing.empty())
-        throw Refused("the table \"" + t.name + "\" has no column \"" + missing + "\".");
-    if (mustHaveRows && rs.RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
+    if (const std::optional<tables::Lack> lack = tables::Lacking(db, t)) throw Refused(lack->ofTheFile());
+    if (mustHaveRows && db.OpenTable(t.name).RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
 }
 
 std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& match) {
@@ -38,24 +35,33 @@ std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& 
     return found;
 }
 
-std::vector<std::optional<long>> FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted) {
-    std::vector<std::optional<long>> found(wanted.size());
-    size_t left = wanted.size();
+Found FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted) {
+    Found found;
+    for (const Wanted& w : wanted) found.emplace(w, std::nullopt);
+    size_t left = found.size();
     data::Recordset rs = db.OpenTable(t.name);
     for (long place = 0; left > 0 && !rs.EOF_(); rs.MoveNext(), ++place) {
         std::optional<std::string> player;  // read once, and only for a row of a team asked for
         bool read = false;
-        for (size_t w = 0; w < wanted.size(); ++w) {
-            if (found[w] || !tables::OfTeam(t, rs, wanted[w].team)) continue;
+        for (auto& [w, row] : found) {
+            if (row || !tables::OfTeam(t, rs, w.team)) continue;
             if (!read) player = rs.Value(t.playerColumn), read = true;
-            if (player == wanted[w].player) found[w] = place, --left;
+            if (player == w.player) row = place, --left;
         }
     }
     return found;
 }
 
+std::optional<long> First(data::Database& db, const tables::Table& t, const Match& match) {
+    data::Recordset rs = db.OpenTable(t.name);
+    for (long place = 0; !rs.EOF_(); rs.MoveNext(), ++place)
+        if (match(rs)) return place;
+    return std::nullopt;
+}
+
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player) {
-    return FirstRows(db, t, {{id, player}}).front();
+    const Wanted wanted{id, player};
+    return FirstRows(db, t, {wanted}).at(wanted);
 }
 
 long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team) {

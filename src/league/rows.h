@@ -3,6 +3,7 @@
 // before a write, a step's rows of one table found by place in one pass, the planned edits and
 // deletions written by place, and the unplanned writes made as the walk meets their rows; all in
 // the caller's transaction, so a refusal or a failure leaves the file as it was.
+#include <compare>
 #include <functional>
 #include <map>
 #include <optional>
@@ -67,10 +68,16 @@ std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& 
 struct Wanted {
     std::string team;
     std::string player;
+    auto operator<=>(const Wanted&) const = default;
 };
-// The place of each row asked for, all found in one pass over t that ends once every one is
-// found; nullopt for one the table lacks. Two asked alike get the same place.
-std::vector<std::optional<long>> FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted);
+// Each row asked for and its place; nullopt for one the table lacks.
+using Found = std::map<Wanted, std::optional<long>>;
+// The rows asked for, all found in one pass over t that ends once every one is found. Each
+// is looked up by what was asked (found.at(wanted)), so two asked alike are one.
+Found FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted);
+// The place of the first row for which `match` holds, the pass ending there; nullopt when
+// none does.
+std::optional<long> First(data::Database& db, const tables::Table& t, const Match& match);
 // The one row asked for.
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player);
 // The team's first placeholder row of t, the slot that a player of kind k comes into;

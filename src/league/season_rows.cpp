@@ -9,20 +9,27 @@ namespace season_rows {
 
 namespace {
 
-// Each player's first row of the team zeroed (an empty name is no player's) as one pass
-// meets it; whether each was found.
+// The edit of a row that clears its season figures.
+std::function<void(data::Recordset&)> Zeroing(const tables::Table& table) {
+    return [&table](data::Recordset& rs) { tables::ClearFigures(table, rs); };
+}
+
+// Each player's first row of the team zeroed (an empty name is no player's), all found in
+// one pass first; whether each was found.
 std::vector<bool> ZeroPlayers(data::Database& db, const tables::Table& table, const std::string& id,
                               const std::vector<std::string>& players) {
-    std::vector<bool> cleared(players.size(), false);
-    const auto firstOfAPlayer = [&](data::Recordset& rs) {
-        if (!tables::OfTeam(table, rs, id)) return false;
-        const std::optional<std::string> name = rs.Value(table.playerColumn);
-        bool first = false;
-        for (size_t k = 0; k < players.size(); ++k)
-            if (!cleared[k] && !players[k].empty() && name == players[k]) cleared[k] = first = true;
-        return first;
-    };
-    rows::EditWhere(db, table, firstOfAPlayer, [&](data::Recordset& rs) { tables::ClearFigures(table, rs); }, {});
+    std::vector<rows::Wanted> wanted;
+    for (const std::string& player : players)
+        if (!player.empty()) wanted.push_back({id, player});
+    const rows::Found found = rows::FirstRows(db, table, wanted);
+    std::vector<bool> cleared;
+    rows::Edits edits;
+    for (const std::string& player : players) {
+        const auto row = player.empty() ? found.end() : found.find({id, player});
+        cleared.push_back(row != found.end() && row->second);
+        if (cleared.back()) edits[*row->second] = Zeroing(table);
+    }
+    rows::Edit(db, table, edits, {});
     return cleared;
 }
 
@@ -48,9 +55,10 @@ TeamCleared ClearTeam(data::Database& db, const std::string& id, const std::vect
     data::Database::Transaction tx = db.BeginTransaction();
     // Its first TEAMSTATS row.
     const tables::Table& teams = tables::TeamStats();
-    rows::EditWhere(
-        db, teams, [&](data::Recordset& rs) { return !cleared.team && (cleared.team = tables::OfTeam(teams, rs, id)); },
-        [&](data::Recordset& rs) { tables::ClearFigures(teams, rs); }, {});
+    if (const std::optional<long> row = rows::First(db, teams, [&](data::Recordset& rs) { return tables::OfTeam(teams, rs, id); })) {
+        cleared.team = true;
+        rows::Edit(db, teams, {{*row, Zeroing(teams)}}, {});
+    }
     cleared.skaters = ZeroPlayers(db, tables::SkaterStats(), id, skaters);
     cleared.goalies = ZeroPlayers(db, tables::GoalieStats(), id, goalies);
     DeleteResults(db, [&](data::Recordset& rs) { return tables::OfTeam(tables::Results(), rs, id); });

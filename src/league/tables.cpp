@@ -9,14 +9,20 @@ namespace tables {
 
 namespace {
 
-// The table's columns as the schema lists them, with nothing yet said of them.
-Table FromSchema(const char* name, const char* playerColumn = "") {
+// The league schema's table of that name.
+const data::TableDef& SchemaTable(const char* name) {
     const data::TableDef* def = data::FindLeagueTable(name);
     if (!def) throw std::logic_error(std::string("The league schema has no table \"") + name + "\".");
-    Table t{def->name, {}, playerColumn};
-    for (const data::ColumnDef& c : def->columns) t.columns.push_back({c.name, c.type});
+    return *def;
+}
+
+// The table's columns as the schema lists them, with nothing yet said of them.
+Table FromSchema(const data::TableDef& def, const char* playerColumn = "") {
+    Table t{def.name, {}, playerColumn};
+    for (const data::ColumnDef& c : def.columns) t.columns.push_back({c.name, c.type});
     return t;
 }
+Table FromSchema(const char* name, const char* playerColumn = "") { return FromSchema(SchemaTable(name), playerColumn); }
 
 Column& At(Table& t, std::string_view name) {
     for (Column& c : t.columns)
@@ -49,8 +55,12 @@ Table Ratings(const char* name, bool teamOwned) {
 }
 
 // A statistics table: the player's season line.
-Table Statistics(const char* name, bool teamOwned) {
-    Table t = FromSchema(name, "PLAYER");
+Table Statistics(const char* name, bool teamOwned) { return StatisticsOf(SchemaTable(name), teamOwned); }
+
+}  // namespace
+
+Table StatisticsOf(const data::TableDef& def, bool teamOwned) {
+    Table t = FromSchema(def, "PLAYER");
     if (teamOwned) {
         TeamOwned(t, "TEAM");
         Blanked(t, false);
@@ -58,8 +68,6 @@ Table Statistics(const char* name, bool teamOwned) {
     }
     return t;
 }
-
-}  // namespace
 
 const Column* Table::find(std::string_view column) const {
     for (const Column& c : columns)
@@ -163,6 +171,30 @@ std::string MissingColumn(const Table& table, const data::Recordset& rs) {
     for (const Column& c : table.columns)
         if (!rs.HasColumn(c.name)) return c.name;
     return "";
+}
+
+std::string Lack::ofIt() const {
+    if (column.empty()) return "it has no table \"" + table + "\".";
+    return "its table \"" + table + "\" has no column \"" + column + "\".";
+}
+
+std::string Lack::ofTheFile() const {
+    if (column.empty()) return "the data file has no table \"" + table + "\".";
+    return "the table \"" + table + "\" has no column \"" + column + "\".";
+}
+
+std::optional<Lack> Lacking(data::Database& db, const std::string& table, const std::vector<std::string>& columns) {
+    if (!db.TableExists(table)) return Lack{table, ""};
+    const data::Recordset rs = db.OpenTable(table);
+    for (const std::string& c : columns)
+        if (!rs.HasColumn(c)) return Lack{table, c};
+    return std::nullopt;
+}
+
+std::optional<Lack> Lacking(data::Database& db, const Table& table) {
+    std::vector<std::string> columns;
+    for (const Column& c : table.columns) columns.push_back(c.name);
+    return Lacking(db, table.name, columns);
 }
 
 Row Read(const Table& table, data::Recordset& rs) {

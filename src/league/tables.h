@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/database.h"
 #include "platform/data/recordset.h"
 #include "platform/data/schema.h"
 
@@ -68,6 +69,12 @@ const Table& FreeSkaterStats();
 const Table& FreeGoalieStats();
 const std::vector<const Table*>& All();
 
+// A statistics table's description as the rules of the ones above make it from a table of
+// the schema (a team's with teamOwned): SkaterStats() is StatisticsOf the schema's
+// SKATERSTATS, FreeSkaterStats() of its FASKATERSTATS, untied to a team. A schema with a
+// column more gets the description its league would have.
+Table StatisticsOf(const data::TableDef& def, bool teamOwned);
+
 // One row's values in its description's column order; a Null is std::nullopt.
 using Row = std::vector<std::optional<std::string>>;
 
@@ -79,6 +86,23 @@ using Row = std::vector<std::optional<std::string>>;
 
 // The first column of the description that the file's table lacks; "" when it has all.
 std::string MissingColumn(const Table& table, const data::Recordset& rs);
+
+// What a file lacks of a table that a step reads: the table, or one of its columns. The one
+// check of a table before it is read; each caller tells it in its own words.
+struct Lack {
+    std::string table;
+    std::string column;  // "" when the file has no table of that name
+
+    // "it has no table \"T\"." / "its table \"T\" has no column \"C\"."
+    std::string ofIt() const;
+    // "the data file has no table \"T\"." / "the table \"T\" has no column \"C\"."
+    std::string ofTheFile() const;
+};
+// The table missing, or the first of `columns` (ignoring case) that it lacks; nullopt when
+// the file has them all.
+std::optional<Lack> Lacking(data::Database& db, const std::string& table, const std::vector<std::string>& columns);
+// The same for every column of the description.
+std::optional<Lack> Lacking(data::Database& db, const Table& table);
 
 // The current row's value of every column.
 Row Read(const Table& table, data::Recordset& rs);

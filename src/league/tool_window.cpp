@@ -8,6 +8,7 @@
 #include "league/frm_home.h"
 #include "league/roster_loader.h"
 #include "league/roster_store.h"
+#include "league/tables.h"
 #include "platform/files/files.h"
 #include "shell/frm_main.h"
 
@@ -107,9 +108,9 @@ void ToolWindow::failedFile(const std::string& message) {
 }
 
 void ToolWindow::requireTable(const std::string& table, const std::string& column) {
-    if (!dataFile().TableExists(table)) throw NotALeagueFile("it has no table \"" + table + "\".");
-    if (!column.empty() && !db_.OpenTable(table).HasColumn(column))
-        throw NotALeagueFile("its table \"" + table + "\" has no column \"" + column + "\".");
+    if (const std::optional<tables::Lack> lack =
+            tables::Lacking(dataFile(), table, column.empty() ? std::vector<std::string>{} : std::vector<std::string>{column}))
+        throw NotALeagueFile(lack->ofIt());
 }
 
 void ToolWindow::listTeams(ui::ListBox& list, ui::ListBox* second) {

@@ -1,6 +1,5 @@
 #include "teamtools/team_edits.h"
 
-#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -50,19 +49,16 @@ void WriteTeam(data::Database& db, const tables::Table& t, const std::string& te
 }
 
 // The table and the columns a read needs, the first one missing named.
-void Require(data::Database& db, const tables::Table& t, std::initializer_list<const char*> columns) {
-    if (!db.TableExists(t.name)) throw Unfit("it has no table \"" + t.name + "\".");
-    data::Recordset rs = db.OpenTable(t.name);
-    for (const char* c : columns)
-        if (!rs.HasColumn(c)) throw Unfit("its table \"" + t.name + "\" has no column \"" + c + "\".");
+void Require(data::Database& db, const tables::Table& t, const std::vector<std::string>& columns) {
+    if (const std::optional<tables::Lack> lack = tables::Lacking(db, t.name, columns)) throw Unfit(lack->ofIt());
 }
 
 }  // namespace
 
 Editable Read(data::Database& db, const std::string& team) {
     const tables::Table &info = tables::TeamInfo(), &stats = tables::TeamStats();
-    Require(db, info, {NameColumn(info).c_str(), "SONG", kColourColumns[0], kColourColumns[1], kColourColumns[2], kColourColumns[3]});
-    Require(db, stats, {NameColumn(stats).c_str(), "DIV"});
+    Require(db, info, {NameColumn(info), "SONG", kColourColumns[0], kColourColumns[1], kColourColumns[2], kColourColumns[3]});
+    Require(db, stats, {NameColumn(stats), "DIV"});
     Editable e;
     data::Recordset rs = db.OpenTable(info.name);
     e.infoRows = rs.RecordCount() > 0;

@@ -59,8 +59,17 @@ using rows::Refused;
 // player has no ratings row in his team, or the team has a player not released;
 // data::Error when the file cannot be written. afterRow, when given, is told of every row
 // written ("FASKATERS", ...), before the transaction is committed.
+//
+// The pool's season line gets every season figure of the team's statistics table (its
+// description's) that the pool's table has too, so a figure added to the schema goes with
+// the others. `kinds` are the tables of each kind: the league's own, or those of a league
+// whose description is not this build's (a schema with a column more).
+struct Kinds {
+    const rows::KindTables& skater = rows::Of(Kind::Skater);
+    const rows::KindTables& goalie = rows::Of(Kind::Goalie);
+};
 std::vector<std::optional<Line>> Release(data::Database& db, const Team& team, const std::vector<Leaving>& players,
-                                         bool wholeTeam, const rows::AfterRow& afterRow = {});
+                                         bool wholeTeam, const rows::AfterRow& afterRow = {}, const Kinds& kinds = {});
 
 // The window's release: `players` of the team held in `store` (its lblID and
 // lblTeamName(1)), each with the ratings of his slot there. Throws as Release above (a

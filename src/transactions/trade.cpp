@@ -34,31 +34,32 @@ Moves PlanTable(data::Database& db, const RosterTable& roster, const Give* const
     rows::Check(db, t, true);
 
     // Each side's player and, where a player of the other kind comes back, the receiving
-    // team's empty slot, all found in one pass.
+    // team's empty slot, all found in one pass and each looked up by what it is.
+    const auto playerOf = [](const Give& give) { return rows::Wanted{give.team.id, give.player}; };
+    const auto slotOf = [](const Give& to) { return rows::Wanted{to.team.id, tables::kPlaceholder}; };
     std::vector<rows::Wanted> wanted;
     for (int s = 0; s < 2; ++s) {
         const Give& give = *gives[s];
         const Give& other = *gives[1 - s];
         if (give.kind != roster.kind) continue;
-        wanted.push_back({give.team.id, give.player});
-        if (other.kind != give.kind) wanted.push_back({other.team.id, tables::kPlaceholder});
+        wanted.push_back(playerOf(give));
+        if (other.kind != give.kind) wanted.push_back(slotOf(other));
     }
-    const std::vector<std::optional<long>> found = rows::FirstRows(db, t, wanted);
+    const rows::Found found = rows::FirstRows(db, t, wanted);
 
     Moves moves;
-    size_t next = 0;
     for (int s = 0; s < 2; ++s) {
         const Give& give = *gives[s];
         const Give& other = *gives[1 - s];
         if (give.kind != roster.kind) continue;
-        const std::optional<long> row = found[next++];
+        const std::optional<long> row = found.at(playerOf(give));
         if (!row)
             throw Refused("\"" + give.player + "\" is not a " + rows::Of(roster.kind).word + " of \"" + give.team.name + "\" in \"" +
                           t.name + "\".");
         moves[*row] = &other.team;
         // A player of the other kind comes back: the receiving team gives up an empty
         // slot of this kind in exchange, so both keep their number of rows.
-        if (other.kind != give.kind) moves[rows::Slot(found[next++], t, roster.kind, other.team)] = &give.team;
+        if (other.kind != give.kind) moves[rows::Slot(found.at(slotOf(other)), t, roster.kind, other.team)] = &give.team;
     }
     return moves;
 }

@@ -380,6 +380,14 @@ TEST_F(RosterLoaderTest, ATeamThatBreaksTheRosterRulesChangesNothing) {
          "the column \"GAMESINJ\" of \"SKATERSTATS\" is empty (Null)"},
         {"NullColour", full, "UPDATE \"TEAM INFO\" SET COL3 = NULL WHERE \"TEAM NAME\" = 'NullColour'",
          "the column \"COL3\" of \"TEAM INFO\" is empty (Null)"},
+        // No team is keyed "", so the rows keyed "" are no team's: it has none.
+        {"Keyless", full,
+         "UPDATE SKATERS SET ID = '' WHERE ID = (SELECT ID FROM \"TEAM INFO\" WHERE \"TEAM NAME\" = 'Keyless');"
+         "UPDATE SKATERSTATS SET ID = '' WHERE ID = (SELECT ID FROM \"TEAM INFO\" WHERE \"TEAM NAME\" = 'Keyless');"
+         "UPDATE GOALIES SET ID = '' WHERE ID = (SELECT ID FROM \"TEAM INFO\" WHERE \"TEAM NAME\" = 'Keyless');"
+         "UPDATE GOALIESTATS SET ID = '' WHERE ID = (SELECT ID FROM \"TEAM INFO\" WHERE \"TEAM NAME\" = 'Keyless');"
+         "UPDATE \"TEAM INFO\" SET ID = '' WHERE \"TEAM NAME\" = 'Keyless'",
+         "it has 0 rows in \"SKATERS\" (0 players and 0 empty slots); a team needs exactly 24."},
     };
     {
         LeagueFile f(path());

@@ -20,15 +20,15 @@ using Strings = std::vector<std::string>;
 class TeamRowsTest : public ::testing::Test {
 protected:
     // SKATERSTATS in this order: A and B of team 7 (the key once a number, once a text), C
-    // keyed "007", D with a Null key, E keyed "", A again of team 8, F of team 7; one pool
-    // line.
+    // keyed "007", D with a Null key, E keyed "", A again of team 8, F of team 7, and a
+    // second A of team 7, last; one pool line.
     void SetUp() override {
         path_ = folder_.path() + "/Keys.mdb";
         LeagueFile f(path_);
         f.row("SKATERSTATS", {{"ID", "7"}, {"PLAYER", "A"}});
         f.close();
         Sql(path_, "INSERT INTO SKATERSTATS (ID, PLAYER) VALUES ('7', 'B'), ('007', 'C'), (NULL, 'D'), ('', 'E'), (8, 'A'),"
-                   " (7, 'F'); INSERT INTO FASKATERSTATS (PLAYER) VALUES ('P')");
+                   " (7, 'F'), (7, 'A'); INSERT INTO FASKATERSTATS (PLAYER) VALUES ('P')");
         db = data::Database::Open(path_);
     }
     // The players of the rows of `table` that belong to the team keyed `id`.
@@ -55,7 +55,7 @@ TEST_F(TeamRowsTest, ARowIsTheTeamsWhenItsKeyReadsAsTheTeamsKeyAndNoRowIsAKeyles
         const char* id;
         Strings players;
     } cases[] = {
-        {"7", {"A", "B", "F"}},  // a number and a text alike
+        {"7", {"A", "B", "F", "A"}},  // a number and a text alike
         {"007", {"C"}},          // the text exactly, no number read from it
         {"8", {"A"}},
         {"", {}},                // neither the Null key nor the "" key
@@ -68,11 +68,17 @@ TEST_F(TeamRowsTest, ARowIsTheTeamsWhenItsKeyReadsAsTheTeamsKeyAndNoRowIsAKeyles
 }
 
 TEST_F(TeamRowsTest, OnePassFindsEachPlayersFirstRowOfHisTeam) {
-    const std::vector<rows::Wanted> wanted = {{"7", "B"}, {"7", "A"}, {"8", "A"}, {"7", "A"}, {"7", "Z"}, {"", "E"}, {"7", "F"}};
-    const std::vector<std::optional<long>> expected = {1, 0, 5, 0, std::nullopt, std::nullopt, 6};
-    EXPECT_EQ(rows::FirstRows(db, tables::SkaterStats(), wanted), expected);
+    // A of team 7 stands first and last: the first row is his.
+    const rows::Found expected = {{{"7", "B"}, 1}, {{"7", "A"}, 0}, {{"8", "A"}, 5},
+                                  {{"7", "Z"}, std::nullopt}, {{"", "E"}, std::nullopt}, {{"7", "F"}, 6}};
+    EXPECT_EQ(rows::FirstRows(db, tables::SkaterStats(), {{"7", "B"}, {"7", "A"}, {"8", "A"}, {"7", "A"}, {"7", "Z"}, {"", "E"}, {"7", "F"}}),
+              expected);
+    EXPECT_EQ(rows::FirstOfTeam(db, tables::SkaterStats(), "7", "A"), 0);
     EXPECT_EQ(rows::FirstOfTeam(db, tables::SkaterStats(), "", "E"), std::nullopt);
-    EXPECT_EQ(rows::FirstRows(db, tables::SkaterStats(), {}), std::vector<std::optional<long>>{});
+    EXPECT_EQ(rows::FirstRows(db, tables::SkaterStats(), {}), rows::Found{});
+    // The first row that the match holds for, not the last.
+    EXPECT_EQ(rows::First(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "A"; }), 0);
+    EXPECT_EQ(rows::First(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "Z"; }), std::nullopt);
 }
 
 TEST_F(TeamRowsTest, TheWritingWalksWriteEveryMatchingRowOnceAndGoOnAfterADeletedRow) {
@@ -81,15 +87,15 @@ TEST_F(TeamRowsTest, TheWritingWalksWriteEveryMatchingRowOnceAndGoOnAfterADelete
     const int edited = rows::EditWhere(
         db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "A"; },
         [](data::Recordset& rs) { rs.Set("PLAYER", rs.Text("PLAYER") + "A"); }, {});
-    EXPECT_EQ(edited, 2);
-    EXPECT_EQ(column("PLAYER"), (Strings{"AA", "B", "C", "D", "E", "AA", "F"}));
-    // Two neighbouring rows and the last one.
+    EXPECT_EQ(edited, 3);
+    EXPECT_EQ(column("PLAYER"), (Strings{"AA", "B", "C", "D", "E", "AA", "F", "AA"}));
+    // Two neighbouring rows twice, the second time the last two.
     Strings told;
     const int deleted = rows::DeleteWhere(
         db, tables::SkaterStats(), [](data::Recordset& rs) { return tables::OfTeam(tables::SkaterStats(), rs, "7"); },
         [&](const std::string& table) { told.push_back(table); });
-    EXPECT_EQ(deleted, 3);
-    EXPECT_EQ(told, Strings(3, "SKATERSTATS"));
+    EXPECT_EQ(deleted, 4);
+    EXPECT_EQ(told, Strings(4, "SKATERSTATS"));
     EXPECT_EQ(column("PLAYER"), (Strings{"C", "D", "E", "AA"}));
 }
 

@@ -16,7 +16,9 @@
 #include "league/frm_load_teams_a.h"
 #include "league/league_file.h"
 #include "league/roster_loader.h"
+#include "league/rows.h"
 #include "league/tables.h"
+#include "platform/data/schema.h"
 #include "shell/frm_main.h"
 #include "support/program_fixture.h"
 #include "transactions/frm_release_player.h"
@@ -679,6 +681,44 @@ TEST_F(ReleaseTest, ReleasesInTheSampleLeagueAndEveryTeamStillLoadsIntoAGame) {
         EXPECT_EQ(app().frmAway().lblTeamName(1).Caption, teams[i]);
         EXPECT_TRUE(game.cmdHome.Visible);
     }
+}
+
+// A season column added where a new one goes, the schema's list of SKATERSTATS and of
+// FASKATERSTATS, with every team row given 7: the released skater's pool line holds his
+// 7 and his team row a "0", with nothing more said of the column than the schema says.
+TEST_F(ReleaseTest, ASeasonColumnAddedToTheSchemaGoesToThePoolWithTheOthers) {
+    const auto withExtra = [](const char* table) {
+        data::TableDef def = *data::FindLeagueTable(table);
+        def.columns.push_back({"XTRA", data::ColumnType::Number});
+        return def;
+    };
+    const tables::Table stats = tables::StatisticsOf(withExtra("SKATERSTATS"), true);
+    const tables::Table pool = tables::StatisticsOf(withExtra("FASKATERSTATS"), false);
+    const rows::KindTables& skater = rows::Of(Kind::Skater);
+    const rows::KindTables extended{skater.ratings, stats, skater.pool, pool, skater.slotCount, skater.word, skater.line};
+
+    MakeLeague(path());
+    Sql(path(), "ALTER TABLE SKATERSTATS ADD COLUMN XTRA NUMERIC; UPDATE SKATERSTATS SET XTRA = 7;"
+                "UPDATE SKATERSTATS SET GAMESINJ = 2 WHERE PLAYER = 'Bears S3';"
+                "ALTER TABLE FASKATERSTATS ADD COLUMN XTRA NUMERIC");
+    Snapshot expected = Take(path());
+    tables::Row ratings;
+    {
+        data::Database db = data::Database::Open(path());
+        for (data::Recordset rs = db.OpenTable("SKATERS"); !rs.EOF_(); rs.MoveNext())
+            if (rs.Text("NAME") == "Bears S3")
+                for (const tables::Column& c : skater.pool.columns) ratings.push_back(rs.Value(c.name));
+        const std::vector<std::optional<release::Line>> lines =
+            release::Release(db, {"2", "Bears"}, {{Kind::Skater, "Bears S3", ratings}}, false, {}, {extended});
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_TRUE(lines[0]);
+        EXPECT_EQ(lines[0]->size(), 16u);  // the line the window shows is as before
+        EXPECT_EQ(lines[0]->back(), "2");
+    }
+    Released(expected, Kind::Skater, 26, 26, PoolLine(Kind::Skater, "Bears S3", {{"GAMESINJ", "2"}}));
+    expected["FASKATERSTATS"].back()["XTRA"] = "7";
+    EXPECT_EQ(expected.at("SKATERSTATS").at(26).at("XTRA"), "0");
+    EXPECT_EQ(Diff(Take(path()), expected), Strings{});
 }
 
 }  // namespace
