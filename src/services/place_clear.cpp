@@ -19,28 +19,30 @@ double Overlap(const Box& a, const Box& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// A control's place on the screen: the window's client area is inside its border, under
-// its title and menu bars.
-Box OnScreen(const ui::Form& f, const ui::Control& c) {
-    const double border = (f.Width() - f.ScaleWidth) / 2;
-    double left = f.Left + border, top = f.Top + f.Height() - f.ScaleHeight - border;
+// A control's place on the screen, where the window shows it.
+Box OnScreen(const ui::ShownPlace& f, const ui::Control& c) {
+    double left = 0, top = 0;
     for (const ui::Control* p = &c; p; p = p->Container) {
         left += p->Left;
         top += p->Top;
     }
-    return {left, top, left + c.Width, top + c.Height};
+    left = f.clientLeft + left * f.zoom;
+    top = f.clientTop + top * f.zoom;
+    return {left, top, left + c.Width * f.zoom, top + c.Height * f.zoom};
 }
 
 }  // namespace
 
-void PlaceClear(ui::Form& what, const ui::Form& beside, const std::vector<const ui::Control*>& clear,
-                const ui::ScreenSize& screen) {
+void PlaceClear(ui::Form& what, const ui::Form& beside, const std::vector<const ui::Control*>& clear, ui::Host& host) {
+    const ui::ScreenSize screen = host.screen();
+    // Where the user sees the window: enlarged, it and its controls are larger than designed.
+    const ui::ShownPlace shown = host.shownPlace(beside);
     const double w = what.Width(), h = what.Height();
-    const Box window{beside.Left, beside.Top, beside.Left + beside.Width(), beside.Top + beside.Height()};
+    const Box window{shown.left, shown.top, shown.left + shown.width, shown.top + shown.height};
     std::vector<Box> keep;
     Box band = window;  // what the user works at: level with it beside the window
     for (const ui::Control* c : clear) {
-        const Box b = OnScreen(beside, *c);
+        const Box b = OnScreen(shown, *c);
         band = keep.empty() ? b
                             : Box{std::min(band.left, b.left), std::min(band.top, b.top), std::max(band.right, b.right),
                                   std::max(band.bottom, b.bottom)};

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <QtGlobal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 
@@ -20,6 +22,17 @@
 
 namespace {
 
+// The offscreen desktop is one screen of 1920 x 1080, set before the first test makes the
+// application.
+void DesktopScreen() {
+    static testing_support::TempFolder folder;
+    if (QCoreApplication::instance()) return;
+    const std::string config = folder.file("screen.json");
+    std::ofstream(config) << R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
+}
+
 // Pixels of the picture box that are not white: a drawing shows there.
 int DrawnPixels(const QImage& image, const QRect& box) {
     int n = 0;
@@ -30,6 +43,7 @@ int DrawnPixels(const QImage& image, const QRect& box) {
 }
 
 TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
+    DesktopScreen();
     look::OnScreen screen;
     Program& app = screen.app;
     rkqt::QtHost& host = screen.host;
@@ -104,6 +118,76 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
         look::Keep(image, s.file);
     }
     look::Keep(board, "goals_board_delayed_penalty.png");
+    app.dispatch([&] {
+        pen.Hide();
+        game->Hide();
+    });
+}
+
+// Maximized, or made larger by hand, the board draws its buttons and instruction lines
+// larger and elsewhere: the pop-up opens clear of them where the screen shows them, and
+// beside the board when the user left room there.
+TEST(GoalsLook, ThePopUpKeepsClearOfTheButtonsOfAnEnlargedBoard) {
+    DesktopScreen();
+    look::OnScreen screen;
+    Program& app = screen.app;
+    rkqt::QtHost& host = screen.host;
+    FrmGame* game = &game_test::ShowSampleBoard(app, {});
+    QWidget* board = host.windowOf(*game);
+    ASSERT_NE(board, nullptr);
+    FrmPen& pen = app.frmPen();
+    const struct {
+        const char* name;
+        std::function<void()> enlarge;
+        QSize size;
+        bool roomBeside;
+    } cases[] = {{"maximized", [&] { board->setWindowState(Qt::WindowMaximized); }, QSize(1920, 1080), false},
+                 {"resized to 1500 x 1000",
+                  [&] {
+                      board->setWindowState(Qt::WindowNoState);
+                      // The size with the frame round it, as the user drags it.
+                      board->resize(QSize(1500, 1000) - (board->frameGeometry().size() - board->size()));
+                      board->move(0, 0);
+                  },
+                  QSize(1500, 1000), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enlarge();
+        ASSERT_TRUE(qt_testing::waitUntil([&] { return board->frameGeometry() == QRect(QPoint(0, 0), c.size); }, 1000))
+            << board->frameGeometry().width() << "x" << board->frameGeometry().height();
+        // A goal, then (the pop-up closed) a penalty.
+        for (const std::function<void()>& announce : std::initializer_list<std::function<void()>>{
+                 [&] {
+                     game->lblAction(2).Caption = "M. Okafor";
+                     app.state().ShotColumn = 3;
+                     game->modeShot(Side::Away);
+                     game->lblGoalH(1).Click();
+                 },
+                 [&] {
+                     app.frmFAC().txtMinor.Text = "Hooking";
+                     game->modeMinorPic();
+                 }}) {
+            app.dispatch([&] { pen.Unload(); });
+            app.dispatch(announce);
+            QWidget* popup = host.windowOf(pen);
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(qt_testing::waitUntil([&] { return popup->isVisible(); }, 500));
+            const QRect box = popup->frameGeometry();
+            EXPECT_TRUE(popup->screen()->geometry().contains(box)) << box.x() << ", " << box.y();
+            for (const ui::Control* k : std::initializer_list<const ui::Control*>{
+                     &game->cmdFO, &game->cmdLPTie, &game->cmdAstMaj, &game->cmdNextPeriod, &game->lblCom(1),
+                     &game->lblCom(2), &game->lblCom(3)}) {
+                QWidget* w = host.widgetOf(*k);
+                if (!w->isVisible()) continue;
+                EXPECT_FALSE(box.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << k->displayName();
+            }
+            EXPECT_EQ(box.intersects(board->frameGeometry()), !c.roomBeside);
+        }
+        if (std::getenv("RK_SCREENSHOTS")) {
+            qt_testing::waitUntil([] { return false; }, 300);
+            look::Keep(board->screen()->grabWindow(0).toImage(), std::string("goals_screen_enlarged_") + (c.roomBeside ? "resized" : "maximized") + ".png");
+        }
+    }
     app.dispatch([&] {
         pen.Hide();
         game->Hide();

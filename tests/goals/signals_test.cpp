@@ -139,7 +139,8 @@ TEST_F(SignalsTest, AClickOnAPositionHeaderMarksADelayedPenaltyAgainstThePlayerT
     EXPECT_EQ(g.lblRW(2).BackColor, ButtonTextColor);
 }
 
-// Where a window or a control of the board stands on the screen, in twips.
+// Where a window or a control of the board stands on the screen, in twips: a window where
+// the model puts it, the board as the host shows it (larger once the user has enlarged it).
 struct Box {
     double left, top, right, bottom;
     bool meets(const Box& o) const {
@@ -147,10 +148,37 @@ struct Box {
     }
 };
 Box OnScreen(const ui::Form& f) { return {f.Left, f.Top, f.Left + f.Width(), f.Top + f.Height()}; }
-Box OnScreen(const ui::Form& f, const ui::Control& c) {
-    const double border = (f.Width() - f.ScaleWidth) / 2;
-    const double left = f.Left + border + c.Left, top = f.Top + f.Height() - f.ScaleHeight - border + c.Top;
-    return {left, top, left + c.Width, top + c.Height};
+Box OnScreen(const ui::ShownPlace& f) { return {f.left, f.top, f.left + f.width, f.top + f.height}; }
+Box OnScreen(const ui::ShownPlace& f, const ui::Control& c) {
+    const double left = f.clientLeft + c.Left * f.zoom, top = f.clientTop + c.Top * f.zoom;
+    return {left, top, left + c.Width * f.zoom, top + c.Height * f.zoom};
+}
+
+// Announces a delayed penalty and then a minor, each in a pop-up opened afresh, and checks
+// it: whole on the screen, off the buttons and instruction lines the user needs next, and
+// beside the board where the screen has room for it there.
+void ExpectEachPopUpClear(FrmGame& g, FrmPen& pen, FrmFAC& fac, ui::HeadlessHost& host, bool roomBeside) {
+    const ui::ScreenSize screen = host.screen();
+    const ui::ShownPlace board = host.shownPlace(g);
+    for (auto announce : std::initializer_list<std::function<void()>>{
+             [&] { g.lblLW(1).userClick(); },
+             [&] {
+                 fac.txtMinor.Text = "Hooking";
+                 g.modeMinorPic();
+             }}) {
+        pen.Unload();  // the user closed the last one
+        announce();
+        ASSERT_TRUE(pen.Visible());
+        const Box popup = OnScreen(pen);
+        EXPECT_GE(popup.left, 0);
+        EXPECT_GE(popup.top, 0);
+        EXPECT_LE(popup.right, screen.width);
+        EXPECT_LE(popup.bottom, screen.height);
+        for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+                 &g.cmdFO, &g.cmdLPTie, &g.cmdAstMaj, &g.cmdNextPeriod, &g.lblCom(1), &g.lblCom(2), &g.lblCom(3)})
+            EXPECT_FALSE(popup.meets(OnScreen(board, *c))) << c->displayName();
+        EXPECT_EQ(popup.meets(OnScreen(board)), !roomBeside);
+    }
 }
 
 // The pop-up opens where the user still sees the buttons and the instruction lines that
@@ -172,25 +200,7 @@ TEST_F(SignalsTest, ThePopUpOpensClearOfTheBoardsButtonsAndInstructionLines) {
         host.screenSize = screen.size;
         g.Show();
         CenterIt(g, screen.size);  // where the board opens on this screen
-        for (auto announce : std::initializer_list<std::function<void()>>{
-                 [&] { g.lblLW(1).userClick(); },
-                 [&] {
-                     app().frmFAC().txtMinor.Text = "Hooking";
-                     g.modeMinorPic();
-                 }}) {
-            pen().Unload();  // the user closed the last one
-            announce();
-            ASSERT_TRUE(pen().Visible());
-            const Box popup = OnScreen(pen());
-            EXPECT_GE(popup.left, 0);
-            EXPECT_GE(popup.top, 0);
-            EXPECT_LE(popup.right, screen.size.width);
-            EXPECT_LE(popup.bottom, screen.size.height);
-            for (const ui::Control* c : std::initializer_list<const ui::Control*>{
-                     &g.cmdFO, &g.cmdLPTie, &g.cmdAstMaj, &g.cmdNextPeriod, &g.lblCom(1), &g.lblCom(2), &g.lblCom(3)})
-                EXPECT_FALSE(popup.meets(OnScreen(g, *c))) << c->displayName();
-            EXPECT_EQ(popup.meets(OnScreen(g)), !screen.roomBeside);
-        }
+        ExpectEachPopUpClear(g, pen(), app().frmFAC(), host, screen.roomBeside);
     }
     // Moved by the user, the open pop-up stays there for the next announcement.
     pen().Left = 300;
@@ -198,6 +208,30 @@ TEST_F(SignalsTest, ThePopUpOpensClearOfTheBoardsButtonsAndInstructionLines) {
     g.lblRW(2).userClick();
     EXPECT_EQ(pen().Left, 300);
     EXPECT_EQ(pen().Top, 450);
+}
+
+// Enlarged by the user, the board draws its buttons and instruction lines larger and
+// elsewhere than its design puts them: the pop-up keeps clear of where they are seen, and
+// goes beside the board when the user left room there.
+TEST_F(SignalsTest, ThePopUpKeepsClearOfAnEnlargedBoardsButtonsAndInstructionLines) {
+    deck({"a1", "a2", "a3", "a4"});
+    FrmGame& g = game();
+    host.screenSize = {28800, 16200};  // 1920 x 1080
+    struct Enlarged {
+        const char* name;
+        double left, top, width, height;
+        bool roomBeside;
+    };
+    const Enlarged cases[] = {{"maximized", 0, 0, 28800, 16200, false},
+                              {"1500 x 1000 at the left", 0, 0, 22500, 15000, true},
+                              {"1500 x 1000 at the right", 6300, 1200, 22500, 15000, true}};
+    g.Show();
+    for (const Enlarged& e : cases) {
+        SCOPED_TRACE(e.name);
+        host.enlarge(g, e.left, e.top, e.width, e.height);
+        ASSERT_GT(host.shownPlace(g).zoom, 1.3);
+        ExpectEachPopUpClear(g, pen(), app().frmFAC(), host, e.roomBeside);
+    }
 }
 
 }  // namespace

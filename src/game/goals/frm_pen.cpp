@@ -59,7 +59,7 @@ void FrmPen::open() {
                 if (c->kind() == ui::Kind::CommandButton && seen(c)) clear.push_back(c);
             const ui::Row<FrmGame>& lines = boardlayout::Instructions();
             for (int i = lines.first; i <= lines.last; ++i) clear.push_back(&lines.cell(*board, i));
-            PlaceClear(*this, *board, clear, app.host().screen());
+            PlaceClear(*this, *board, clear, app.host());
         } else {
             CenterIt(*this, app.host().screen());
         }

@@ -178,7 +178,13 @@ public:
         // treats as a choice); keys that move the selection arrive as a row change.
         QObject::connect(w_, &QListWidget::itemPressed, w_, [this](QListWidgetItem* it) { userRow(w_->row(it)); });
         QObject::connect(w_, &QListWidget::currentRowChanged, w_, [this](int row) {
-            if (QApplication::mouseButtons() == Qt::NoButton) userRow(row);
+            if (QApplication::mouseButtons() != Qt::NoButton || !userRow(row)) return;
+            // The key selects its row after this signal, over what the program made of the
+            // choice meanwhile (a refused one puts the list back): once the key is done, the
+            // list shows the model's choice again.
+            QTimer::singleShot(0, w_, [this] {
+                if (ctl_) win_.host().refresh();
+            });
         });
         QObject::connect(w_, &QListWidget::itemSelectionChanged, w_, [this] { userSelection(); });
         adopt(w_);
@@ -217,7 +223,7 @@ protected:
             }
         }
         const int idx = listIndex();
-        if (force || w_->currentRow() != idx) {
+        if (force || w_->currentRow() != idx || (multi == 0 && !showsOnly(idx))) {
             w_->setCurrentRow(idx);
             if (idx < 0 && multi == 0) w_->clearSelection();
         }
@@ -233,10 +239,19 @@ protected:
     void applyFore(const QColor& c) override { setRole(w_, QPalette::Text, c); }
 
 private:
-    void userRow(int row) {
-        if (!ctl_ || win_.host().syncing() || row < 0) return;
+    // True when the choice went to the model.
+    bool userRow(int row) {
+        if (!ctl_ || win_.host().syncing() || row < 0) return false;
         if (isFileList()) static_cast<ui::FileListBox&>(*ctl_).userSelect(row);
         else static_cast<ui::ListBox&>(*ctl_).userSelect(row);
+        return true;
+    }
+    // A list of one choice highlights that row alone (none when nothing is chosen): the
+    // user's keys may have highlighted another with the current row left on the choice.
+    bool showsOnly(int row) const {
+        const QItemSelection sel = w_->selectionModel()->selection();
+        if (row < 0) return sel.isEmpty();
+        return sel.size() == 1 && sel.first().top() == row && sel.first().bottom() == row;
     }
     // A multi-select list's marks are read by the program as plain values.
     void userSelection() {

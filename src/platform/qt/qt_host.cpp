@@ -240,6 +240,21 @@ ui::ScreenSize QtHost::screen() {
     return {g.width() * 15.0, g.height() * 15.0};
 }
 
+ui::ShownPlace QtHost::shownPlace(const ui::Form& form) {
+    const FormWindow* w = find(form);
+    if (!w || !w->isVisible()) return ui::DesignPlace(form);
+    // The desktop's frame round the window, and the contents as the window draws them now.
+    const QRect frame = w->frameGeometry();
+    const QPoint contents = w->client()->mapToGlobal(QPoint(0, 0));
+    return {.left = frame.x() * 15.0,
+            .top = frame.y() * 15.0,
+            .width = frame.width() * 15.0,
+            .height = frame.height() * 15.0,
+            .clientLeft = contents.x() * 15.0,
+            .clientTop = contents.y() * 15.0,
+            .zoom = w->zoom()};
+}
+
 FormWindow* QtHost::find(const ui::Form& form) const {
     auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second;

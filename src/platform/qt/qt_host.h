@@ -56,6 +56,7 @@ public:
     double printTextWidth(const ui::Font& font, std::string_view text) override;
     double printTextHeight(const ui::Font& font) override;
     ui::ScreenSize screen() override;
+    ui::ShownPlace shownPlace(const ui::Form& form) override;
     ui::Color resolveColor(ui::Color c) override;
     void formShown(ui::Form& form) override;
     void formHidden(ui::Form& form) override;

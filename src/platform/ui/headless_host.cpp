@@ -114,6 +114,28 @@ double HeadlessHost::textWidth(const Font& font, std::string_view text) {
 
 double HeadlessHost::textHeight(const Font& font) { return font.Size * 24; }
 
+void HeadlessHost::enlarge(Form& f, double left, double top, double width, double height) {
+    f.Left = left;
+    f.Top = top;
+    const ShownPlace design = DesignPlace(f);
+    // The frame keeps its thickness; the room inside it is the contents'.
+    const double side = design.clientLeft - design.left, above = design.clientTop - design.top;
+    const double roomWidth = width - 2 * side, roomHeight = height - above - side;
+    const double zoom = std::max(1.0, std::min(roomWidth / f.ScaleWidth, roomHeight / f.ScaleHeight));
+    enlarged_[&f] = {.left = left,
+                     .top = top,
+                     .width = width,
+                     .height = height,
+                     .clientLeft = left + side + (roomWidth - f.ScaleWidth * zoom) / 2,
+                     .clientTop = top + above + (roomHeight - f.ScaleHeight * zoom) / 2,
+                     .zoom = zoom};
+}
+
+ShownPlace HeadlessHost::shownPlace(const Form& f) {
+    auto it = enlarged_.find(&f);
+    return it == enlarged_.end() ? DesignPlace(f) : it->second;
+}
+
 void HeadlessHost::formShown(Form& f) { shownLog.push_back(f.name()); }
 
 void HeadlessHost::processEvents() {

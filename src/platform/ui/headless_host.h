@@ -76,7 +76,15 @@ public:
     double textWidth(const Font& font, std::string_view text) override;
     double textHeight(const Font& font) override;
     ScreenSize screen() override { return screenSize; }
+    // The user enlarges a shown window (maximizes it, or drags its edges) to the frame
+    // given in twips: the model learns its new corner and keeps its design size; the
+    // contents are seen at the largest zoom that fits inside, centred, as a desktop host
+    // draws them, until the window is hidden.
+    void enlarge(Form& f, double left, double top, double width, double height);
+    ShownPlace shownPlace(const Form& f) override;
     void formShown(Form& f) override;
+    void formHidden(Form& f) override { enlarged_.erase(&f); }
+    void formDestroyed(Form& f) override { enlarged_.erase(&f); }
     void quit() override { quit_ = true; }
     void processEvents() override;
     // How far the virtual clock moves in each DoEvents.
@@ -101,6 +109,7 @@ private:
     std::vector<std::string> sounds_, opens_;
     std::vector<PrintJob> jobs_;
     std::map<Timer*, Running> timers_;
+    std::map<const Form*, ShownPlace> enlarged_;
     long now_ = 0;
     long seq_ = 0;
     bool quit_ = false;

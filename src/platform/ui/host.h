@@ -50,6 +50,20 @@ struct ScreenSize {
     double width = 0, height = 0;  // twips
 };
 
+// Where a shown window stands on the screen as the user sees it, in twips: the whole
+// window with its frame, and its contents, which a host may draw larger than their design
+// once the user has enlarged the window. A point (x, y) of the client area is seen at
+// (clientLeft + x * zoom, clientTop + y * zoom).
+struct ShownPlace {
+    double left = 0, top = 0, width = 0, height = 0;
+    double clientLeft = 0, clientTop = 0;
+    double zoom = 1;
+};
+
+// Where the model puts a window: at Left and Top, at its design size, its client area
+// inside its border and under its title and menu bars.
+ShownPlace DesignPlace(const Form& form);
+
 // The printable area of a page of the printer, upright, in twips; a job's (0, 0) is its
 // top left. Unless the printer says otherwise: Letter less a quarter inch all round.
 struct PrinterPage {
@@ -98,6 +112,8 @@ public:
     virtual double printTextWidth(const Font& font, std::string_view text) { return textWidth(font, text); }
     virtual double printTextHeight(const Font& font) { return textHeight(font); }
     virtual ScreenSize screen() = 0;
+    // Where the user sees a shown window now.
+    virtual ShownPlace shownPlace(const Form& form) { return DesignPlace(form); }
     // The colour (&H00BBGGRR) a system colour stands for on this desktop; others as they are.
     virtual Color resolveColor(Color c) { return ClassicColor(c); }
 
