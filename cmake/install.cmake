@@ -5,7 +5,7 @@
 #   share/rinkora/           what the program only reads: card file, sounds, pictures, credits,
 #                            rules document and the sample league as shipped
 #   share/applications/, share/metainfo/, share/icons/hicolor/   the desktop's entry, metadata and icon
-#   share/doc/rinkora/       copyright and changelog
+#   share/doc/rinkora/       copyright and changelog; share/man/man1/ the manual page
 # The program knows it is installed by share/rinkora beside lib/rinkora (src/platform/files/
 # user_folder.cpp) and then keeps each user's leagues in that user's own folder. The folders
 # are spelt out rather than taken from GNUInstallDirs, whose library folder on Debian is the
@@ -39,20 +39,25 @@ foreach(size 48 128 256)
   install(FILES ${_desktop}/icon-${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${RK_APP_ID}.png)
 endforeach()
 
-# Debian's changelog is kept compressed, with no name or time stamp in the gzip header, so
-# the same text always gives the same bytes.
+# Debian's changelog and the manual page are kept compressed, with no name or time stamp in
+# the gzip header, so the same text always gives the same bytes.
 set(_changelog ${PROJECT_SOURCE_DIR}/assets/debian/changelog)
 add_custom_command(OUTPUT ${RK_SHIPPED_DIR}/changelog.gz
   COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${_changelog} ${RK_SHIPPED_DIR}/changelog.gz
   DEPENDS ${_changelog}
   VERBATIM)
-add_custom_target(shipped_changelog ALL DEPENDS ${RK_SHIPPED_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${RK_SHIPPED_DIR}/rinkora.1.gz
+  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/assets/debian/rinkora.1 ${RK_SHIPPED_DIR}/rinkora.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/assets/debian/rinkora.1
+  VERBATIM)
+add_custom_target(shipped_docs ALL DEPENDS ${RK_SHIPPED_DIR}/changelog.gz ${RK_SHIPPED_DIR}/rinkora.1.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/debian/copyright ${RK_SHIPPED_DIR}/changelog.gz DESTINATION share/doc/rinkora)
+install(FILES ${RK_SHIPPED_DIR}/rinkora.1.gz DESTINATION share/man/man1)
 
 # Everything the installed tree holds, built by one target: an install (or cpack) builds
 # nothing itself, so that making the package never starts a build of the tests.
 add_custom_target(installable)
-add_dependencies(installable program shipped_sample_league shipped_changelog)
+add_dependencies(installable program shipped_sample_league shipped_docs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)

@@ -39,7 +39,7 @@ for f in usr/lib/rinkora/rinkora usr/lib/rinkora/rk_sound.so \
          usr/share/rinkora/FAC_Data.txt usr/share/rinkora/Credits.txt usr/share/rinkora/RKA-rules.pdf \
          "usr/share/rinkora/Sample League.mdb" usr/share/rinkora/sounds/start.wav usr/share/rinkora/pictures/splash.png \
          usr/share/applications/org.rinkora.Rinkora.desktop usr/share/metainfo/org.rinkora.Rinkora.metainfo.xml \
-         usr/share/doc/rinkora/copyright usr/share/doc/rinkora/changelog.gz; do
+         usr/share/doc/rinkora/copyright usr/share/doc/rinkora/changelog.gz usr/share/man/man1/rinkora.1.gz; do
   [ -f "$root/$f" ] || fail "/$f is missing"
 done
 for size in 48 128 256; do
@@ -47,7 +47,7 @@ for size in 48 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size," || fail "no $size px icon"
 done
 [ -x "$root/usr/lib/rinkora/rinkora" ] || fail "the executable cannot be run"
-stray=$(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) | grep -Ev '^\./usr/(bin/rinkora|lib/rinkora/|share/(rinkora|applications|metainfo|icons/hicolor|doc/rinkora)/)' || true)
+stray=$(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) | grep -Ev '^\./usr/(bin/rinkora|lib/rinkora/|share/(rinkora|applications|metainfo|icons/hicolor|doc/rinkora)/|share/man/man1/rinkora\.1\.gz$)' || true)
 [ -z "$stray" ] || fail "files outside the program's folders: $stray"
 ok "the tree holds the program, its files, the desktop's files and the documentation"
 
