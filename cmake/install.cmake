@@ -83,8 +83,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # reads every ELF file of the package, the module that is loaded at run time included).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no binary links but the program needs on a desktop: Qt's platform plugin for X
-# (xcb), which Qt loads by name at start. Sound needs nothing more: sound effects go to
-# PulseAudio from Qt Multimedia's own library, and its media plugins ship in that library's
-# package.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# (xcb), which Qt loads by name at start, and the Liberation faces (Sans Narrow among them)
+# that the windows' fonts map to and whose sizes their captions are laid out in
+# (src/platform/qt/fonts.cpp). Sound needs nothing more: sound effects go to PulseAudio from
+# Qt Multimedia's own library, and its media plugins ship in that library's package.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 include(CPack)

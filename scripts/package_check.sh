@@ -52,10 +52,10 @@ stray=$(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) | grep -Ev '^\
 ok "the tree holds the program, its files, the desktop's files and the documentation"
 
 # Dependencies from the binaries (the sound module, loaded at run time, brings Qt
-# Multimedia), the X platform plugin by hand, nothing of the build.
+# Multimedia), the X platform plugin and the fonts by hand, nothing of the build.
 depends=$(dpkg-deb -f "$pkg" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libsqlite3-0 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libsqlite3-0 qt6-qpa-plugins fonts-liberation; do
   grep -qE "(^|, )$lib( |,|$)" <<< "$depends" || fail "Depends lacks $lib"
 done
 if grep -qE -- '-dev( |,|$)|googletest|libgtest|libbenchmark' <<< "$depends"; then fail "Depends names a build package"; fi
