@@ -10,7 +10,9 @@ pkgs=(cmake g++ make pkg-config ccache lld
       fonts-liberation fonts-liberation2 fonts-dejavu-core
       python3
       xvfb xauth time poppler-utils
-      chromium)
+      chromium
+      # the Debian package (scripts/package.sh) and its checks (scripts/package_check.sh)
+      dpkg-dev file lintian desktop-file-utils appstream)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "platform/files/files.h"
+#include "platform/files/user_folder.h"
 
 Program::Program(ui::Host& host) : ui::App(host, kProgramTitle) { host.setProgramIcon(path("pictures/icon.png")); }
 
@@ -9,4 +10,4 @@ Program::~Program() { destroyWindows(); }
 
 std::string Program::programFolder() const { return files::ProgramFolder(); }
 
-std::string Program::path(const std::string& relative) const { return files::Join(programFolder(), relative); }
+std::string Program::path(const std::string& relative) const { return files::Join(files::ShippedFolder(), relative); }

@@ -26,16 +26,20 @@ public:
     explicit Program(ui::Host& host);
     ~Program() override;
 
-    // Starts the program: the start-up window is created and shown first.
-    void start();
+    // Starts the program: the start-up window is created and shown first. With a
+    // `folderProblem` (the program folder cannot be made or written) no window opens: the
+    // user is told why and the program ends.
+    void start(const std::string& folderProblem = "");
 
     rt::Random& random() { return random_; }
     GameState& state() { return state_; }
     // The action cards: read by the deck window, kept for the program's whole run.
     Deck& deck() { return deck_; }
-    // The folder of the executable (sounds, reports, credits, settings, data files).
+    // The program folder: where the leagues, the settings, the printouts and the reports are
+    // (the executable's folder run from a build; installed, the user's own folder).
     std::string programFolder() const;
-    // The program folder joined with a relative path: path("sounds/start.wav").
+    // A file the program only reads (card file, pictures, sounds, credits, rules document),
+    // from the folder the program shipped them in: path("sounds/start.wav").
     std::string path(const std::string& relative) const;
 
     // The windows, one accessor each (see window_list.inc).

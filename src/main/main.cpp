@@ -2,21 +2,27 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "game/flow/deck.h"
 #include "platform/files/files.h"
+#include "platform/files/user_folder.h"
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    // The program folder is the executable's folder.
+    // The desktop entry's name: a desktop that goes by it (Wayland's) shows the program's icon.
+    QGuiApplication::setDesktopFileName("org.rinkora.Rinkora");
+    // Run from a build, the program folder is the executable's folder; installed, it is the
+    // user's own and the files the program only reads stay in the installed tree.
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    files::SetProgramFolder(ec ? files::CurrentFolder() : exe.parent_path().string());
+    const std::string exeFolder = ec ? files::CurrentFolder() : exe.parent_path().string();
+    const std::string problem = files::UseStartFolders(files::ChooseStartFolders(exeFolder, kCardFileName));
     rkqt::QtHost host;
     int rc = 0;
     {
         Program app(host);
-        app.start();
-        rc = host.exec();
+        app.start(problem);
+        rc = problem.empty() ? host.exec() : 1;
     }
     return rc;
 }

@@ -43,7 +43,7 @@ void FrmSaveLogs::cmdSave_Click() {
         return;
     }
 
-    const std::string folder = app.path(report->folder);
+    const std::string folder = files::Join(app.programFolder(), report->folder);
     const std::string file = files::Join(folder, name + report->extension);
     if (files::FileExists(file) &&
         MsgBox(name + report->extension + " already exists in " + folder + "/.\r\nDo you want to replace it?",

@@ -51,6 +51,6 @@ void FrmAbout::Form_Load() {
     app.random().Randomize();
     int n = static_cast<int>(app.random().Rnd() * 2 + 1);
     // Plays whatever the game's sound option says.
-    if (n == 1) PlayWav(app, app.programFolder() + "/sounds/about1.wav");
-    else PlayWav(app, app.programFolder() + "/sounds/about2.wav");
+    if (n == 1) PlayWav(app, app.path("sounds/about1.wav"));
+    else PlayWav(app, app.path("sounds/about2.wav"));
 }

@@ -74,8 +74,8 @@ void FrmExit::Form_Load() {
     app.random().Randomize();
     int n = static_cast<int>(app.random().Rnd() * 2 + 1);
     // Plays whatever the game's sound option says.
-    if (n == 1) PlayWav(app, app.programFolder() + "/sounds/exit1.wav");
-    else PlayWav(app, app.programFolder() + "/sounds/exit2.wav");
+    if (n == 1) PlayWav(app, app.path("sounds/exit1.wav"));
+    else PlayWav(app, app.path("sounds/exit2.wav"));
 
     if (!loadCredits()) {
         // Nothing rolls, and the window has no Close box: once the user has read the
@@ -95,7 +95,7 @@ bool FrmExit::loadCredits() {
     m = *metrics;
     CreditLines.assign(m.VisibleLines, std::string());
 
-    const std::string path = app.programFolder() + "/Credits.txt";
+    const std::string path = app.path("Credits.txt");
     if (!files::FileExists(path)) return false;
     std::optional<std::vector<std::string>> lines = files::ReadLines(path);
     if (!lines) return false;

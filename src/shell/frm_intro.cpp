@@ -33,7 +33,7 @@ void FrmIntro::SetWindowOpacity(int percent) {
 void FrmIntro::Form_Load() {
     CenterIt(Image1, *this);
     CenterIt(*this, app.host().screen());
-    PlayWav(app, app.programFolder() + "/sounds/start.wav");
+    PlayWav(app, app.path("sounds/start.wav"));
     // Transparent before it is first shown; the fade-in brings it up.
     SetWindowOpacity(0);
     Timer1.Enabled = true;

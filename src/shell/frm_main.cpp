@@ -2,6 +2,7 @@
 
 #include "league/frm_load_teams_a.h"
 #include "platform/files/files.h"
+#include "platform/files/user_folder.h"
 #include "seasonstats/frm_sort_goalies.h"
 #include "seasonstats/frm_sort_skaters.h"
 #include "seasonstats/frm_sort_teams.h"
@@ -98,9 +99,11 @@ FrmMain::FrmMain(Program& a) : ui::Form(a), app(a) {
 }
 
 void FrmMain::Form_Load() {
-    // The document is looked for in the current folder, though it opens from the
-    // program folder.
-    if (!files::FileExists(files::Resolve("RKA-rules.pdf"))) mnuRules.Enabled = false;
+    // Run from a build, the document is looked for in the current folder, though it opens
+    // from the program folder. Installed, the current folder is the user's own and the
+    // document lies with the other files the program ships, where it opens from.
+    const std::string rules = files::ShippedApart() ? app.path("RKA-rules.pdf") : files::Resolve("RKA-rules.pdf");
+    if (!files::FileExists(rules)) mnuRules.Enabled = false;
     CheckDirectories();
 }
 
@@ -204,7 +207,7 @@ void FrmMain::mnuFreeAgent_Click() {
     Hide();
 }
 
-void FrmMain::mnuRules_Click() { StartDoc(app, app.programFolder() + "/RKA-rules.pdf"); }
+void FrmMain::mnuRules_Click() { StartDoc(app, app.path("RKA-rules.pdf")); }
 
 void FrmMain::mnuWeb_Click() { ShellOpen(app, weblinks::kWebSite, "Open", "", "", SW_SHOWNORMAL); }
 

@@ -10,11 +10,13 @@
 #include "game/flow/frm_pen_sum.h"
 #include "game/flow/frm_score_sum.h"
 #include "platform/files/files.h"
+#include "platform/files/user_folder.h"
 #include "postgame/frm_save_logs.h"
 #include "postgame/report_files.h"
 #include "report_game.h"
 #include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -223,6 +225,18 @@ TEST_F(ReportWriterTest, TheStandingsAndTheTeamStatisticsGoToTheHtmlFolder) {
     // Neither window was needed for the save.
     EXPECT_FALSE(app().isLoaded<FrmStandings>());
     EXPECT_FALSE(app().isLoaded<FrmStatsView>());
+}
+
+// Installed, the program folder is the user's own and the shipped files lie apart: the
+// reports go to the user's folder and nothing among the shipped files.
+TEST_F(ReportWriterTest, InstalledTheReportsGoToTheUsersFolderNotAmongTheShippedFiles) {
+    testing_support::TempFolder shipped;
+    files::SetShippedFolder(shipped.path());
+    OpenReportWriter(app(), Report::StandingsHtml, "STANDINGS-Sample Le", "<B>standings</B>");
+    host.expectMsgBox("Standings saved to " + html() + "/");
+    writer().cmdSave.userClick();
+    EXPECT_EQ(bytes(html() + "/STANDINGS-Sample Le.html"), "<B>standings</B>\r\n");
+    EXPECT_TRUE(fs::is_empty(shipped.path()));
 }
 
 TEST_F(ReportWriterTest, ThePenaltySummaryAsTextAndAsHtmlUnderOneNameMakesTwoFiles) {

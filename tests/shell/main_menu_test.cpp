@@ -6,6 +6,7 @@
 #include "league/frm_home.h"
 #include "league/frm_load_teams_a.h"
 #include "platform/files/files.h"
+#include "platform/files/user_folder.h"
 #include "shell/frm_about.h"
 #include "shell/frm_exit.h"
 #include "shell/frm_main.h"
@@ -206,6 +207,30 @@ TEST_F(MainMenu, RulesItemFollowsTheCurrentFolderAndOpensFromTheProgramFolder) {
         else EXPECT_TRUE(host.shellOpens().empty());
         run([&] { m.Unload(); });
         files::SetCurrentFolder(folder());
+    }
+}
+
+// Installed, the program and current folders are the user's own and the document lies with
+// the shipped files: the item follows that copy and opens it; the report folders are the
+// user's.
+TEST_F(MainMenu, InstalledTheRulesItemFollowsTheShippedDocument) {
+    testing_support::TempFolder shipped;
+    files::SetShippedFolder(shipped.path());
+    for (bool present : {true, false}) {
+        SCOPED_TRACE(present ? "shipped" : "missing");
+        std::filesystem::remove(shipped.file("RKA-rules.pdf"));
+        if (present) shipped.write("RKA-rules.pdf", "%PDF");
+        makeFile("RKA-rules.pdf", "%PDF");  // a copy in the user's folder counts for nothing
+        host.clearRecords();
+        host.alwaysAnswer("This document could not be found:\r\n\r\n" + shipped.file("RKA-rules.pdf"), ui::vbOK);
+        FrmMain& m = showMainMenu();
+        EXPECT_EQ(m.mnuRules.Enabled, present);
+        EXPECT_TRUE(files::FolderExists(inFolder("GameLogs")));
+        EXPECT_FALSE(files::PathExists(shipped.file("GameLogs")));
+        m.mnuRules.userClick();
+        if (present) EXPECT_EQ(host.shellOpens(), std::vector<std::string>{shipped.file("RKA-rules.pdf")});
+        else EXPECT_TRUE(host.shellOpens().empty());
+        run([&] { m.Unload(); });
     }
 }
 

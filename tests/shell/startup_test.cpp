@@ -49,6 +49,24 @@ TEST_F(StartUp, SplashThenBannerAtTenSecondsThenMainMenuAtThirty) {
     EXPECT_EQ(host.sounds().size(), 1u);
 }
 
+// Without a folder to keep the leagues in, the reason is the one thing shown: no window
+// opens, no sound plays and the program ends.
+TEST_F(StartUp, AProgramFolderThatCannotBeUsedIsToldAndTheProgramEnds) {
+    const std::string problem = "Rinkora keeps your leagues, settings and printouts in the folder\r\n\r\n/home/ann/"
+                                ".local/share/rinkora\r\n\r\nbut nothing can be written there: Read-only file system.";
+    host.expectMsgBox(problem, ui::vbOK);
+    app().start(problem);
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].buttons, ui::vbCritical);
+    EXPECT_EQ(host.boxes()[0].title, "RKA");
+    EXPECT_TRUE(app().ended());
+    EXPECT_TRUE(host.quitCalled());
+    EXPECT_TRUE(app().forms().empty());
+    EXPECT_TRUE(host.sounds().empty());
+    host.advance(30000);
+    EXPECT_TRUE(app().forms().empty());
+}
+
 TEST_F(StartUp, SplashIsCreatedCentredAndTransparentWithItsSoundPlaying) {
     FrmIntro& intro = app().frmIntro();
     EXPECT_EQ(intro.Opacity, 0);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files/files.h"
+#include "platform/files/user_folder.h"
 
 namespace testing_support {
 
@@ -21,6 +22,7 @@ ProgramTest::~ProgramTest() {
     app_.reset();
     files::SetCurrentFolder(savedCwd_);
     files::SetProgramFolder(savedProgramFolder_);
+    files::SetShippedFolder("");
 }
 
 void ProgramTest::copyFromProgramFolder(const std::string& name) {

@@ -7,6 +7,9 @@ drawn at four times its size and scaled down, which gives smooth edges.
 The results are committed; the build only copies them.
 
     python3 tools/assets/make_pictures.py [NAME.png ...]   (needs ImageMagick)
+
+"desktop" as a name draws the icon for the desktop at the icon theme's sizes into
+assets/desktop/.
 """
 
 import math
@@ -16,6 +19,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "program", "pictures")
+DESKTOP = os.path.join(ROOT, "assets", "desktop")
 SS = 4  # supersampling factor
 
 # The house palette: ice, navy and red, with a few helpers.
@@ -144,27 +148,29 @@ def soft(items, blur, color, opacity=1.0):
     return ("soft", items, blur, color, opacity)
 
 
-def render(name, w, h, layers, bg="none"):
+def render(name, w, h, layers, bg="none", out=OUT, unit=1):
     """layers: list of (mvg_items, blur_px) or soft(...) layers, drawn over
-    each other on bg (a plain blur suits dark shadows only)."""
+    each other on bg (a plain blur suits dark shadows only). With unit the
+    drawing comes out that many pixels to each of its units (a larger icon)."""
+    w, h = round(w * unit), round(h * unit)
     W, H = w * SS, h * SS
     size = "%dx%d" % (W, H)
     cmd = ["convert", "-size", size, "xc:%s" % bg]
     for layer in layers:
         if layer[0] == "soft":
             _, items, blur, color, opacity = layer
-            mvg = "scale %d,%d\n" % (SS, SS) + "\n".join(items)
+            mvg = "scale %g,%g\n" % (SS * unit, SS * unit) + "\n".join(items)
             cmd += ["(", "-size", size, "xc:%s" % color,
-                    "(", "-size", size, "xc:black", "-draw", mvg, "-blur", "0x%.1f" % (blur * SS),
+                    "(", "-size", size, "xc:black", "-draw", mvg, "-blur", "0x%.1f" % (blur * SS * unit),
                     "-evaluate", "multiply", "%.3f" % opacity, ")",
                     "-alpha", "off", "-compose", "CopyOpacity", "-composite", "-compose", "Over", ")",
                     "-composite"]
             continue
         items, blur = layer
-        mvg = "scale %d,%d\n" % (SS, SS) + "\n".join(items)
+        mvg = "scale %g,%g\n" % (SS * unit, SS * unit) + "\n".join(items)
         cmd += ["(", "-size", size, "xc:none", "-draw", mvg]
         if blur:
-            cmd += ["-channel", "RGBA", "-blur", "0x%.1f" % (blur * SS), "+channel"]
+            cmd += ["-channel", "RGBA", "-blur", "0x%.1f" % (blur * SS * unit), "+channel"]
         cmd += [")", "-composite"]
     # Rows stored unfiltered: here the files come out smaller than with adaptive filtering,
     # and decode in about 60 per cent of the time, which a window showing them opens faster by.
@@ -174,7 +180,7 @@ def render(name, w, h, layers, bg="none"):
             "-define", "png:compression-strategy=0"]
     if bg != "none":
         cmd += ["-background", bg, "-alpha", "remove", "-alpha", "off"]
-    cmd.append("PNG32:" + os.path.join(OUT, name) if bg == "none" else "PNG24:" + os.path.join(OUT, name))
+    cmd.append("PNG32:" + os.path.join(out, name) if bg == "none" else "PNG24:" + os.path.join(out, name))
     subprocess.run(cmd, check=True)
     print("  %-14s %4d x %-4d" % (name, w, h))
 
@@ -523,7 +529,7 @@ def vacant_picture():
     render("vacant.png", w, h, [([rect(0, 0, w, h, fill=WHITE)], 0)], bg=WHITE)
 
 
-def icon_picture():
+def icon_picture(name="icon.png", out=OUT, unit=1):
     w, h = 64, 64
     tile = [rrect(2, 2, 62, 62, 12, fill=NAVY, stroke=RED, width=2.5),
             rrect(6, 6, 58, 58, 9, stroke=WHITE, width=1.0, opacity=0.8)]
@@ -532,7 +538,14 @@ def icon_picture():
             line(35, 48, 44, 48, stroke=ICE3, width=1.4), line(37, 52.5, 44, 52.5, stroke=ICE3, width=1.4)]
     pk = puck(49, 47, 8.5, 4.0, 3.6, top="#3a3e47", side="#0c0d10", shine=False)
     pk.append(circle(49, 47, 1.2, fill=RED))
-    render("icon.png", w, h, [(tile, 0), (mark, 0), (pk, 0)])
+    render(name, w, h, [(tile, 0), (mark, 0), (pk, 0)], out=out, unit=unit)
+
+
+def desktop_icons():
+    """The program's icon for the desktop's menus and task bar, drawn afresh at each size
+    the icon theme holds (assets/desktop/icon-<size>.png)."""
+    for px in (48, 128, 256):
+        icon_picture("icon-%d.png" % px, DESKTOP, px / 64)
 
 
 def lineup_picture():
@@ -669,6 +682,7 @@ PICTURES = {
     "lineup.png": lineup_picture, "lines.png": lines_picture, "vacant.png": vacant_picture,
     "skatercard.png": skatercard_picture, "goaliecard.png": goaliecard_picture,
     "tradeteam.png": tradeteam_picture, "division.png": division_picture,
+    "desktop": desktop_icons,
 }
 
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the release build (scripts/package.sh: a build already made
+# is reused, only the package's own files are added) and checks it: the tree it installs,
+# its dependencies, lintian, the desktop entry and the AppStream metadata; then, unpacked
+# into a temporary root, the installed program started offscreen for a new user (the
+# user's folder is made with the sample league) and the installed-tree test (a league
+# change and a printout land in the user's folder). Nothing may be written into the tree.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${BUILD_DIR:-build}
+passed=0
+fail() {
+  echo "package check failed: $*" >&2
+  echo "package: $passed passed, 1 failed"
+  exit 1
+}
+ok() {
+  echo "ok: $*"
+  passed=$((passed + 1))
+}
+start=$SECONDS
+
+pkg=$(bash scripts/package.sh | tail -n 1)
+echo "package: $pkg ($((SECONDS - start)) s)"
+case "$(basename "$pkg")" in
+  rinkora_*_"$(dpkg --print-architecture)".deb) ok "named $(basename "$pkg")" ;;
+  *) fail "the package's name $(basename "$pkg")" ;;
+esac
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+dpkg-deb -x "$pkg" "$root"
+
+# The tree: the program in /usr/lib/rinkora, started by /usr/bin/rinkora; what it only reads
+# in /usr/share/rinkora; the desktop's files; the documentation. Nothing elsewhere.
+[ "$(readlink "$root/usr/bin/rinkora")" = ../lib/rinkora/rinkora ] || fail "/usr/bin/rinkora is no relative link to the executable"
+for f in usr/lib/rinkora/rinkora usr/lib/rinkora/rk_sound.so \
+         usr/share/rinkora/FAC_Data.txt usr/share/rinkora/Credits.txt usr/share/rinkora/RKA-rules.pdf \
+         "usr/share/rinkora/Sample League.mdb" usr/share/rinkora/sounds/start.wav usr/share/rinkora/pictures/splash.png \
+         usr/share/applications/org.rinkora.Rinkora.desktop usr/share/metainfo/org.rinkora.Rinkora.metainfo.xml \
+         usr/share/doc/rinkora/copyright usr/share/doc/rinkora/changelog.gz usr/share/man/man1/rinkora.1.gz; do
+  [ -f "$root/$f" ] || fail "/$f is missing"
+done
+for size in 48 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.rinkora.Rinkora.png"
+  file "$icon" | grep -q "PNG image data, $size x $size," || fail "no $size px icon"
+done
+[ -x "$root/usr/lib/rinkora/rinkora" ] || fail "the executable cannot be run"
+stray=$(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) | grep -Ev '^\./usr/(bin/rinkora|lib/rinkora/|share/(rinkora|applications|metainfo|icons/hicolor|doc/rinkora)/|share/man/man1/rinkora\.1\.gz$)' || true)
+[ -z "$stray" ] || fail "files outside the program's folders: $stray"
+ok "the tree holds the program, its files, the desktop's files and the documentation"
+
+# Dependencies from the binaries (the sound module, loaded at run time, brings Qt
+# Multimedia), the X platform plugin and the fonts by hand, nothing of the build.
+depends=$(dpkg-deb -f "$pkg" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libsqlite3-0 qt6-qpa-plugins fonts-liberation; do
+  grep -qE "(^|, )$lib( |,|$)" <<< "$depends" || fail "Depends lacks $lib"
+done
+if grep -qE -- '-dev( |,|$)|googletest|libgtest|libbenchmark' <<< "$depends"; then fail "Depends names a build package"; fi
+ok "Depends"
+
+# One version in the package, its changelog and its metadata.
+version=$(dpkg-deb -f "$pkg" Version)
+changelog=$(gzip -dc "$root/usr/share/doc/rinkora/changelog.gz" | sed -n '1s/^rinkora (\([^)]*\)).*/\1/p')
+release=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/org.rinkora.Rinkora.metainfo.xml" | head -n 1 | cut -d'"' -f2)
+[ "$version" = "$changelog" ] && [ "$version" = "$release" ] ||
+  fail "versions differ: package $version, changelog $changelog, metadata $release"
+ok "version $version"
+
+t=$SECONDS
+lintian --fail-on error "$pkg" || fail "lintian reports an error"
+ok "lintian, no error ($((SECONDS - t)) s)"
+desktop-file-validate "$root/usr/share/applications/org.rinkora.Rinkora.desktop" || fail "desktop-file-validate"
+ok "desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.rinkora.Rinkora.metainfo.xml" || fail "appstreamcli validate"
+ok "AppStream metadata"
+
+# Everything the tree holds, to see afterwards that nothing was written into it.
+snapshot() { (cd "$root" && find . -printf '%p %y %s %m %T@\n' | sort); }
+snapshot > "$work/before"
+
+# The installed executable, started as a new user would start it: it makes the user's
+# folder and copies the sample league, and keeps running (the splash, then the menus).
+home="$work/home"
+mkdir "$home"
+HOME="$home" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen "$root/usr/bin/rinkora" > "$work/run.log" 2>&1 &
+pid=$!
+sample="$home/.local/share/rinkora/Sample League.mdb"
+for _ in $(seq 100); do
+  [ -f "$sample" ] && break
+  kill -0 "$pid" 2> /dev/null || break
+  sleep 0.1
+done
+sleep 1
+alive=yes
+kill -0 "$pid" 2> /dev/null || alive=no
+kill "$pid" 2> /dev/null || true
+wait "$pid" 2> /dev/null || true
+[ "$alive" = yes ] || { cat "$work/run.log"; fail "the installed program stopped at its start"; }
+cmp -s "$sample" "$root/usr/share/rinkora/Sample League.mdb" || { cat "$work/run.log"; fail "no sample league in the new user's folder"; }
+ok "the installed program's first start makes the user's folder with the sample league"
+
+cmake --build "$dir" --target installed_tree_tests -j"${JOBS:-$(nproc)}" > "$work/test_build.log" ||
+  { cat "$work/test_build.log"; fail "the installed-tree test does not build"; }
+RK_INSTALLED_ROOT="$root" QT_QPA_PLATFORM=offscreen "$dir/tests/installed_tree_tests" --gtest_brief=1 \
+  > "$work/test.log" 2>&1 || { cat "$work/test.log"; fail "the installed-tree test"; }
+grep -q '^\[  PASSED  \] 1 test' "$work/test.log" && ! grep -q SKIPPED "$work/test.log" ||
+  { cat "$work/test.log"; fail "the installed-tree test did not run"; }
+ok "a league change and a printout go into the user's folder"
+
+snapshot > "$work/after"
+diff "$work/before" "$work/after" || fail "the installed tree was written to"
+ok "nothing was written into the installed tree"
+echo "package check: $((SECONDS - start)) s"
+echo "package: $passed passed, 0 failed"
