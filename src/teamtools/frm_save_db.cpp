@@ -89,9 +89,23 @@ std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdSource(const std::string& fail
     }
 }
 
-bool FrmSaveDB::targetFree() {
+bool FrmSaveDB::targetFree(std::optional<HeldFile>& target, const std::string& failure) {
     const std::string journal = targetName() + "-journal";
+    const std::string to = targetPath();
     if (!files::PathExists(files::Join(app.programFolder(), journal))) return true;
+    if (files::PathExists(to)) {
+        try {
+            data::Database db = data::Database::Open(to, busyTimeoutMs);
+            data::Database::Hold hold = db.HoldUnchanged();
+            target.emplace(HeldFile{std::move(db), std::move(hold)});
+            return true;
+        } catch (const data::Error& e) {
+            // The message names the file, which is not the chosen one.
+            MsgBox(failure + ": " + e.what(), ui::vbExclamation, kErrorTitle);
+            return false;
+        }
+    }
+    if (data::Database::RemoveJournalWithoutFile(to)) return true;
     MsgBox(journal + ", the journal of an earlier file of that name, lies in the folder: a new file of that name "
                      "would be damaged by it. Please choose a different file name!",
            ui::vbInformation, kErrorTitle);
@@ -113,7 +127,6 @@ bool FrmSaveDB::CheckSourceTarget() {
 bool FrmSaveDB::CopyDatabase() {
     const std::string to = targetPath();
     bool replace = false;
-    if (!targetFree()) return false;
     if (files::PathExists(to)) {
         if (MsgBox(targetName() + " already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion) !=
             ui::vbYes)
@@ -121,12 +134,17 @@ bool FrmSaveDB::CopyDatabase() {
         replace = true;
     }
     const std::string failure = "File " + TxtSource.Text + " could not be copied to " + targetName();
+    // The file replaced stays held until the copy has taken its name: no save into it begins
+    // meanwhile.
+    std::optional<HeldFile> target;
+    if (!targetFree(target, failure)) return false;
     std::optional<HeldFile> held = holdSource(failure);
     if (!held) return false;
     // The bytes are read while the hold lasts. (Closing the copy's own handle on the file
     // drops this process's locks on it, but only once every byte has been read.)
     const files::FileOutcome r = files::CopyFile(TxtSource.Text, to, replace);
     held.reset();
+    target.reset();
     if (!r) {
         MsgBox(failure + ": " + Why(r), ui::vbExclamation, kErrorTitle);
         return false;
@@ -152,9 +170,12 @@ void FrmSaveDB::cmdRename_Click() {
         MsgBox("Please enter a file name!", ui::vbInformation, kErrorTitle);
         return;
     }
-    if (!targetFree()) return;
-    std::optional<HeldFile> held =
-        holdSource(lblDataFile.Caption + " could not be renamed " + targetName());
+    const std::string failure = lblDataFile.Caption + " could not be renamed " + targetName();
+    // A file of the new name is never replaced: the rename itself refuses it, and its journal
+    // is left alone.
+    std::optional<HeldFile> target;
+    if (!files::PathExists(targetPath()) && !targetFree(target, failure)) return;
+    std::optional<HeldFile> held = holdSource(failure);
     if (!held) return;
     const files::FileOutcome r = files::RenameFile(TxtSource.Text, targetPath());
     held.reset();
@@ -163,8 +184,7 @@ void FrmSaveDB::cmdRename_Click() {
             MsgBox(targetName() + " already exists. Please choose a different file name!", ui::vbInformation,
                    kErrorTitle);
         else
-            MsgBox(lblDataFile.Caption + " could not be renamed " + targetName() + ": " + r.description,
-                   ui::vbExclamation, kErrorTitle);
+            MsgBox(failure + ": " + r.description, ui::vbExclamation, kErrorTitle);
         return;
     }
     MsgBox(lblDataFile.Caption + "has been renamed " + targetName(), ui::vbInformation, "Rename File");

@@ -44,9 +44,14 @@ private:
         data::Database::Hold hold;
     };
     std::optional<HeldFile> holdSource(const std::string& failure);
-    // False, after saying so, when a journal of an earlier file of the new name lies in the
-    // folder: SQLite would roll it into the new file.
-    bool targetFree();
+    // Whether the new name may take a file, as far as a journal of that name goes: a save into
+    // an earlier file of the name that a crash cut short leaves one. Where that file is still
+    // there (a copy onto it), it is held as the chosen one is, in `target`, until it has been
+    // replaced: opening it rolls the save back, and the hold removes a journal with no save in
+    // it. Where it is gone, a journal with no save in it is removed. False, after saying why,
+    // when the journal stays: SQLite would roll it into the new file. `failure` begins the
+    // message when the earlier file cannot be held.
+    bool targetFree(std::optional<HeldFile>& target, const std::string& failure);
     // The new name with its extension, and where it goes: the folder the list shows.
     std::string targetName() const { return TxtTarget.Text + ".mdb"; }
     std::string targetPath() const;

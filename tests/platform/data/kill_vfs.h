@@ -9,13 +9,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/data/database.h"
 
 namespace data_test {
 
-// What a save does to its rollback journal, in order: makes it, writes into it, syncs it.
-enum class JournalStep { Made, Write, Sync };
+// What a save does to its rollback journal, in order: makes it, writes into it, syncs it,
+// and once the data file holds the save, removes it.
+enum class JournalStep { Made, Write, Sync, Remove };
 
 // A file-system layer over SQLite's own whose writes into the data file ask `Kill` first
 // (`Kill::KillNow(file, offset)`) and kill the process (SIGKILL) where it says so; where
@@ -62,12 +64,20 @@ struct KillLayer {
         if (Kill::AtJournal(JournalStep::Sync)) ::raise(SIGKILL);
         return journalBase->xSync(file, flags);
     }
+    static int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+        if constexpr (requires { Kill::AtJournal(JournalStep::Remove); }) {
+            const std::string_view n(name);
+            if (n.ends_with("-journal") && Kill::AtJournal(JournalStep::Remove)) ::raise(SIGKILL);
+        }
+        return base->xDelete(base, name, syncDir);
+    }
     // In the child only: every connection opened from now on uses this layer.
     static void Install() {
         base = sqlite3_vfs_find(nullptr);
         vfs = *base;
         vfs.zName = Kill::kName;
         vfs.xOpen = &Open;
+        vfs.xDelete = &Delete;
         sqlite3_vfs_register(&vfs, 1);
     }
 };
@@ -100,6 +110,18 @@ struct KillInJournal : KillLayer<KillInJournal> {
         if (what == JournalStep::Sync) killAt = -1;
         return false;
     }
+};
+
+// Kills at one step of a save's journal, every one counted from its making to its removal:
+// step 0 just after it is made, then before each write, each sync and the removal. A save
+// armed for a step past the last ends by itself.
+struct KillAtJournalStep : KillLayer<KillAtJournalStep> {
+    static constexpr const char* kName = "rk-kill-at-journal-step";
+    static inline int killAt = -1;  // not armed while negative
+    static inline int step = 0;
+
+    static bool KillNow(sqlite3_file*, sqlite3_int64) { return false; }
+    static bool AtJournal(JournalStep) { return killAt >= 0 && step++ == killAt; }
 };
 
 // Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
