@@ -76,15 +76,17 @@ bool FrmSaveDB::nameChecks() {
     return true;
 }
 
-std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdSource(const std::string& failure) {
+std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdFile(const std::string& path, const std::string& failure) {
     try {
         // Opening rolls back a save that a crash interrupted; the hold then keeps every other
         // handle from changing the file until the command is done.
-        data::Database db = data::Database::Open(TxtSource.Text, busyTimeoutMs);
+        data::Database db = data::Database::Open(path, busyTimeoutMs);
         data::Database::Hold hold = db.HoldUnchanged();
         return HeldFile{std::move(db), std::move(hold)};
     } catch (const data::Error& e) {
-        MsgBox(failure + ": " + e.description, ui::vbExclamation, kErrorTitle);
+        // `failure` names the chosen file; any other is named by the error.
+        MsgBox(failure + ": " + (path == TxtSource.Text ? e.description : std::string(e.what())), ui::vbExclamation,
+               kErrorTitle);
         return std::nullopt;
     }
 }
@@ -94,16 +96,9 @@ bool FrmSaveDB::targetFree(std::optional<HeldFile>& target, const std::string& f
     const std::string to = targetPath();
     if (!files::PathExists(files::Join(app.programFolder(), journal))) return true;
     if (files::PathExists(to)) {
-        try {
-            data::Database db = data::Database::Open(to, busyTimeoutMs);
-            data::Database::Hold hold = db.HoldUnchanged();
-            target.emplace(HeldFile{std::move(db), std::move(hold)});
-            return true;
-        } catch (const data::Error& e) {
-            // The message names the file, which is not the chosen one.
-            MsgBox(failure + ": " + e.what(), ui::vbExclamation, kErrorTitle);
-            return false;
-        }
+        std::optional<HeldFile> held = holdFile(to, failure);
+        if (held) target.emplace(std::move(*held));
+        return target.has_value();
     }
     if (data::Database::RemoveJournalWithoutFile(to)) return true;
     MsgBox(journal + ", the journal of an earlier file of that name, lies in the folder: a new file of that name "
@@ -138,7 +133,7 @@ bool FrmSaveDB::CopyDatabase() {
     // meanwhile.
     std::optional<HeldFile> target;
     if (!targetFree(target, failure)) return false;
-    std::optional<HeldFile> held = holdSource(failure);
+    std::optional<HeldFile> held = holdFile(TxtSource.Text, failure);
     if (!held) return false;
     // The bytes are read while the hold lasts. (Closing the copy's own handle on the file
     // drops this process's locks on it, but only once every byte has been read.)
@@ -175,7 +170,7 @@ void FrmSaveDB::cmdRename_Click() {
     // is left alone.
     std::optional<HeldFile> target;
     if (!files::PathExists(targetPath()) && !targetFree(target, failure)) return;
-    std::optional<HeldFile> held = holdSource(failure);
+    std::optional<HeldFile> held = holdFile(TxtSource.Text, failure);
     if (!held) return;
     const files::FileOutcome r = files::RenameFile(TxtSource.Text, targetPath());
     held.reset();

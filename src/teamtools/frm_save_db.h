@@ -36,14 +36,14 @@ private:
     bool CheckSourceTarget();
     // False when the copy was refused or failed (said in a message): the window stays open.
     bool CopyDatabase();
-    // The chosen file opened and held unchanged for a command; nothing, after saying why,
-    // when it cannot be (another program is changing it, a journal lies beside it, it
-    // cannot be read). `failure` begins the message.
+    // A file (the chosen one, or one a copy replaces) opened and held unchanged for a
+    // command; nothing, after saying why, when it cannot be (another program is changing it,
+    // a journal lies beside it, it cannot be read). `failure` begins the message.
     struct HeldFile {
         data::Database db;
         data::Database::Hold hold;
     };
-    std::optional<HeldFile> holdSource(const std::string& failure);
+    std::optional<HeldFile> holdFile(const std::string& path, const std::string& failure);
     // Whether the new name may take a file, as far as a journal of that name goes: a save into
     // an earlier file of the name that a crash cut short leaves one. Where that file is still
     // there (a copy onto it), it is held as the chosen one is, in `target`, until it has been

@@ -382,9 +382,9 @@ TEST_F(SaveDbTest, ATradeKilledBeforeItsJournalIsSyncedIsCopiedAndRenamedWhole) 
     RecordProperty("kill points", points);
 }
 
-// A trade on a backup killed at any step of its journal, from its making to its removal,
-// leaves the journal beside the backup: with no save in it before its first sync and the
-// header's rewrite, with one after. Copy New onto the backup takes the backup's write lock,
+// A trade on a backup killed at any step of its save, from the making of its journal to the
+// journal's removal, leaves the journal beside the backup: with no save in it before its
+// first sync and the header's rewrite, with one after. Copy New onto the backup takes the backup's write lock,
 // rolls a save back or removes the journal, and replaces it. Renamed to the backup's name
 // once the backup is deleted, a league takes the name beside a journal with no save in it,
 // which goes, but not beside one with a save, which SQLite would play into it.
@@ -399,10 +399,10 @@ TEST_F(SaveDbTest, ABackupWhoseTradeWasKilledIsReplacedAndItsNameTakenWhereNoSav
     for (int point = 0;; ++point) {
         SCOPED_TRACE("kill point " + std::to_string(point));
         reset();
-        if (!data_test::KilledWhileSaving<data_test::KillAtJournalStep>([&] {
+        if (!data_test::KilledWhileSaving<data_test::KillAtSaveStep>([&] {
                 auto db = data::Database::Open(backup);
                 auto tx = db.BeginTransaction();
-                data_test::KillAtJournalStep::killAt = point;
+                data_test::KillAtSaveStep::killAt = point;
                 data_test::SwapFirstSkaters(db);
                 tx.Commit();
             }))
@@ -484,6 +484,28 @@ TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingOrCopyingIsNeitherCopiedNorR
             hold.reset();
             EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
         }
+    // A copy onto a file that another program is changing: its journal is that change's, and
+    // both stay.
+    auto otherProgram = data::Database::Open(folder() + "/Other.mdb");
+    auto change = otherProgram.BeginTransaction();
+    data_test::SwapFirstSkaters(otherProgram);
+    const Files during = filesOf(folder());
+    ASSERT_EQ(during.count("Other.mdb-journal"), 1u);
+    FrmSaveDB& w = open("League1.mdb", "Other");
+    w.busyTimeoutMs = 100;
+    const std::vector<Box> boxes = {
+        kAskCopy,
+        {"Other.mdb already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion, "RKA", ui::vbYes},
+        {"File " + source() + " could not be copied to Other.mdb: Data file \"" + folder() + "/Other.mdb\": " +
+             changing,
+         ui::vbExclamation, "Error Message"}};
+    script(boxes);
+    w.CmdCopy.userClick();
+    checkBoxes(boxes);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(filesOf(folder()), during);
+    change.Rollback();
+    EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
 }
 
 // A read-only league beside the journal of a save that was cut short before it changed

@@ -21,8 +21,9 @@ enum class JournalStep { Made, Write, Sync, Remove };
 
 // A file-system layer over SQLite's own whose writes into the data file ask `Kill` first
 // (`Kill::KillNow(file, offset)`) and kill the process (SIGKILL) where it says so; where
-// `Kill` has `AtJournal(step)`, every step of the journal asks it too. `Kill` derives from it
-// and names the layer (`kName`).
+// `Kill` has `AtJournal(step)`, every step of the journal asks it too, and where it has
+// `AtDataSync()`, every sync of the data file. `Kill` derives from it and names the layer
+// (`kName`).
 template <class Kill>
 struct KillLayer {
     static inline sqlite3_vfs* base = nullptr;
@@ -38,6 +39,7 @@ struct KillLayer {
             baseMethods = file->pMethods;
             methods = *baseMethods;
             methods.xWrite = &Write;
+            if constexpr (requires { Kill::AtDataSync(); }) methods.xSync = &DataSync;
             file->pMethods = &methods;
         }
         if constexpr (requires { Kill::AtJournal(JournalStep::Made); }) {
@@ -55,6 +57,10 @@ struct KillLayer {
     static int Write(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
         if (Kill::KillNow(file, offset)) ::raise(SIGKILL);
         return baseMethods->xWrite(file, data, n, offset);
+    }
+    static int DataSync(sqlite3_file* file, int flags) {
+        if (Kill::AtDataSync()) ::raise(SIGKILL);
+        return baseMethods->xSync(file, flags);
     }
     static int JournalWrite(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
         if (Kill::AtJournal(JournalStep::Write)) ::raise(SIGKILL);
@@ -112,16 +118,19 @@ struct KillInJournal : KillLayer<KillInJournal> {
     }
 };
 
-// Kills at one step of a save's journal, every one counted from its making to its removal:
-// step 0 just after it is made, then before each write, each sync and the removal. A save
-// armed for a step past the last ends by itself.
-struct KillAtJournalStep : KillLayer<KillAtJournalStep> {
-    static constexpr const char* kName = "rk-kill-at-journal-step";
+// Kills at one step of a save, every one counted from the making of its journal to the
+// journal's removal: step 0 just after the journal is made, then before each write and sync
+// of the journal and of the data file, and before the removal. A save armed for a step past
+// the last ends by itself.
+struct KillAtSaveStep : KillLayer<KillAtSaveStep> {
+    static constexpr const char* kName = "rk-kill-at-save-step";
     static inline int killAt = -1;  // not armed while negative
     static inline int step = 0;
 
-    static bool KillNow(sqlite3_file*, sqlite3_int64) { return false; }
-    static bool AtJournal(JournalStep) { return killAt >= 0 && step++ == killAt; }
+    static bool Now() { return killAt >= 0 && step++ == killAt; }
+    static bool KillNow(sqlite3_file*, sqlite3_int64) { return Now(); }
+    static bool AtDataSync() { return Now(); }
+    static bool AtJournal(JournalStep) { return Now(); }
 };
 
 // Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
