@@ -76,22 +76,31 @@ bool FrmSaveDB::nameChecks() {
     return true;
 }
 
-std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdSource(const std::string& failure) {
+std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdFile(const std::string& path, const std::string& failure) {
     try {
         // Opening rolls back a save that a crash interrupted; the hold then keeps every other
         // handle from changing the file until the command is done.
-        data::Database db = data::Database::Open(TxtSource.Text, busyTimeoutMs);
+        data::Database db = data::Database::Open(path, busyTimeoutMs);
         data::Database::Hold hold = db.HoldUnchanged();
         return HeldFile{std::move(db), std::move(hold)};
     } catch (const data::Error& e) {
-        MsgBox(failure + ": " + e.description, ui::vbExclamation, kErrorTitle);
+        // `failure` names the chosen file; any other is named by the error.
+        MsgBox(failure + ": " + (path == TxtSource.Text ? e.description : std::string(e.what())), ui::vbExclamation,
+               kErrorTitle);
         return std::nullopt;
     }
 }
 
-bool FrmSaveDB::targetFree() {
+bool FrmSaveDB::targetFree(std::optional<HeldFile>& target, const std::string& failure) {
     const std::string journal = targetName() + "-journal";
+    const std::string to = targetPath();
     if (!files::PathExists(files::Join(app.programFolder(), journal))) return true;
+    if (files::PathExists(to)) {
+        std::optional<HeldFile> held = holdFile(to, failure);
+        if (held) target.emplace(std::move(*held));
+        return target.has_value();
+    }
+    if (data::Database::RemoveJournalWithoutFile(to)) return true;
     MsgBox(journal + ", the journal of an earlier file of that name, lies in the folder: a new file of that name "
                      "would be damaged by it. Please choose a different file name!",
            ui::vbInformation, kErrorTitle);
@@ -113,7 +122,6 @@ bool FrmSaveDB::CheckSourceTarget() {
 bool FrmSaveDB::CopyDatabase() {
     const std::string to = targetPath();
     bool replace = false;
-    if (!targetFree()) return false;
     if (files::PathExists(to)) {
         if (MsgBox(targetName() + " already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion) !=
             ui::vbYes)
@@ -121,12 +129,17 @@ bool FrmSaveDB::CopyDatabase() {
         replace = true;
     }
     const std::string failure = "File " + TxtSource.Text + " could not be copied to " + targetName();
-    std::optional<HeldFile> held = holdSource(failure);
+    // The file replaced stays held until the copy has taken its name: no save into it begins
+    // meanwhile.
+    std::optional<HeldFile> target;
+    if (!targetFree(target, failure)) return false;
+    std::optional<HeldFile> held = holdFile(TxtSource.Text, failure);
     if (!held) return false;
     // The bytes are read while the hold lasts. (Closing the copy's own handle on the file
     // drops this process's locks on it, but only once every byte has been read.)
     const files::FileOutcome r = files::CopyFile(TxtSource.Text, to, replace);
     held.reset();
+    target.reset();
     if (!r) {
         MsgBox(failure + ": " + Why(r), ui::vbExclamation, kErrorTitle);
         return false;
@@ -152,9 +165,12 @@ void FrmSaveDB::cmdRename_Click() {
         MsgBox("Please enter a file name!", ui::vbInformation, kErrorTitle);
         return;
     }
-    if (!targetFree()) return;
-    std::optional<HeldFile> held =
-        holdSource(lblDataFile.Caption + " could not be renamed " + targetName());
+    const std::string failure = lblDataFile.Caption + " could not be renamed " + targetName();
+    // A file of the new name is never replaced: the rename itself refuses it, and its journal
+    // is left alone.
+    std::optional<HeldFile> target;
+    if (!files::PathExists(targetPath()) && !targetFree(target, failure)) return;
+    std::optional<HeldFile> held = holdFile(TxtSource.Text, failure);
     if (!held) return;
     const files::FileOutcome r = files::RenameFile(TxtSource.Text, targetPath());
     held.reset();
@@ -163,8 +179,7 @@ void FrmSaveDB::cmdRename_Click() {
             MsgBox(targetName() + " already exists. Please choose a different file name!", ui::vbInformation,
                    kErrorTitle);
         else
-            MsgBox(lblDataFile.Caption + " could not be renamed " + targetName() + ": " + r.description,
-                   ui::vbExclamation, kErrorTitle);
+            MsgBox(failure + ": " + r.description, ui::vbExclamation, kErrorTitle);
         return;
     }
     MsgBox(lblDataFile.Caption + "has been renamed " + targetName(), ui::vbInformation, "Rename File");

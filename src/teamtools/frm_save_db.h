@@ -36,17 +36,22 @@ private:
     bool CheckSourceTarget();
     // False when the copy was refused or failed (said in a message): the window stays open.
     bool CopyDatabase();
-    // The chosen file opened and held unchanged for a command; nothing, after saying why,
-    // when it cannot be (another program is changing it, a journal lies beside it, it
-    // cannot be read). `failure` begins the message.
+    // A file (the chosen one, or one a copy replaces) opened and held unchanged for a
+    // command; nothing, after saying why, when it cannot be (another program is changing it,
+    // a journal lies beside it, it cannot be read). `failure` begins the message.
     struct HeldFile {
         data::Database db;
         data::Database::Hold hold;
     };
-    std::optional<HeldFile> holdSource(const std::string& failure);
-    // False, after saying so, when a journal of an earlier file of the new name lies in the
-    // folder: SQLite would roll it into the new file.
-    bool targetFree();
+    std::optional<HeldFile> holdFile(const std::string& path, const std::string& failure);
+    // Whether the new name may take a file, as far as a journal of that name goes: a save into
+    // an earlier file of the name that a crash cut short leaves one. Where that file is still
+    // there (a copy onto it), it is held as the chosen one is, in `target`, until it has been
+    // replaced: opening it rolls the save back, and the hold removes a journal with no save in
+    // it. Where it is gone, a journal with no save in it is removed. False, after saying why,
+    // when the journal stays: SQLite would roll it into the new file. `failure` begins the
+    // message when the earlier file cannot be held.
+    bool targetFree(std::optional<HeldFile>& target, const std::string& failure);
     // The new name with its extension, and where it goes: the folder the list shows.
     std::string targetName() const { return TxtTarget.Text + ".mdb"; }
     std::string targetPath() const;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,7 +143,8 @@ TEST_F(SaveDbTest, CopiesAndRenamesLandInTheListedFolderAfterTheQuestionsAndChec
     const Box journalLeft{"League2.mdb-journal, the journal of an earlier file of that name, lies in the folder: a "
                           "new file of that name would be damaged by it. Please choose a different file name!",
                           ui::vbInformation, "Error Message"};
-    const std::string untouchedJournal(512, '\0');
+    const std::string coldJournal(512, '\0');
+    const std::string hotJournal = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7" + std::string(504, 'x');
     struct Case {
         const char* what;
         bool copy;
@@ -195,12 +197,24 @@ TEST_F(SaveDbTest, CopiesAndRenamesLandInTheListedFolderAfterTheQuestionsAndChec
          {{"League1.mdb", one}, {"Other.mdb", other}}, true},
         {"a tab in the name", false, "League1.mdb", "League\t2", {kAskRename, control},
          {{"League1.mdb", one}, {"Other.mdb", other}}, true},
-        {"copy beside a journal of the new name", true, "League1.mdb", "League2", {kAskCopy, journalLeft},
-         {{"League1.mdb", one}, {"League2.mdb-journal", untouchedJournal}, {"Other.mdb", other}}, true,
-         {{"League2.mdb-journal", untouchedJournal}}},
-        {"rename beside a journal of the new name", false, "League1.mdb", "League2", {kAskRename, journalLeft},
-         {{"League1.mdb", one}, {"League2.mdb-journal", untouchedJournal}, {"Other.mdb", other}}, true,
-         {{"League2.mdb-journal", untouchedJournal}}},
+        // A journal that a save cut short left beside no file: one that holds no save goes
+        // (SQLite would never play it back), one that holds a save would be played into the
+        // new file, and is kept.
+        {"copy beside a journal of the new name with no save in it", true, "League1.mdb", "League2",
+         {kAskCopy, {"File " + source() + " Copied to League2.mdb", ui::vbInformation, "RKA"}},
+         {{"League1.mdb", one}, {"League2.mdb", one}, {"Other.mdb", other}}, false,
+         {{"League2.mdb-journal", coldJournal}}},
+        {"rename beside an empty journal of the new name", false, "League1.mdb", "League2",
+         {kAskRename, {"League1.mdbhas been renamed League2.mdb", ui::vbInformation, "Rename File"}},
+         {{"League2.mdb", one}, {"Other.mdb", other}}, false, {{"League2.mdb-journal", ""}}},
+        {"copy beside a journal of the new name with a save in it", true, "League1.mdb", "League2",
+         {kAskCopy, journalLeft},
+         {{"League1.mdb", one}, {"League2.mdb-journal", hotJournal}, {"Other.mdb", other}}, true,
+         {{"League2.mdb-journal", hotJournal}}},
+        {"rename beside a journal of the new name with a save in it", false, "League1.mdb", "League2",
+         {kAskRename, journalLeft},
+         {{"League1.mdb", one}, {"League2.mdb-journal", hotJournal}, {"Other.mdb", other}}, true,
+         {{"League2.mdb-journal", hotJournal}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,31 +382,159 @@ TEST_F(SaveDbTest, ATradeKilledBeforeItsJournalIsSyncedIsCopiedAndRenamedWhole) 
     RecordProperty("kill points", points);
 }
 
-TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingIsNeitherCopiedNorRenamed) {
+// A trade on a backup killed at any step of its save, from the making of its journal to the
+// journal's removal, leaves the journal beside the backup: with no save in it before its
+// first sync and the header's rewrite, with one after. Copy New onto the backup takes the backup's write lock,
+// rolls a save back or removes the journal, and replaces it. Renamed to the backup's name
+// once the backup is deleted, a league takes the name beside a journal with no save in it,
+// which goes, but not beside one with a save, which SQLite would play into it.
+TEST_F(SaveDbTest, ABackupWhoseTradeWasKilledIsReplacedAndItsNameTakenWhereNoSaveIsLeft) {
+    const Box replace{"Other.mdb already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion, "RKA",
+                      ui::vbYes};
+    const Box journalLeft{"Other.mdb-journal, the journal of an earlier file of that name, lies in the folder: a "
+                          "new file of that name would be damaged by it. Please choose a different file name!",
+                          ui::vbInformation, "Error Message"};
+    const std::string backup = folder() + "/Other.mdb";
+    int cold = 0, hot = 0;
+    for (int point = 0;; ++point) {
+        SCOPED_TRACE("kill point " + std::to_string(point));
+        reset();
+        if (!data_test::KilledWhileSaving<data_test::KillAtSaveStep>([&] {
+                auto db = data::Database::Open(backup);
+                auto tx = db.BeginTransaction();
+                data_test::KillAtSaveStep::killAt = point;
+                data_test::SwapFirstSkaters(db);
+                tx.Commit();
+            }))
+            break;  // past the journal's removal: the trade went through
+        const Files killed = filesOf(folder());
+        ASSERT_EQ(killed.count("Other.mdb-journal"), 1u);
+        const std::string journal = killed.at("Other.mdb-journal");
+        const bool holdsASave = !journal.empty() && journal[0] != '\0';
+        ++(holdsASave ? hot : cold);
+
+        FrmSaveDB& w = open("League1.mdb", "Other");
+        std::vector<Box> boxes = {kAskCopy, replace, {"File " + source() + " Copied to Other.mdb", ui::vbInformation,
+                                                      "RKA"}};
+        script(boxes);
+        w.CmdCopy.userClick();
+        checkBoxes(boxes);
+        EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", one}}));
+
+        // The backup deleted, its journal left; then League1.mdb renamed to its name.
+        reset();
+        folder_.write("Other.mdb-journal", journal);
+        std::remove(backup.c_str());
+        FrmSaveDB& r = open("League1.mdb", "Other");
+        boxes = {kAskRename, holdsASave ? journalLeft
+                                        : Box{"League1.mdbhas been renamed Other.mdb", ui::vbInformation, "Rename File"}};
+        script(boxes);
+        r.cmdRename.userClick();
+        checkBoxes(boxes);
+        const Files after = holdsASave ? Files{{"League1.mdb", one}, {"Other.mdb-journal", journal}}
+                                       : Files{{"Other.mdb", one}};
+        EXPECT_EQ(filesOf(folder()), after);
+        EXPECT_EQ(Checked(folder() + (holdsASave ? "/League1.mdb" : "/Other.mdb")), "ok 1:24/3 2:24/3");
+        if (HasFailure()) break;  // the boxes scripted for later points would be out of step
+    }
+    // Both kinds of journal were met, at many points.
+    EXPECT_GT(cold, 4);
+    EXPECT_GT(hot, 0);
+    RecordProperty("kill points without a save", cold);
+    RecordProperty("kill points with a save", hot);
+}
+
+// Another program's change in progress, or another copy of the program copying the same
+// league (it holds the write lock, but only reads): each is named as what it is.
+TEST_F(SaveDbTest, AFileThatAnotherProgramIsChangingOrCopyingIsNeitherCopiedNorRenamed) {
     reset();
-    const std::string inUse =
+    const std::string changing =
         "The file is in use: another program or window is changing it, and the change did not end in time. "
         "Close it there and try again.";
+    const std::string using_ =
+        "The file is in use: another program or window is using it, and did not let it go in time. Try again "
+        "when it is done there, or close the file there.";
+    for (const bool copy : {true, false})
+        for (const bool change : {true, false}) {
+            SCOPED_TRACE(std::string(copy ? "copy, " : "rename, ") + (change ? "a change" : "another copy"));
+            auto otherProgram = data::Database::Open(source());
+            std::optional<data::Database::Transaction> tx;
+            std::optional<data::Database::Hold> hold;
+            if (change) {
+                tx.emplace(otherProgram.BeginTransaction());
+                data_test::SwapFirstSkaters(otherProgram);
+            } else {
+                hold.emplace(otherProgram.HoldUnchanged());
+            }
+            const Files during = filesOf(folder());  // a change's journal among them
+            FrmSaveDB& w = open("League1.mdb", "League2");
+            w.busyTimeoutMs = 100;
+            const std::vector<Box> boxes = {
+                copy ? kAskCopy : kAskRename,
+                {(copy ? "File " + source() + " could not be copied to League2.mdb: "
+                       : std::string("League1.mdb could not be renamed League2.mdb: ")) +
+                     (change ? changing : using_),
+                 ui::vbExclamation, "Error Message"}};
+            script(boxes);
+            (copy ? w.CmdCopy : w.cmdRename).userClick();
+            checkBoxes(boxes);
+            EXPECT_TRUE(w.Visible());
+            EXPECT_EQ(filesOf(folder()), during);
+            tx.reset();
+            hold.reset();
+            EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
+        }
+    // A copy onto a file that another program is changing: its journal is that change's, and
+    // both stay.
+    auto otherProgram = data::Database::Open(folder() + "/Other.mdb");
+    auto change = otherProgram.BeginTransaction();
+    data_test::SwapFirstSkaters(otherProgram);
+    const Files during = filesOf(folder());
+    ASSERT_EQ(during.count("Other.mdb-journal"), 1u);
+    FrmSaveDB& w = open("League1.mdb", "Other");
+    w.busyTimeoutMs = 100;
+    const std::vector<Box> boxes = {
+        kAskCopy,
+        {"Other.mdb already exists. Do you want to replace it?", ui::vbYesNo | ui::vbQuestion, "RKA", ui::vbYes},
+        {"File " + source() + " could not be copied to Other.mdb: Data file \"" + folder() + "/Other.mdb\": " +
+             changing,
+         ui::vbExclamation, "Error Message"}};
+    script(boxes);
+    w.CmdCopy.userClick();
+    checkBoxes(boxes);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(filesOf(folder()), during);
+    change.Rollback();
+    EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
+}
+
+// A read-only league beside the journal of a save that was cut short before it changed
+// anything: the journal cannot go under a read lock, and the message says what to do. (A file
+// with no write permission at all counts as read-only for the program, root's too.)
+TEST_F(SaveDbTest, AReadOnlyLeagueWithAJournalLeftBesideItIsToBeMadeWritable) {
+    const std::string why =
+        "A save into this file was interrupted (the program or the computer stopped) before it changed anything, "
+        "and left its journal \"League1.mdb-journal\" beside the file, which has to be removed before the file "
+        "can be copied or given another name. The file is read-only, so this cannot be done: make the file "
+        "writable and try again. The file was not changed.";
     for (const bool copy : {true, false}) {
         SCOPED_TRACE(copy ? "copy" : "rename");
-        auto otherProgram = data::Database::Open(source());
-        auto change = otherProgram.BeginTransaction();
-        data_test::SwapFirstSkaters(otherProgram);
-        const Files during = filesOf(folder());  // the change's journal among them
+        reset();
+        folder_.write("League1.mdb-journal", std::string(512, '\0'));
+        ::chmod(source().c_str(), 0444);
+        const Files before = filesOf(folder());
         FrmSaveDB& w = open("League1.mdb", "League2");
-        w.busyTimeoutMs = 100;
         const std::vector<Box> boxes = {
             copy ? kAskCopy : kAskRename,
             {(copy ? "File " + source() + " could not be copied to League2.mdb: "
-                   : std::string("League1.mdb could not be renamed League2.mdb: ")) + inUse,
+                   : std::string("League1.mdb could not be renamed League2.mdb: ")) + why,
              ui::vbExclamation, "Error Message"}};
         script(boxes);
         (copy ? w.CmdCopy : w.cmdRename).userClick();
         checkBoxes(boxes);
         EXPECT_TRUE(w.Visible());
-        EXPECT_EQ(filesOf(folder()), during);
-        change.Rollback();
-        EXPECT_EQ(filesOf(folder()), (Files{{"League1.mdb", one}, {"Other.mdb", other}}));
+        EXPECT_EQ(filesOf(folder()), before);
+        ::chmod(source().c_str(), 0644);
     }
 }
 

@@ -172,6 +172,23 @@ bool HoldsASave(const std::string& journal) {
     return n < 0 || (n == 1 && first != 0);
 }
 
+// Whether a rollback journal lies beside the file: a change to it has been begun.
+bool JournalBeside(const std::string& fileName) {
+    struct stat st {};
+    return ::lstat((fileName + "-journal").c_str(), &st) == 0;
+}
+
+// Whether another handle, in this process or another, holds the file's write lock; when that
+// cannot be told, as though one did.
+bool AnotherHandleWrites(const Connection& c) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(c.db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr)
+        return true;
+    int reserved = 0;
+    return file->pMethods->xCheckReservedLock(file, &reserved) != SQLITE_OK || reserved != 0;
+}
+
 // Blanks folded to one, letters in upper case, a final ";" dropped.
 std::string NormalizeStatement(std::string_view s) {
     std::string out;
@@ -433,6 +450,11 @@ Database::Hold Database::HoldUnchanged() {
         "The file is in use: another program or window is changing it, and the change did not end in time. "
         "Close it there and try again.";
     if (c.txDepth != 0) throw Error(errc::kFileInUse, inUse, c.fileName);
+    // Another hold (another copy of the program copying the file) takes the write lock too,
+    // but writes nothing: without a journal the lock shows no change.
+    const std::string usedThere =
+        "The file is in use: another program or window is using it, and did not let it go in time. Try again "
+        "when it is done there, or close the file there.";
     // SQLite may have opened the file for reading only by itself (no write access).
     const bool writeLock = !(c.readOnly || sqlite3_db_readonly(c.db, "main") == 1);
     try {
@@ -446,7 +468,8 @@ Database::Hold Database::HoldUnchanged() {
     } catch (const Error& e) {
         if (sqlite3_get_autocommit(c.db) == 0) sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
         const int primary = e.engineCode & 0xff;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw Error(errc::kFileInUse, inUse, c.fileName, e.engineCode);
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw Error(errc::kFileInUse, JournalBeside(c.fileName) ? inUse : usedThere, c.fileName, e.engineCode);
         throw;
     }
     conn_->txDepth = 1;
@@ -459,16 +482,36 @@ Database::Hold Database::HoldUnchanged() {
         // no save yet (a crash before its first sync leaves it so) is ignored by SQLite and
         // overwritten at the next write: it goes, so that it is not left without its file
         // either.
-        if (writeLock && suffix == "-journal" && S_ISREG(st.st_mode) && !HoldsASave(journal) &&
-            (::unlink(journal.c_str()) == 0 || errno == ENOENT))
-            continue;
+        const std::string name = std::filesystem::path(journal).filename().string();
+        const bool noSave = suffix == "-journal" && S_ISREG(st.st_mode) && !HoldsASave(journal);
+        if (writeLock && noSave && (::unlink(journal.c_str()) == 0 || errno == ENOENT)) continue;
+        // Under a read lock, and with no other handle's write lock on the file, it is what a
+        // save cut short left behind, which only a handle that may write the file can clear.
+        if (!writeLock && noSave && !AnotherHandleWrites(c))
+            throw Error(errc::kReadOnly,
+                        "A save into this file was interrupted (the program or the computer stopped) before it "
+                        "changed anything, and left its journal \"" + name + "\" beside the file, which has to be "
+                        "removed before the file can be copied or given another name. " + detail::ReadOnlyCause(c) +
+                            ", so this cannot be done: make " + (c.folderReadOnly ? "the folder" : "the file") +
+                            " writable and try again. The file was not changed.",
+                        c.fileName);
         throw Error(errc::kFileInUse,
-                        "The file's journal \"" + std::filesystem::path(journal).filename().string() +
+                        "The file's journal \"" + name +
                             "\" lies beside it: another program is changing the file, or a change it made "
                             "could not be undone. Close the file there and try again. The file was not changed.",
                         c.fileName);
     }
     return hold;
+}
+
+bool Database::RemoveJournalWithoutFile(const std::string& fileName) {
+    const std::string journal = fileName + "-journal";
+    struct stat st {};
+    if (::lstat(journal.c_str(), &st) != 0) return errno == ENOENT;
+    struct stat file {};
+    if (::lstat(fileName.c_str(), &file) == 0 || errno != ENOENT) return false;
+    if (!S_ISREG(st.st_mode) || HoldsASave(journal)) return false;
+    return ::unlink(journal.c_str()) == 0 || errno == ENOENT;
 }
 
 // ---- Transactions -----------------------------------------------------------------------

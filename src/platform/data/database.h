@@ -126,12 +126,14 @@ public:
     // The file held unchanged, so that its bytes can be copied or it can be given another
     // name whole: while the hold lives no handle, in this process or another, can change it.
     // A writable file's write lock is taken (waiting up to the busy timeout for another
-    // handle's change to end), a read-only file's read lock; then no journal may lie beside
-    // the file (Open has rolled back a save that a crash interrupted, so one that is still
-    // there belongs to another program's change, or could not be undone). Under the write
-    // lock a journal that holds no save (empty, or its first byte zero: a crash before the
-    // journal's first sync) is removed instead, as SQLite itself would overwrite it. Throws
-    // Error kFileInUse for either, kClosed; nothing of the file is written. Movable, not
+    // handle's change or hold to end), a read-only file's read lock; then no journal may lie
+    // beside the file (Open has rolled back a save that a crash interrupted, so one that is
+    // still there belongs to another program's change, or could not be undone). Under the
+    // write lock a journal that holds no save (empty, or its first byte zero: a crash before
+    // the journal's first sync) is removed instead, as SQLite itself would overwrite it.
+    // Throws Error kFileInUse for either (saying whether another handle is changing the file
+    // or only using it), kReadOnly for a read-only file beside a journal with no save that no
+    // other handle is writing, kClosed; nothing of the file is written. Movable, not
     // copyable.
     class Hold {
     public:
@@ -150,6 +152,14 @@ public:
     };
     // Takes the hold; no transaction may be open on this Database (kFileInUse).
     Hold HoldUnchanged();
+
+    // The journal of a file that is gone (deleted, or given another name, after a save into
+    // it was cut short), as a new file of that name would find it. One that holds no save is
+    // removed, as SQLite would overwrite it: true then, and when there is none. False, with
+    // nothing done, for one that holds a save (SQLite would play it into the new file), and
+    // while the file is there (opening the file rolls a save back, and HoldUnchanged removes a
+    // journal with none under the file's write lock).
+    static bool RemoveJournalWithoutFile(const std::string& fileName);
 
     // Closes the file: an open transaction is rolled back, recordsets and transactions made
     // from this Database become unusable (kClosed). Safe to call twice.

@@ -60,13 +60,14 @@ struct AtWriteLock {
     }
 };
 
-void ExpectInUse(const std::string& f, const std::string& words) {
+// The hold refused, with the error `number` and a description that holds `words`.
+void ExpectRefused(const std::string& f, const std::string& words, int number = data::errc::kFileInUse) {
     auto db = data::Database::Open(f, 200);
     try {
         auto hold = db.HoldUnchanged();
-        ADD_FAILURE() << "held a file that another handle is changing";
+        ADD_FAILURE() << "held a file that is to be refused";
     } catch (const data::Error& e) {
-        EXPECT_EQ(e.number, data::errc::kFileInUse) << e.what();
+        EXPECT_EQ(e.number, number) << e.what();
         EXPECT_NE(e.description.find(words), std::string::npos) << e.what();
     }
 }
@@ -113,15 +114,22 @@ TEST(Hold, AnotherHandlesChangeInProgressOrAJournalLeftBesideTheFileRefusesIt) {
     TempDir dir;
     const std::string f = dir.file("League.mdb");
     MakeLeague(f, 3).Close();
+    const std::string usingIt = "another program or window is using it, and did not let it go in time";
     {
-        // The change has begun but written nothing yet: the write lock is taken.
+        // Another hold, or a change that has begun but written nothing yet: only the write
+        // lock shows, as it does for a reader's hold.
+        auto copier = data::Database::Open(f);
+        auto held = copier.HoldUnchanged();
+        ExpectRefused(f, usingIt);
+    }
+    {
         auto other = data::Database::Open(f);
         auto tx = other.BeginTransaction();
-        ExpectInUse(f, "another program or window is changing it");
+        ExpectRefused(f, usingIt);
         // Pages changed: its journal lies beside the file.
         data_test::SwapFirstSkaters(other);
         ASSERT_TRUE(std::filesystem::exists(f + "-journal"));
-        ExpectInUse(f, "another program or window is changing it");
+        ExpectRefused(f, "another program or window is changing it, and the change did not end in time");
     }
     auto db = data::Database::Open(f, 200);
     EXPECT_NO_THROW(db.HoldUnchanged());
@@ -149,13 +157,32 @@ TEST(Hold, AJournalWithNoSaveInItGoesUnderTheWriteLockAndOneWithASaveRefusesIt) 
         EXPECT_FALSE(std::filesystem::exists(f + "-journal"));
         EXPECT_EQ(ReadBytes(f), before);
     }
-    // Under a read lock it may be another handle's change being made: it stays.
+    // Under a read lock it stays. With no other handle's write lock on the file, it was left
+    // by a save cut short, and the file has to be made writable for it to go.
+    const auto readOnly = std::filesystem::perms::owner_read;
+    const auto writable = readOnly | std::filesystem::perms::owner_write;
     data_test::WriteBytes(f + "-journal", std::string(512, '\0'));
-    std::filesystem::permissions(f, std::filesystem::perms::owner_read);
-    ExpectInUse(f, "The file's journal \"League.mdb-journal\" lies beside it");
-    std::filesystem::permissions(f, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(f, readOnly);
+    ExpectRefused(f, "A save into this file was interrupted (the program or the computer stopped) before it changed "
+                   "anything, and left its journal \"League.mdb-journal\" beside the file, which has to be removed "
+                   "before the file can be copied or given another name. The file is read-only, so this cannot be "
+                   "done: make the file writable and try again. The file was not changed.",
+                  data::errc::kReadOnly);
+    std::filesystem::permissions(f, writable);
     EXPECT_TRUE(std::filesystem::exists(f + "-journal"));
     std::filesystem::remove(f + "-journal");
+    {
+        // Another handle's change being made, its journal not yet synced.
+        auto other = data::Database::Open(f);
+        auto tx = other.BeginTransaction();
+        data_test::SwapFirstSkaters(other);
+        const std::string journal = ReadBytes(f + "-journal");
+        ASSERT_TRUE(!journal.empty() && journal[0] == 0);
+        std::filesystem::permissions(f, readOnly);
+        ExpectRefused(f, "The file's journal \"League.mdb-journal\" lies beside it: another program is changing");
+        std::filesystem::permissions(f, writable);
+    }
+    EXPECT_EQ(ReadBytes(f), before);
 
     // A save killed at its first write into the file: its journal is whole and synced.
     ASSERT_TRUE(data_test::KilledWhileSaving([&] {
@@ -171,7 +198,7 @@ TEST(Hold, AJournalWithNoSaveInItGoesUnderTheWriteLockAndOneWithASaveRefusesIt) 
     {
         // It lies there once the write lock is taken: refused, and left for SQLite.
         AtWriteLock layer([&] { data_test::WriteBytes(f + "-journal", saved); });
-        ExpectInUse(f, "The file's journal \"League.mdb-journal\" lies beside it: another program is changing "
+        ExpectRefused(f, "The file's journal \"League.mdb-journal\" lies beside it: another program is changing "
                        "the file, or a change it made could not be undone. Close the file there and try again. "
                        "The file was not changed.");
     }

@@ -9,18 +9,21 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/data/database.h"
 
 namespace data_test {
 
-// What a save does to its rollback journal, in order: makes it, writes into it, syncs it.
-enum class JournalStep { Made, Write, Sync };
+// What a save does to its rollback journal, in order: makes it, writes into it, syncs it,
+// and once the data file holds the save, removes it.
+enum class JournalStep { Made, Write, Sync, Remove };
 
 // A file-system layer over SQLite's own whose writes into the data file ask `Kill` first
 // (`Kill::KillNow(file, offset)`) and kill the process (SIGKILL) where it says so; where
-// `Kill` has `AtJournal(step)`, every step of the journal asks it too. `Kill` derives from it
-// and names the layer (`kName`).
+// `Kill` has `AtJournal(step)`, every step of the journal asks it too, and where it has
+// `AtDataSync()`, every sync of the data file. `Kill` derives from it and names the layer
+// (`kName`).
 template <class Kill>
 struct KillLayer {
     static inline sqlite3_vfs* base = nullptr;
@@ -36,6 +39,7 @@ struct KillLayer {
             baseMethods = file->pMethods;
             methods = *baseMethods;
             methods.xWrite = &Write;
+            if constexpr (requires { Kill::AtDataSync(); }) methods.xSync = &DataSync;
             file->pMethods = &methods;
         }
         if constexpr (requires { Kill::AtJournal(JournalStep::Made); }) {
@@ -54,6 +58,10 @@ struct KillLayer {
         if (Kill::KillNow(file, offset)) ::raise(SIGKILL);
         return baseMethods->xWrite(file, data, n, offset);
     }
+    static int DataSync(sqlite3_file* file, int flags) {
+        if (Kill::AtDataSync()) ::raise(SIGKILL);
+        return baseMethods->xSync(file, flags);
+    }
     static int JournalWrite(sqlite3_file* file, const void* data, int n, sqlite3_int64 offset) {
         if (Kill::AtJournal(JournalStep::Write)) ::raise(SIGKILL);
         return journalBase->xWrite(file, data, n, offset);
@@ -62,12 +70,20 @@ struct KillLayer {
         if (Kill::AtJournal(JournalStep::Sync)) ::raise(SIGKILL);
         return journalBase->xSync(file, flags);
     }
+    static int Delete(sqlite3_vfs*, const char* name, int syncDir) {
+        if constexpr (requires { Kill::AtJournal(JournalStep::Remove); }) {
+            const std::string_view n(name);
+            if (n.ends_with("-journal") && Kill::AtJournal(JournalStep::Remove)) ::raise(SIGKILL);
+        }
+        return base->xDelete(base, name, syncDir);
+    }
     // In the child only: every connection opened from now on uses this layer.
     static void Install() {
         base = sqlite3_vfs_find(nullptr);
         vfs = *base;
         vfs.zName = Kill::kName;
         vfs.xOpen = &Open;
+        vfs.xDelete = &Delete;
         sqlite3_vfs_register(&vfs, 1);
     }
 };
@@ -100,6 +116,21 @@ struct KillInJournal : KillLayer<KillInJournal> {
         if (what == JournalStep::Sync) killAt = -1;
         return false;
     }
+};
+
+// Kills at one step of a save, every one counted from the making of its journal to the
+// journal's removal: step 0 just after the journal is made, then before each write and sync
+// of the journal and of the data file, and before the removal. A save armed for a step past
+// the last ends by itself.
+struct KillAtSaveStep : KillLayer<KillAtSaveStep> {
+    static constexpr const char* kName = "rk-kill-at-save-step";
+    static inline int killAt = -1;  // not armed while negative
+    static inline int step = 0;
+
+    static bool Now() { return killAt >= 0 && step++ == killAt; }
+    static bool KillNow(sqlite3_file*, sqlite3_int64) { return Now(); }
+    static bool AtDataSync() { return Now(); }
+    static bool AtJournal(JournalStep) { return Now(); }
 };
 
 // Two teams swap their first three skaters, in SKATERS and SKATERSTATS: rows on several
