@@ -168,7 +168,7 @@ void paintItems(QPagedPaintDevice& device, QPainter& p, const ui::PrintJob& job)
 
 // The run's PDF document, made in memory: its bytes reach the disk only through a write
 // that is checked to the last byte.
-struct PrintRun::Pdf {
+struct PrintDocument::Pdf {
     QString file;
     QByteArray bytes;
     QBuffer buffer{&bytes};
@@ -176,14 +176,12 @@ struct PrintRun::Pdf {
     QPainter painter;
 };
 
-PrintRun::PrintRun(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready)
+PrintDocument::PrintDocument(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready)
     : programFolder_(programFolder), toPdf_(toPdf), ready_(std::move(ready)) {}
 
-PrintRun::~PrintRun() = default;
+PrintDocument::~PrintDocument() = default;
 
-bool PrintRun::empty() const { return !pdf_ || !pdf_->painter.isActive(); }
-
-PrintOutcome PrintRun::add(const ui::PrintJob& job, const std::function<void(QPagedPaintDevice&, QPainter&)>& paint) {
+PrintOutcome PrintDocument::add(const ui::PrintJob& job, const std::function<void(QPagedPaintDevice&, QPainter&)>& paint) {
     PrintOutcome out;
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, job, toPdf_);
@@ -232,17 +230,17 @@ PrintOutcome PrintRun::add(const ui::PrintJob& job, const std::function<void(QPa
     return out;
 }
 
-PrintOutcome PrintRun::addJob(const ui::PrintJob& job) {
+PrintOutcome PrintDocument::addJob(const ui::PrintJob& job) {
     return add(job, [&](QPagedPaintDevice& device, QPainter& p) { paintItems(device, p, job); });
 }
 
-PrintOutcome PrintRun::addWidget(QWidget& contents, const ui::PrintJob& job) {
+PrintOutcome PrintDocument::addWidget(QWidget& contents, const ui::PrintJob& job) {
     return add(job, [&](QPagedPaintDevice& device, QPainter& p) {
         paintFitted(p, QSizeF(device.width(), device.height()), device.logicalDpiX(), contents);
     });
 }
 
-PrintOutcome PrintRun::finish() {
+PrintOutcome PrintDocument::finish() {
     PrintOutcome out;
     out.ok = !failed_;
     out.failure = why_;
