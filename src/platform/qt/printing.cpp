@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -26,8 +27,8 @@
 namespace rkqt {
 namespace {
 
-QString freePdfName(const QString& folder) {
-    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+// The first name of the print's time that no file has yet.
+QString freePdfName(const QString& folder, const QString& stamp) {
     QString name = QDir(folder).filePath("Printout " + stamp + ".pdf");
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = QDir(folder).filePath(QString("Printout %1 (%2).pdf").arg(stamp).arg(n));
@@ -169,6 +170,8 @@ void paintItems(QPagedPaintDevice& device, QPainter& p, const ui::PrintJob& job)
 // The run's PDF document, made in memory: its bytes reach the disk only through a write
 // that is checked to the last byte.
 struct PrintDocument::Pdf {
+    QString folder;
+    QString stamp;  // the time of the print, in its file's name
     QString file;
     QByteArray bytes;
     QBuffer buffer{&bytes};
@@ -208,7 +211,9 @@ PrintOutcome PrintDocument::add(const ui::PrintJob& job, const std::function<voi
             return out;
         }
         pdf_ = std::make_unique<Pdf>();
-        pdf_->file = freePdfName(folder);
+        pdf_->folder = folder;
+        pdf_->stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+        pdf_->file = freePdfName(folder, pdf_->stamp);
         pdf_->buffer.open(QIODevice::WriteOnly);
         pdf_->writer.setResolution(printer.resolution());
         pdf_->writer.setTitle(printer.docName());
@@ -252,8 +257,18 @@ PrintOutcome PrintDocument::finish() {
         return out;
     }
     pdf->buffer.close();
-    const files::FileOutcome saved =
-        files::WriteNewFile(pdf->file.toStdString(), std::string_view(pdf->bytes.constData(), size_t(pdf->bytes.size())));
+    // What prints killed half-way left; a print another copy of the program is making now
+    // holds on to its own.
+    files::RemoveCopyLeftovers(pdf->folder.toStdString());
+    const std::string_view bytes(pdf->bytes.constData(), size_t(pdf->bytes.size()));
+    files::FileOutcome saved = files::WriteNewFile(pdf->file.toStdString(), bytes);
+    // Another copy of the program printing in the same second may have taken the name since
+    // it was chosen: the next free one, as within one program.
+    for (int tries = 1; saved.error == EEXIST && tries < 100; ++tries) {
+        pdf->file = freePdfName(pdf->folder, pdf->stamp);
+        saved = files::WriteNewFile(pdf->file.toStdString(), bytes);
+    }
+    out.pdfFile = pdf->file;
     if (!saved) {
         out.ok = false;
         out.failure = "The printout could not be saved as " + pdf->file + ": " + QString::fromStdString(saved.description);
