@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 #include "platform/files/files.h"
@@ -202,11 +201,10 @@ PrintOutcome PrintDocument::add(const ui::PrintJob& job, const std::function<voi
     if (failed_) return out;
     if (!pdf_) {
         const QString folder = QDir(programFolder_).filePath("Printouts");
-        std::error_code ec;
-        std::filesystem::create_directories(folder.toStdString(), ec);
-        if (ec) {
+        const files::MakeFolderOutcome made = files::MakeFolder(folder.toStdString());
+        if (made.result == files::MakeFolderResult::FileInTheWay || made.result == files::MakeFolderResult::Failed) {
             failed_ = true;
-            why_ = "The printout could not be saved in " + folder + ": " + QString::fromStdString(ec.message());
+            why_ = "The printout could not be saved in " + folder + ": " + QString::fromStdString(made.description);
             out.failure = why_;
             return out;
         }

@@ -317,9 +317,7 @@ TEST_F(QtFront, APrintoutWhoseFolderCannotBeMadeSaysWhy) {
     p.Print("Standings");
     p.EndDoc();
     EXPECT_FALSE(p.LastJobPrinted());
-    const std::string start = "The printout could not be saved in " + folder.file("Printouts") + ": ";
-    EXPECT_EQ(said.rfind(start, 0), 0u) << said;
-    EXPECT_GT(said.size(), start.size()) << "a reason follows";
+    EXPECT_EQ(said, "The printout could not be saved in " + folder.file("Printouts") + ": A file is in the way");
 }
 
 // A print clears what prints killed half-way left in Printouts (a hidden file no process
