@@ -2,14 +2,19 @@
 // drawn as a picture, put on a page of a PDF file in Printouts, the file written), for the
 // season viewer and for the box score; beside each, its anchor: the same window drawn into
 // one picture at 300 dpi and put on a PDF page, in the same process. A print should cost at
-// most twice its anchor.
+// most twice its anchor. Each checks, untimed, what it printed: one page, with ink where
+// the window's texts are.
 #include "bench_main.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QWidget>
 #include <unistd.h>
 
@@ -18,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/program.h"
 #include "game/flow/frm_stats.h"
@@ -97,16 +103,18 @@ public:
         return box;
     }
 
-    // The printouts made so far; removes them.
-    int takePrintouts() {
+    // The printouts made so far; removes them, or with `keep` moves them to kept().
+    int takePrintouts(bool keep = false) {
         int n = 0;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(folder_ / "Printouts", ec)) {
-            fs::remove(e.path(), ec);
+            if (keep) fs::rename(e.path(), kept(), ec);
+            else fs::remove(e.path(), ec);
             ++n;
         }
         return n;
     }
+    std::string kept() const { return file("printed.pdf"); }
     QWidget* client(const ui::Form& form) { return host.windowOf(form)->findChild<QWidget*>("client"); }
     std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -121,28 +129,96 @@ private:
     fs::path folder_;
 };
 
-// One print an iteration, by the window's own print command.
-void PrintEach(benchmark::State& state, Printing& p, ui::MenuItem& print) {
+// What a print put on paper, looked at cheaply: the PDF's pages drawn small and grey by
+// pdftoppm (poppler-utils), counted, and on the one page ink sought where each of `texts`
+// lies in the window, and not over most of the page. The page is Letter less a quarter inch
+// all round, upright or across, the window on it as large as fits, at the top, centred
+// across. Empty when the print holds what it should, else what is wrong.
+std::string CheckPrintout(const std::string& pdf, QWidget& client, const std::vector<const ui::Label*>& texts,
+                          rkqt::QtHost& host, bool across) {
+    constexpr int kDpi = 72;
+    const QString prefix = QString::fromStdString(pdf + ".page");
+    QProcess draw;
+    draw.start("pdftoppm", {"-r", QString::number(kDpi), "-gray", QString::fromStdString(pdf), prefix});
+    if (!draw.waitForFinished(60000) || draw.exitStatus() != QProcess::NormalExit || draw.exitCode() != 0)
+        return "pdftoppm (poppler-utils) could not draw " + pdf + ": " + draw.readAllStandardError().toStdString();
+    const QFileInfo base(prefix);
+    const QStringList pages = QDir(base.path()).entryList({base.fileName() + "*.pgm"}, QDir::Files, QDir::Name);
+    std::vector<QImage> drawn;
+    for (const QString& page : pages) {
+        drawn.emplace_back(QDir(base.path()).filePath(page));
+        QFile::remove(QDir(base.path()).filePath(page));
+    }
+    if (drawn.size() != 1) return std::to_string(drawn.size()) + " pages, not one";
+    const QImage page = drawn[0].convertToFormat(QImage::Format_Grayscale8);
+    const QSizeF paper = across ? QSizeF(11, 8.5) : QSizeF(8.5, 11);
+    if (std::abs(page.width() - paper.width() * kDpi) > 2 || std::abs(page.height() - paper.height() * kDpi) > 2)
+        return "a page of " + std::to_string(page.width()) + " x " + std::to_string(page.height()) + " dots";
+    auto ink = [&](QRect r) {
+        int n = 0;
+        r &= page.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += page.pixelColor(x, y).lightness() < 128;
+        return n;
+    };
+    if (ink(page.rect()) > page.width() * page.height() / 2) return "ink over most of the page";
+    const QSizeF area((paper.width() - 0.5) * kDpi, (paper.height() - 0.5) * kDpi);
+    const QSize size = client.size();
+    const double k = std::min(area.width() / size.width(), area.height() / size.height());
+    const QPointF origin(0.25 * kDpi + (area.width() - size.width() * k) / 2, 0.25 * kDpi);
+    for (const ui::Label* label : texts) {
+        QWidget* w = host.widgetOf(*label);
+        if (!w || !w->isVisible()) return "no label showing \"" + std::string(label->Caption) + "\"";
+        const QRect at(w->mapTo(&client, QPoint(0, 0)), w->size());
+        const QRect onPage = QRectF(origin + QPointF(at.topLeft()) * k, QSizeF(at.size()) * k).toAlignedRect();
+        if (ink(onPage) < 3) return "no ink where \"" + std::string(label->Caption) + "\" is";
+    }
+    return {};
+}
+
+// One print an iteration, by the window's own print command; the first one's printout is
+// checked once they are done.
+void PrintEach(benchmark::State& state, Printing& p, ui::Form& window, ui::MenuItem& print,
+               const std::vector<const ui::Label*>& texts, bool across) {
+    bool first = true;
     for (auto _ : state) {
         print.userClick();
         state.PauseTiming();
-        const int printouts = p.takePrintouts();
+        const int printouts = p.takePrintouts(first);
+        first = false;
         state.ResumeTiming();
         if (!bench::Require(state, p.unexpected.empty(), "a message box: " + p.unexpected) ||
             !bench::Require(state, printouts == 1, std::to_string(printouts) + " printouts of one print"))
             return;
     }
+    QWidget* contents = p.client(window);
+    if (!bench::Require(state, contents != nullptr, "no window")) return;
+    const std::string fault = CheckPrintout(p.kept(), *contents, texts, p.host, across);
+    bench::Require(state, fault.empty(), "the printout: " + fault);
+}
+
+// The texts whose ink a printout of the window must hold: its first and last rows, at its
+// left and right.
+std::vector<const ui::Label*> ViewerTexts(FrmStatsView& v) {
+    return {&v.lblTeam, &v.lblName(1), &v.lblName(24), &v.lblPTS(24)};
+}
+std::vector<const ui::Label*> BoxScoreTexts(FrmStats& box) {
+    FrmStats::SideCells away = box.side(Side::Away), home = box.side(Side::Home);
+    return {&away.lblName(1), &away.lblNameG(FrmStats::kGoalieRows), &home.lblName(1),
+            &home.lblPim(FrmStats::kSkaterRows)};
 }
 
 void PrintViewer(benchmark::State& state) {
     Printing p;
-    PrintEach(state, p, p.viewer().mnuPrint);
+    FrmStatsView& v = p.viewer();
+    PrintEach(state, p, v, v.mnuPrint, ViewerTexts(v), false);
 }
 BENCHMARK(PrintViewer)->Unit(benchmark::kMillisecond);
 
 void PrintBoxScore(benchmark::State& state) {
     Printing p;
-    PrintEach(state, p, p.boxScore().mnuPrint);
+    FrmStats& box = p.boxScore();
+    PrintEach(state, p, box, box.mnuPrint, BoxScoreTexts(box), true);
 }
 BENCHMARK(PrintBoxScore)->Unit(benchmark::kMillisecond);
 
@@ -170,22 +246,27 @@ void PictureOnAPage(QWidget& contents, const QString& file, QPageLayout::Orienta
     p.drawImage(target, image);
 }
 
-void PictureEach(benchmark::State& state, Printing& p, const ui::Form& form, QPageLayout::Orientation orientation) {
+void PictureEach(benchmark::State& state, Printing& p, const ui::Form& form, const std::vector<const ui::Label*>& texts,
+                 QPageLayout::Orientation orientation) {
     QWidget* contents = p.client(form);
     if (!bench::Require(state, contents != nullptr, "no window")) return;
-    const QString file = QString::fromStdString(p.file("anchor.pdf"));
-    for (auto _ : state) PictureOnAPage(*contents, file, orientation);
+    const std::string file = p.file("anchor.pdf");
+    for (auto _ : state) PictureOnAPage(*contents, QString::fromStdString(file), orientation);
+    const std::string fault = CheckPrintout(file, *contents, texts, p.host, orientation == QPageLayout::Landscape);
+    bench::Require(state, fault.empty(), "the picture's page: " + fault);
 }
 
 void ViewerPictureAt300Dpi(benchmark::State& state) {
     Printing p;
-    PictureEach(state, p, p.viewer(), QPageLayout::Portrait);
+    FrmStatsView& v = p.viewer();
+    PictureEach(state, p, v, ViewerTexts(v), QPageLayout::Portrait);
 }
 BENCHMARK(ViewerPictureAt300Dpi)->Unit(benchmark::kMillisecond);
 
 void BoxScorePictureAt300Dpi(benchmark::State& state) {
     Printing p;
-    PictureEach(state, p, p.boxScore(), QPageLayout::Landscape);
+    FrmStats& box = p.boxScore();
+    PictureEach(state, p, box, BoxScoreTexts(box), QPageLayout::Landscape);
 }
 BENCHMARK(BoxScorePictureAt300Dpi)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,6 @@
 #include "postgame/frm_save_stats.h"
 #include "postgame/frm_stars.h"
 #include "services/printer_orientation.h"
-#include "services/word_wrap.h"
 #include "shell/frm_main.h"
 
 namespace {
@@ -195,37 +194,23 @@ void FrmGameOver::showSummary(ui::Form& window, const std::string& title) {
 
 // The two summaries in portrait, each a job of its own, then the box score as it stands
 // in landscape, all in one run (one file where there is no printer). The report counts as
-// printed only once all three reached the printer.
+// printed only once all three reached the printer. The host tells why a job or the run's
+// file failed; only a report that reached the printer in part has more to say.
 void FrmGameOver::mnuPrintSummaries_Click() {
     ui::Printer& printer = app.printer();
     FrmStats& box = app.frmStats();
-    bool printed = true;
     ui::PrintRun run(printer);
     try {
-        struct Part {
-            ui::Form& window;
-            ui::TextBox& text;
-            const char* header;
-        };
         FrmScoreSum& scoring = app.frmScoreSum();
         FrmPenSum& penalties = app.frmPenSum();
-        for (const Part& p : {Part{scoring, scoring.txtCom, "Rinkora-Scoring Summary"},
-                              Part{penalties, penalties.txtCom, "Rinkora-Penalty Summary"}}) {
-            SetPrinterPortrait(p.window);
-            printer.Print(" ", false);
-            printer.Font.Name = "Times New Roman";
-            printer.Font.Size = 10;
-            CWordWrap wrap(app);
-            wrap.HeaderText = p.header;
-            const std::string selected = p.text.SelText();
-            wrap.PrintText(selected.empty() ? p.text.Text.get() : selected);
-            printed = printed && printer.LastJobPrinted();
-        }
+        SetPrinterPortrait(scoring);
+        PrintSummaryJob(app, scoring.txtCom, "Rinkora-Scoring Summary");
+        SetPrinterPortrait(penalties);
+        PrintSummaryJob(app, penalties.txtCom, "Rinkora-Penalty Summary");
         SetPrinterLandscape(box);
         box.cmdClose.Visible = false;
         printer.PrintForm(box);
         box.cmdClose.Visible = true;
-        printed = printed && printer.LastJobPrinted();
     } catch (const std::exception& e) {
         printer.KillDoc();
         box.cmdClose.Visible = true;
@@ -233,12 +218,11 @@ void FrmGameOver::mnuPrintSummaries_Click() {
         MsgBox(std::string("The Game Report could not be printed: ") + e.what(), ui::vbExclamation);
         return;
     }
-    printed = run.End() && printed;
-    if (!printed) {
-        MsgBox("The Game Report could not be printed completely.", ui::vbExclamation);
-        return;
+    switch (run.End()) {
+        case ui::RunPrinted::All: app.state().ReportPrinted = 1; break;
+        case ui::RunPrinted::Part: MsgBox("The Game Report could not be printed completely.", ui::vbExclamation); break;
+        case ui::RunPrinted::None: break;
     }
-    app.state().ReportPrinted = 1;
 }
 
 void FrmGameOver::mnuSaveStats_Click() {

@@ -248,12 +248,21 @@ TEST_F(GameOverTest, TheFullGameReportPrintsThreeJobsAndCountsAsPrinted) {
     EXPECT_TRUE(app().frmSaveStatsV().Visible());
 }
 
+// The host tells why a job failed; the window adds a box of its own only when part of the
+// report did reach the printer.
 TEST_F(GameOverTest, AFailedPrintIsReportedAndLeavesTheReportUnprinted) {
     seedWin();
     endGame();
     closeStars();
-    host.printFails = true;
+    host.printFails = [](const ui::PrintJob& job) { return job.orientation == ui::vbPRORLandscape; };
     host.expectMsgBox("The Game Report could not be printed completely.");
+    click(over().mnuPrintSummaries);
+    EXPECT_EQ(host.jobs().size(), 2u);
+    EXPECT_EQ(app().state().ReportPrinted, 0);
+    EXPECT_TRUE(app().frmStats().cmdClose.Visible);
+
+    // Nothing printed: nothing more to say than the host has said.
+    host.printFails = [](const ui::PrintJob&) { return true; };
     click(over().mnuPrintSummaries);
     EXPECT_EQ(app().state().ReportPrinted, 0);
     EXPECT_TRUE(app().frmStats().cmdClose.Visible);

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "game/flow/frm_pen_sum.h"
 #include "game/flow/frm_score_sum.h"
@@ -125,6 +126,17 @@ TEST(ReportWindowsLook, TheWriterAndTheSummariesShowPrintAndSaveThroughTheQtHost
     EXPECT_TRUE(holds(pages[0], "Rinkora-Scoring Summary")) << pages[0].text;
     EXPECT_TRUE(portrait(pages[0]) && portrait(pages[1]));
     EXPECT_FALSE(holds(pages[1], "Rinkora")) << "the tables page is a picture";
+
+    // A full game report that cannot be saved (a file where Printouts would be) says why
+    // in one box, and the report stays unprinted.
+    fs::remove(folder.file("Printouts"));
+    std::ofstream(folder.file("Printouts")) << "in the way";
+    boxes.clear();
+    app.dispatch([&] { app.frmGameOver().mnuPrintSummaries.Click(); });
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back();
+    EXPECT_EQ(boxes[0].rfind("The printout could not be saved in " + folder.file("Printouts") + ": ", 0), 0u) << boxes[0];
+    EXPECT_EQ(app.state().ReportPrinted, 0);
+    fs::remove(folder.file("Printouts"));
 
     // The full game report: the scoring and the penalty summaries upright, then the box
     // score across.

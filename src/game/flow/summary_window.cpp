@@ -46,14 +46,18 @@ bool PrintSummaryText(ui::Form& window, const ui::TextBox& text, const std::stri
                       const std::string& header) {
     SetPrinterPortrait(window);
     if (window.MsgBox(question, ui::vbYesNo + ui::vbQuestion) != ui::vbYes) return false;
-    ui::Printer& printer = window.app().printer();
+    PrintSummaryJob(window.app(), text, header);
+    return true;
+}
+
+void PrintSummaryJob(ui::App& app, const ui::TextBox& text, const std::string& header) {
+    ui::Printer& printer = app.printer();
     // A blank opens the job, so the font is the job's.
     printer.Print(" ", false);
     printer.Font.Name = "Times New Roman";
     printer.Font.Size = 10;
-    CWordWrap wrap(window.app());
+    CWordWrap wrap(app);
     wrap.HeaderText = header;
     const std::string selected = text.SelText();
     wrap.PrintText(selected.empty() ? text.Text.get() : selected);
-    return true;
 }

@@ -42,3 +42,5 @@ protected:
 // page header, with the date and page number on every page. True when it printed.
 bool PrintSummaryText(ui::Form& window, const ui::TextBox& text, const std::string& question,
                       const std::string& header);
+// The print itself, as a job of its own, on the printer as it is set.
+void PrintSummaryJob(ui::App& app, const ui::TextBox& text, const std::string& header);

@@ -189,11 +189,18 @@ namespace {
 
 FileOutcome Failure(int error) { return {error, std::strerror(error)}; }
 
-// Renames without replacing: EEXIST when `to` exists. A file system that cannot promise
-// that in one step gets a test first.
+// Renames without replacing: EEXIST when `to` exists, decided in one step, so two processes
+// giving files the same name never take it both. A file system that cannot rename so (a
+// network one) makes the new name a link, which fails as one step too, and drops the old;
+// only one that can do neither gets a test first.
 int RenameNoReplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
     if (PathExists(to)) return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
@@ -226,44 +233,64 @@ int CopyBytes(int in, int out) {
     }
 }
 
-// Opens a new hidden file in `folder` (".copy-" and six letters or digits) for writing and
-// puts its path in `path`. It is created with the mode the process gives a new file: the
-// system takes the mask off 0666 (the mask is never set and read back, which would change
-// it for every other thread meanwhile). -1 and errno when none can be made.
-int OpenHiddenFile(const std::string& folder, std::string& path) {
+// The hidden files that files are made in before they take their names (".copy-" and six
+// letters or digits). The writer holds a lock (flock) on each from before anything is in it
+// until after it has its name, and the lock goes with the process, however it ends. So a
+// sweep takes only a file it can lock, never one that a live writer, in this or another
+// copy of the program, is still making.
+constexpr std::string_view kTempPrefix = ".copy-";
+
+// A new hidden file in `folder`, open for writing and locked, its path in `temp`; -1 and
+// errno when none can be made. It is created with the mode the process gives a new file: the
+// system takes the mask off 0666 (the mask is never set and read back, which would change it
+// for every other thread meanwhile). A sweep may take the file in the moment before the lock
+// is held: then another is made.
+int CreateLockedTemp(const std::string& folder, std::string& temp) {
     static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 pick{std::random_device{}()};
     std::uniform_int_distribution<size_t> any(0, sizeof kChars - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder + "/.copy-";
-        for (int k = 0; k < 6; ++k) path += kChars[any(pick)];
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        temp = folder + "/" + std::string(kTempPrefix);
+        for (int k = 0; k < 6; ++k) temp += kChars[any(pick)];
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // A file system without locks: the file is made unlocked, and no sweep can lock it
+            // either. Otherwise a sweep holds it, and removes it.
+            if (errno != EWOULDBLOCK) return fd;
+            ::close(fd);
+            continue;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        ::close(fd);  // swept, and unlocked again, before the lock was taken
     }
-    errno = EEXIST;
+    errno = EAGAIN;
     return -1;
 }
 
-// Makes the file `to` from what `fill` writes into a hidden file beside it (".copy-" and six
-// letters or digits), which takes the name `to` only when it is whole: nothing half-written
-// ever carries the name. With `sync` the file and then its folder are put on the disk first.
-// fill gives 0 or the error that stops it.
+// Makes the file `to` from what `fill` writes into a hidden file beside it, which takes the
+// name `to` only when it is whole: nothing half-written ever carries the name. With `sync`
+// the file and then its folder are put on the disk first. fill gives 0 or the error that
+// stops it.
 FileOutcome WriteBeside(const std::string& to, bool overwrite, bool sync, const std::function<int(int fd)>& fill) {
     const std::string folder = fs::path(to).parent_path().string();
     std::string temp;
-    const int out = OpenHiddenFile(folder.empty() ? std::string(".") : folder, temp);
+    const int out = CreateLockedTemp(folder.empty() ? std::string(".") : folder, temp);
     if (out < 0) return Failure(errno);
-    // Held while the file is made: RemoveCopyLeftovers leaves a locked file alone, and the
-    // lock goes with the process when it is killed half-way.
-    ::flock(out, LOCK_EX | LOCK_NB);
-    int err = fill(out);
+    // A second descriptor holds the lock while the first is closed (its error checked) and
+    // until the file has its name.
+    const int lock = ::fcntl(out, F_DUPFD_CLOEXEC, 0);
+    int err = lock < 0 ? errno : fill(out);
     if (!err && sync && ::fsync(out) != 0) err = errno;
     if (::close(out) != 0 && !err) err = errno;
     if (!err) err = overwrite ? (::rename(temp.c_str(), to.c_str()) == 0 ? 0 : errno) : RenameNoReplace(temp, to);
-    if (err) {
-        ::unlink(temp.c_str());
-        return Failure(err);
-    }
+    if (err) ::unlink(temp.c_str());
+    if (lock >= 0) ::close(lock);
+    if (err) return Failure(err);
     if (sync) SyncFolder(folder);
     return {};
 }
@@ -371,9 +398,9 @@ FileOutcome RenameFile(const std::string& from, const std::string& to) {
 
 namespace {
 
-// The name CopyFile's hidden file has: ".copy-" and mkostemp's six letters or digits.
+// The name a hidden file has: the prefix and six letters or digits.
 bool IsCopyLeftover(const std::string& name) {
-    constexpr std::string_view kPrefix = ".copy-";
+    constexpr std::string_view kPrefix = kTempPrefix;
     if (name.size() != kPrefix.size() + 6 || name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
     return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kPrefix.size()), name.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
@@ -390,9 +417,11 @@ int RemoveCopyLeftovers(const std::string& folder) {
         const std::string path = it->path().string();
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat st {};
-        // A copy still being made holds its lock: only an abandoned file goes.
+        struct stat st {}, named {};
+        // A file still being made holds its lock: only an abandoned one goes, and only while
+        // the name is still its own (a writer that finished has given the file its name).
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino &&
             ::unlink(path.c_str()) == 0)
             ++removed;
         ::close(fd);

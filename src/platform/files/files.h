@@ -79,8 +79,9 @@ FileOutcome WriteNewFile(const std::string& path, std::string_view bytes);
 // Gives a file another name, in its folder or another of the same file system. It never
 // replaces a file: an existing `to` fails with EEXIST. The folders are synced as after a copy.
 FileOutcome RenameFile(const std::string& from, const std::string& to);
-// Removes the hidden files (".copy-" and six letters or digits) that copies killed half-way
-// left in `folder`; a copy still being made keeps its own. Returns how many went.
+// Removes the hidden files (".copy-" and six letters or digits) that copies and new files
+// killed half-way left in `folder`; one still being made, by this or another process, keeps
+// its own (its writer holds a lock on it). Returns how many went.
 int RemoveCopyLeftovers(const std::string& folder);
 // Puts a folder's entries on the disk (fsync of the folder itself), so that a file made,
 // renamed or removed in it stays so after a power loss. Failures are ignored: the change

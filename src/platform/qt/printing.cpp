@@ -15,8 +15,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 #include "platform/files/files.h"
@@ -26,8 +26,8 @@
 namespace rkqt {
 namespace {
 
-QString freePdfName(const QString& folder) {
-    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+// The first name of the print's time that no file has yet.
+QString freePdfName(const QString& folder, const QString& stamp) {
     QString name = QDir(folder).filePath("Printout " + stamp + ".pdf");
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = QDir(folder).filePath(QString("Printout %1 (%2).pdf").arg(stamp).arg(n));
@@ -168,7 +168,9 @@ void paintItems(QPagedPaintDevice& device, QPainter& p, const ui::PrintJob& job)
 
 // The run's PDF document, made in memory: its bytes reach the disk only through a write
 // that is checked to the last byte.
-struct PrintRun::Pdf {
+struct PrintDocument::Pdf {
+    QString folder;
+    QString stamp;  // the time of the print, in its file's name
     QString file;
     QByteArray bytes;
     QBuffer buffer{&bytes};
@@ -176,14 +178,12 @@ struct PrintRun::Pdf {
     QPainter painter;
 };
 
-PrintRun::PrintRun(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready)
+PrintDocument::PrintDocument(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready)
     : programFolder_(programFolder), toPdf_(toPdf), ready_(std::move(ready)) {}
 
-PrintRun::~PrintRun() = default;
+PrintDocument::~PrintDocument() = default;
 
-bool PrintRun::empty() const { return !pdf_ || !pdf_->painter.isActive(); }
-
-PrintOutcome PrintRun::add(const ui::PrintJob& job, const std::function<void(QPagedPaintDevice&, QPainter&)>& paint) {
+PrintOutcome PrintDocument::add(const ui::PrintJob& job, const std::function<void(QPagedPaintDevice&, QPainter&)>& paint) {
     PrintOutcome out;
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, job, toPdf_);
@@ -201,16 +201,17 @@ PrintOutcome PrintRun::add(const ui::PrintJob& job, const std::function<void(QPa
     if (failed_) return out;
     if (!pdf_) {
         const QString folder = QDir(programFolder_).filePath("Printouts");
-        std::error_code ec;
-        std::filesystem::create_directories(folder.toStdString(), ec);
-        if (ec) {
+        const files::MakeFolderOutcome made = files::MakeFolder(folder.toStdString());
+        if (made.result == files::MakeFolderResult::FileInTheWay || made.result == files::MakeFolderResult::Failed) {
             failed_ = true;
-            why_ = "The printout could not be saved in " + folder + ": " + QString::fromStdString(ec.message());
+            why_ = "The printout could not be saved in " + folder + ": " + QString::fromStdString(made.description);
             out.failure = why_;
             return out;
         }
         pdf_ = std::make_unique<Pdf>();
-        pdf_->file = freePdfName(folder);
+        pdf_->folder = folder;
+        pdf_->stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+        pdf_->file = freePdfName(folder, pdf_->stamp);
         pdf_->buffer.open(QIODevice::WriteOnly);
         pdf_->writer.setResolution(printer.resolution());
         pdf_->writer.setTitle(printer.docName());
@@ -232,17 +233,17 @@ PrintOutcome PrintRun::add(const ui::PrintJob& job, const std::function<void(QPa
     return out;
 }
 
-PrintOutcome PrintRun::addJob(const ui::PrintJob& job) {
+PrintOutcome PrintDocument::addJob(const ui::PrintJob& job) {
     return add(job, [&](QPagedPaintDevice& device, QPainter& p) { paintItems(device, p, job); });
 }
 
-PrintOutcome PrintRun::addWidget(QWidget& contents, const ui::PrintJob& job) {
+PrintOutcome PrintDocument::addWidget(QWidget& contents, const ui::PrintJob& job) {
     return add(job, [&](QPagedPaintDevice& device, QPainter& p) {
         paintFitted(p, QSizeF(device.width(), device.height()), device.logicalDpiX(), contents);
     });
 }
 
-PrintOutcome PrintRun::finish() {
+PrintOutcome PrintDocument::finish() {
     PrintOutcome out;
     out.ok = !failed_;
     out.failure = why_;
@@ -254,8 +255,18 @@ PrintOutcome PrintRun::finish() {
         return out;
     }
     pdf->buffer.close();
-    const files::FileOutcome saved =
-        files::WriteNewFile(pdf->file.toStdString(), std::string_view(pdf->bytes.constData(), size_t(pdf->bytes.size())));
+    // What prints killed half-way left; a print another copy of the program is making now
+    // holds on to its own.
+    files::RemoveCopyLeftovers(pdf->folder.toStdString());
+    const std::string_view bytes(pdf->bytes.constData(), size_t(pdf->bytes.size()));
+    files::FileOutcome saved = files::WriteNewFile(pdf->file.toStdString(), bytes);
+    // Another copy of the program printing in the same second may have taken the name since
+    // it was chosen: the next free one, as within one program.
+    for (int tries = 1; saved.error == EEXIST && tries < 100; ++tries) {
+        pdf->file = freePdfName(pdf->folder, pdf->stamp);
+        saved = files::WriteNewFile(pdf->file.toStdString(), bytes);
+    }
+    out.pdfFile = pdf->file;
     if (!saved) {
         out.ok = false;
         out.failure = "The printout could not be saved as " + pdf->file + ": " + QString::fromStdString(saved.description);

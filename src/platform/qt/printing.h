@@ -31,20 +31,18 @@ QPrinter::DuplexMode duplexMode(int duplex);
 // file has one side only: Qt keeps it one-sided whatever is asked.)
 void preparePrinter(QPrinter& printer, const ui::PrintJob& job, bool toPdf);
 
-// The print jobs of one command. On a printer each job goes out as its own when it is
-// added; into a PDF file the pages of every job go into one document, in the order the
-// jobs came, saved by finish(). `ready`, when given, sees each job's printer once it is set
+// What one command prints (the model's print run): on a printer each job goes out as its
+// own when it is added; into a PDF file the pages of every job go into one document, in the
+// order the jobs came, saved by finish(). `ready`, when given, sees each job's printer once it is set
 // up, just before the job's pages are made.
-class PrintRun {
+class PrintDocument {
 public:
-    PrintRun(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready = {});
-    ~PrintRun();
-    PrintRun(const PrintRun&) = delete;
-    PrintRun& operator=(const PrintRun&) = delete;
+    PrintDocument(const QString& programFolder, bool toPdf, std::function<void(const QPrinter&)> ready = {});
+    ~PrintDocument();
+    PrintDocument(const PrintDocument&) = delete;
+    PrintDocument& operator=(const PrintDocument&) = delete;
 
     bool toPdf() const { return toPdf_; }
-    // True while no job has put pages into the run's PDF document.
-    bool empty() const;
     // A job of the model's text, lines and boxes. On a printer the outcome is the job's
     // own; into a PDF file, whether its pages were made.
     PrintOutcome addJob(const ui::PrintJob& job);

@@ -105,7 +105,7 @@ std::string QtHost::printerName() {
 ui::PrinterPage QtHost::printerPage() { return rkqt::printerPage(printsToFile()); }
 
 bool QtHost::print(const ui::PrintJob& job) {
-    return printInRun([&](PrintRun& run) { return run.addJob(job); });
+    return printInRun([&](PrintDocument& run) { return run.addJob(job); });
 }
 
 bool QtHost::printForm(ui::Form& form, const ui::PrintJob& sketch) {
@@ -120,18 +120,18 @@ bool QtHost::printForm(ui::Form& form, const ui::PrintJob& sketch) {
     ++syncing_;
     w.sync(false);
     --syncing_;
-    const bool printed = printInRun([&](PrintRun& run) { return run.addWidget(*w.client(), sketch); });
+    const bool printed = printInRun([&](PrintDocument& run) { return run.addWidget(*w.client(), sketch); });
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     return printed;
 }
 
 void QtHost::beginPrints() {
-    if (!run_) run_ = std::make_unique<PrintRun>(qs(files::ProgramFolder()), printsToFile(), printerReady);
+    if (!run_) run_ = std::make_unique<PrintDocument>(qs(files::ProgramFolder()), printsToFile(), printerReady);
 }
 
 bool QtHost::endPrints() {
     if (!run_) return true;
-    const std::unique_ptr<PrintRun> run = std::move(run_);
+    const std::unique_ptr<PrintDocument> run = std::move(run_);
     if (!run->toPdf()) return run->finish().ok;  // each job has said what became of it
     const PrintOutcome out = run->finish();
     // A run that printed nothing (its question answered No) says nothing.
@@ -139,9 +139,9 @@ bool QtHost::endPrints() {
     return reportPrint(out, true);
 }
 
-bool QtHost::printInRun(const std::function<PrintOutcome(PrintRun&)>& add) {
+bool QtHost::printInRun(const std::function<PrintOutcome(PrintDocument&)>& add) {
     if (!run_) {
-        PrintRun run(qs(files::ProgramFolder()), printsToFile(), printerReady);
+        PrintDocument run(qs(files::ProgramFolder()), printsToFile(), printerReady);
         const PrintOutcome job = add(run);
         if (!run.toPdf()) return reportPrint(job, false);
         return reportPrint(run.finish(), true);

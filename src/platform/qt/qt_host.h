@@ -27,7 +27,7 @@ class MenuItem;
 namespace rkqt {
 
 class FormWindow;
-class PrintRun;
+class PrintDocument;
 struct PrintOutcome;
 
 // Style, default font and quit policy shared by the program, its tests and benchmarks.
@@ -104,13 +104,13 @@ private:
     bool reportPrint(const PrintOutcome& out, bool toFile);
     bool printsToFile();
     // A job into the open run, or into a run of its own.
-    bool printInRun(const std::function<PrintOutcome(PrintRun&)>& add);
+    bool printInRun(const std::function<PrintOutcome(PrintDocument&)>& add);
 
     std::unordered_map<const ui::Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> dying_;  // destroyed forms' windows awaiting deletion
     std::unordered_map<const ui::Timer*, QTimer*> timers_;
     Sound sound_;
-    std::unique_ptr<PrintRun> run_;  // the command's print run, while one is open
+    std::unique_ptr<PrintDocument> run_;  // the command's print run, while one is open
     int syncing_ = 0;
     bool running_ = false, quitting_ = false, idlePending_ = false;
     bool opacityChanged_ = false, overrideCursor_ = false;

@@ -62,7 +62,7 @@ bool HeadlessHost::shellOpen(const std::string& target) {
 }
 
 bool HeadlessHost::print(const PrintJob& job) {
-    if (printFails) return false;
+    if (printFails && printFails(job)) return false;
     jobs_.push_back(job);
     return true;
 }

@@ -49,8 +49,9 @@ public:
     const std::vector<std::string>& shellOpens() const { return opens_; }
     bool shellOpenResult = true;
     const std::vector<PrintJob>& jobs() const { return jobs_; }
-    // A printer that fails every job: nothing is recorded, print gives false.
-    bool printFails = false;
+    // A printer that fails the jobs this answers true for: they are not recorded, print
+    // gives false.
+    std::function<bool(const PrintJob&)> printFails;
     // The printer's page, upright; a test may give it another paper or wider margins.
     PrinterPage pageArea;
     void clearRecords();

@@ -95,7 +95,9 @@ public:
     // The jobs between these two are one command's (the printer's print run): a printer
     // takes each as a job of its own, but a host that keeps jobs as files puts them into
     // one file and names it once. endPrints says whether every job of the run reached the
-    // printer or the file (the host has said so to the user when one did not).
+    // printer or the file (the host has said so to the user when one did not). Into a file
+    // a job's print only says that the run took its pages: a run whose file is not saved
+    // printed none of them.
     virtual void beginPrints() {}
     virtual bool endPrints() { return true; }
     virtual std::string printerName() { return "Default Printer"; }

@@ -75,8 +75,15 @@ void Printer::NewPage() {
     CurrentX = CurrentY = 0;
 }
 
+void Printer::jobEnded(bool printed) {
+    lastJobPrinted_ = printed;
+    if (runs_ == 0) return;
+    ++runJobs_;
+    if (printed) ++runJobsTaken_;
+}
+
 void Printer::EndDoc() {
-    if (started_) lastJobPrinted_ = app_->host().print(job_);
+    if (started_) jobEnded(app_->host().print(job_));
     started_ = false;
     job_ = PrintJob{};
     CurrentX = CurrentY = 0;
@@ -89,12 +96,20 @@ void Printer::KillDoc() {
 }
 
 void Printer::BeginRun() {
-    if (runs_++ == 0) app_->host().beginPrints();
+    if (runs_++ > 0) return;
+    runJobs_ = runJobsTaken_ = 0;
+    app_->host().beginPrints();
 }
 
-bool Printer::EndRun() {
-    if (runs_ == 0 || --runs_ > 0) return true;
-    return app_->host().endPrints();
+RunPrinted Printer::EndRun() {
+    if (runs_ == 0 || --runs_ > 0) return RunPrinted::All;
+    const bool whole = app_->host().endPrints();
+    if (whole && runJobsTaken_ == runJobs_) return RunPrinted::All;
+    // A host that keeps the run for one file takes every job and fails the file at the end:
+    // then nothing of the run was printed. Only jobs that go out each on its own can leave
+    // a run printed in part.
+    if (runJobsTaken_ == 0 || runJobsTaken_ == runJobs_) return RunPrinted::None;
+    return RunPrinted::Part;
 }
 
 int Printer::Page() const { return started_ ? static_cast<int>(job_.pages.size()) : 1; }
@@ -127,7 +142,7 @@ void Printer::PrintForm(Form& form) {
         if (box) items.push_back({PrintItem::Box, x, y, x + c->Width, y + c->Height, "", c->Font, 0});
         if (!text.empty()) items.push_back({PrintItem::Text, x + 30, y + 15, 0, 0, text, c->Font, 0});
     }
-    lastJobPrinted_ = app_->host().printForm(form, job);
+    jobEnded(app_->host().printForm(form, job));
 }
 
 }  // namespace ui

@@ -31,6 +31,10 @@ struct PrintPage {
     std::vector<PrintItem> items;
 };
 
+// What became of the jobs of a print run: every one reached the printer or the run's file,
+// some did (a printer takes each job on its own), or none did.
+enum class RunPrinted { All, Part, None };
+
 struct PrintJob {
     int orientation = vbPRORPortrait;
     int duplex = 1;                // 1 one-sided, 2 long edge, 3 short edge
@@ -84,10 +88,11 @@ public:
     bool LastJobPrinted() const { return lastJobPrinted_; }
     // The jobs of one command, from BeginRun to its EndRun: each is still a job of its own
     // on a printer, while a host that keeps them as files makes one file of them. Runs may
-    // nest; the outermost one counts. EndRun says whether every job of the run reached the
-    // printer or its file. (PrintRun brackets a command's jobs.)
+    // nest; the outermost one counts. EndRun says how much of the run reached the printer or
+    // its file; the host has told the user why whatever did not. (PrintRun brackets a
+    // command's jobs.)
     void BeginRun();
-    bool EndRun();
+    RunPrinted EndRun();
 
 private:
     void start();
@@ -98,6 +103,9 @@ private:
     bool started_ = false;
     bool lastJobPrinted_ = true;
     int runs_ = 0;
+    // The jobs the outermost run has ended, and how many of them the host took.
+    int runJobs_ = 0, runJobsTaken_ = 0;
+    void jobEnded(bool printed);
     PrintJob job_;
     // The page asked of the printer for the next job, until that job starts.
     mutable std::optional<PrinterPage> nextPage_;
@@ -112,7 +120,7 @@ public:
     }
     PrintRun(const PrintRun&) = delete;
     PrintRun& operator=(const PrintRun&) = delete;
-    bool End() {
+    RunPrinted End() {
         ended_ = true;
         return printer_.EndRun();
     }

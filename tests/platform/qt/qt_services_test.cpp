@@ -8,9 +8,12 @@
 #include <QPrinter>
 #include <QSoundEffect>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -314,9 +317,59 @@ TEST_F(QtFront, APrintoutWhoseFolderCannotBeMadeSaysWhy) {
     p.Print("Standings");
     p.EndDoc();
     EXPECT_FALSE(p.LastJobPrinted());
-    const std::string start = "The printout could not be saved in " + folder.file("Printouts") + ": ";
-    EXPECT_EQ(said.rfind(start, 0), 0u) << said;
-    EXPECT_GT(said.size(), start.size()) << "a reason follows";
+    EXPECT_EQ(said, "The printout could not be saved in " + folder.file("Printouts") + ": A file is in the way");
+}
+
+// A print clears what prints killed half-way left in Printouts (a hidden file no process
+// holds), but neither the hidden file of a print still being made (its writer's lock held)
+// nor any printout.
+TEST_F(QtFront, APrintClearsWhatKilledPrintsLeftAndKeepsEveryPrintout) {
+    ProgramFolder pf(folder.path());
+    host.printToFile = true;
+    host.answerMessageBox = [](QMessageBox& box) { return box.buttons().value(0); };
+    files::MakeFolder(folder.file("Printouts"));
+    const std::string old = "Printouts/Printout 2020-01-01 10.00.00.pdf";
+    std::ofstream(folder.file(old)) << "%PDF an earlier printout";
+    std::ofstream(folder.file("Printouts/.copy-dead01")) << "%PDF the whole of a killed print";
+    std::ofstream(folder.file("Printouts/.copy-empty1"));
+    std::ofstream(folder.file("Printouts/.copy-live01")) << "%PDF being written";
+    const int live = ::open(folder.file("Printouts/.copy-live01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    auto& p = app.printer();
+    p.Print("Standings");
+    p.EndDoc();
+    ASSERT_TRUE(p.LastJobPrinted());
+    std::vector<std::string> left = files::ListFiles(folder.file("Printouts"), "*");
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0], ".copy-live01");
+    EXPECT_EQ("Printouts/" + left[1], old);
+    EXPECT_TRUE(left[2].starts_with("Printout ") && left[2] != left[1]) << left[2];
+    ::close(live);
+}
+
+// Another copy of the program saving a printout of the same second takes its name first:
+// this one gets the next free name, and neither file is lost.
+TEST_F(QtFront, APrintoutWhoseNameIsTakenMeanwhileGetsTheNextFreeOne) {
+    ProgramFolder pf(folder.path());
+    rkqt::PrintDocument doc(QString::fromStdString(folder.path()), true);
+    ui::PrintJob job;
+    job.width = ui::Printer::kPortraitWidth;
+    job.height = ui::Printer::kPortraitHeight;
+    job.pages.push_back({{{ui::PrintItem::Text, 0, 0, 0, 0, "Standings", {}, 0}}});
+    const rkqt::PrintOutcome added = doc.addJob(job);
+    ASSERT_TRUE(added.ok);
+    const std::string chosen = added.pdfFile.toStdString();
+    ASSERT_TRUE(chosen.ends_with(".pdf")) << chosen;
+    std::ofstream(chosen) << "the other copy's printout";
+
+    const rkqt::PrintOutcome saved = doc.finish();
+    ASSERT_TRUE(saved.ok) << saved.failure.toStdString();
+    EXPECT_EQ(saved.pdfFile.toStdString(), chosen.substr(0, chosen.size() - 4) + " (2).pdf");
+    std::ifstream other(chosen);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "the other copy's printout");
+    std::ifstream mine(saved.pdfFile.toStdString(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}).rfind("%PDF", 0), 0u);
 }
 
 // Each job's printer gets the job's orientation and duplex mode, and the page the model

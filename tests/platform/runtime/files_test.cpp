@@ -3,14 +3,18 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/files/files.h"
 #include "support/temp_folder.h"
@@ -221,6 +225,76 @@ TEST(CopyAndRename, ARenameNeverReplacesAFile) {
     EXPECT_TRUE(files::RenameFile(t.file("A.mdb"), other.file("A2.mdb")));  // into another folder
     EXPECT_EQ(other.read("A2.mdb"), "a");
     EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"B.mdb"});
+}
+
+// The hidden files of new files: a writer killed half-way leaves its own, which the next
+// sweep takes; one another process is still writing (its lock held) stays until that
+// process is gone.
+TEST(CopyAndRename, ASweepTakesTheHiddenFilesOfDeadWritersOnly) {
+    TempFolder t;
+    t.write("Printout.pdf", "a printout");
+    // A writer killed in the middle of its write: the file-size limit stops it there.
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        const rlimit none{0, 0}, small{4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        files::WriteNewFile(t.file("Killed.pdf"), std::string(100000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const std::vector<std::string> dead = files::ListFiles(t.path(), ".copy-*");
+    ASSERT_EQ(dead.size(), 1u) << "the killed writer's hidden file";
+    EXPECT_EQ(t.read(dead[0]), std::string(4096, 'x'));
+
+    // A writer still at work in another process, its lock held until it is told to end.
+    int go[2], ready[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t live = ::fork();
+    if (live == 0) {
+        const int fd = ::open(t.file(".copy-live01").c_str(), O_WRONLY | O_CREAT, 0600);
+        ::flock(fd, LOCK_EX);
+        char c = 1;
+        ::write(ready[1], &c, 1);
+        ::read(go[0], &c, 1);
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(files::RemoveCopyLeftovers(t.path()), 1);
+    EXPECT_EQ(AllNames(t.path()), (std::vector<std::string>{".copy-live01", "Printout.pdf"}));
+    ::write(go[1], &c, 1);
+    ASSERT_EQ(::waitpid(live, &status, 0), live);
+    EXPECT_EQ(files::RemoveCopyLeftovers(t.path()), 1);
+    EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"Printout.pdf"});
+    for (int fd : {go[0], go[1], ready[0], ready[1]}) ::close(fd);
+}
+
+// A sweep running beside a writer, as another copy of the program would, never takes a
+// file that is being made: each write has its name, whole, and leaves nothing hidden.
+TEST(CopyAndRename, ASweepBesideAWriterTakesNothingOfIt) {
+    TempFolder t;
+    std::atomic<bool> done{false};
+    std::thread sweeper([&] {
+        while (!done) files::RemoveCopyLeftovers(t.path());
+    });
+    int failed = 0;
+    const std::string bytes(2000, 'p');
+    for (int i = 0; i < 1000 && failed == 0; ++i) {
+        const std::string name = t.file("Printout " + std::to_string(i) + ".pdf");
+        const files::FileOutcome r = files::WriteNewFile(name, bytes);
+        if (!r || t.read("Printout " + std::to_string(i) + ".pdf") != bytes) {
+            ADD_FAILURE() << "write " << i << ": " << r.description;
+            ++failed;
+        }
+        ::unlink(name.c_str());
+    }
+    done = true;
+    sweeper.join();
+    EXPECT_TRUE(AllNames(t.path()).empty());
 }
 
 }  // namespace

@@ -82,4 +82,50 @@ TEST(Printer, EachJobTakesThePageOfThePrinterItGoesTo) {
     EXPECT_EQ(host.asked, 3);
 }
 
+// What a run reports of its jobs: on a printer each job goes out on its own, so a run can
+// print in part; into one file every job is taken and the file saved or not, all or none.
+TEST(Printer, ARunSaysWhetherAllPartOrNoneOfItsJobsWerePrinted) {
+    struct RunHost : ui::HeadlessHost {
+        bool fileSaved = true;
+        bool endPrints() override { return fileSaved; }
+    };
+    struct Case {
+        const char* what;
+        std::vector<bool> jobs;  // what the host says of each job
+        bool runEnds;            // what it says at the end of the run
+        ui::RunPrinted result;
+    };
+    const Case cases[] = {
+        {"every job printed", {true, true, true}, true, ui::RunPrinted::All},
+        {"a run with no job", {}, true, ui::RunPrinted::All},
+        {"the second job failed on the printer", {true, false, true}, false, ui::RunPrinted::Part},
+        {"a host that says nothing at the end", {false, true}, true, ui::RunPrinted::Part},
+        {"every job failed", {false, false, false}, false, ui::RunPrinted::None},
+        {"the run's file was not saved", {true, true, true}, false, ui::RunPrinted::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunHost host;
+        ui::App app(host, "RKA");
+        auto& p = app.printer();
+        size_t job = 0;
+        host.printFails = [&](const ui::PrintJob&) { return !c.jobs[job++]; };
+        host.fileSaved = c.runEnds;
+        ui::PrintRun run(p);
+        ui::Form f(app);
+        for (size_t k = 0; k < c.jobs.size(); ++k) {
+            if (k == 1) {
+                // A window's picture is a job too.
+                p.PrintForm(f);
+                continue;
+            }
+            ui::PrintRun inner(p);  // a nested run is part of the outer one
+            p.Print("page");
+            p.EndDoc();
+            EXPECT_EQ(inner.End(), ui::RunPrinted::All);
+        }
+        EXPECT_EQ(run.End(), c.result);
+    }
+}
+
 }  // namespace
