@@ -23,7 +23,7 @@
 #include "transactions/release.h"
 #include "support/tool_driver.h"
 
-namespace {
+namespace release_test {
 
 using league_test::Diff;
 using league_test::LeagueFile;
@@ -681,4 +681,4 @@ TEST_F(ReleaseTest, ReleasesInTheSampleLeagueAndEveryTeamStillLoadsIntoAGame) {
     }
 }
 
-}  // namespace
+}  // namespace release_test
