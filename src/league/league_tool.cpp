@@ -20,7 +20,6 @@ void Slots(ui::Array<ui::Label>& cells, int last, F&& f) {
 // the next.
 constexpr double kHeadingHeight = 255, kTeamHeight = 315;
 constexpr double kNameHeight = 240, kNameStep = 255;
-const ui::Font kHeadingFont{.Bold = true};
 const ui::Font kTeamFont{.Size = 9.75, .Bold = true};
 
 // The panel picture: its frame, and the bands the names stand under.
@@ -50,7 +49,7 @@ LeagueTool::LeagueTool(Program& a, LeagueSetup setup)
 void LeagueTool::usePanel(Side side, TeamPanel panel, const PanelPlace& place) {
     Design(panel.heading, {.at = {place.left, place.top, place.width, kHeadingHeight},
                            .caption = "TEAM",
-                           .font = kHeadingFont,
+                           .font = looks::kBold,
                            .align = ui::vbCenter,
                            .back = kRestBack,
                            .fore = kRestFore,
@@ -144,7 +143,7 @@ void LeagueTool::chooseTeam(Side side) {
     // chosen on the panel stands.
     const std::optional<Panel>& other = panels_[1 - index(side)];
     if (other && !name.empty() && other->team->Caption == name) {
-        MsgBox(name + " is already the other team. Please choose another team.", ui::vbExclamation, "Error");
+        MsgBox(name + " is already the other team. Please choose another team.", ui::vbExclamation, looks::kErrorTitle);
         const std::optional<Panel>& own = panels_[index(side)];
         int shown = -1;
         for (int i = 0; own && !own->team->Caption.empty() && i < list->ListCount(); ++i)

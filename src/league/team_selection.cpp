@@ -64,7 +64,7 @@ void TeamSelection::loadTeam(const std::string& name) {
     // A team cannot play itself: the box score, the lookups by player name and the save
     // would mix the two sides. The same name from another data file is the same team too.
     if (side_ == Side::Home && name == rosterStore(Side::Away).lblTeamName(1).Caption) {
-        MsgBox(name + " is already the away team. Please choose another home team.", ui::vbExclamation, "Error");
+        MsgBox(name + " is already the away team. Please choose another home team.", ui::vbExclamation, looks::kErrorTitle);
         lstTeams.ListIndex = -1;
         return;
     }

@@ -9,12 +9,13 @@
 #include "league/roster_loader.h"
 #include "league/roster_store.h"
 #include "league/tables.h"
+#include "league/tool_looks.h"
 #include "platform/files/files.h"
 #include "shell/frm_main.h"
 
 namespace {
 
-constexpr const char* kErrorTitle = "Error";
+using looks::kErrorTitle;
 
 // The rows of a query as a grid reads them: in place, in their present order.
 class ResultRows : public ui::GridRows {

@@ -6,6 +6,7 @@
 #include "league/frm_away.h"
 #include "league/frm_home.h"
 #include "league/team_colour.h"
+#include "league/tool_looks.h"
 #include "lineups/frm_lineup_a.h"
 #include "lineups/frm_lineup_h.h"
 #include "platform/runtime/basic.h"
@@ -17,11 +18,11 @@ namespace {
 const ui::Font kBoxFont{"Arial Black", 8.25};
 const ui::Font kNameFont{"Arial Narrow", 9.75};
 
-constexpr double kWidth = 11610, kHeight = 9900;
+constexpr double kSheetWidth = 11610, kSheetHeight = 9900;
 constexpr double kRowTop = 280, kRowHeight = 270, kHeaderTop = 20, kHeaderHeight = 255;
 constexpr double kBoxWidth = 530;
 constexpr double kGoalieTop[kGoalies] = {7530, 7790, 8040};
-constexpr const char* kErrorTitle = "Error Message";
+using looks::kErrorMessage;
 
 using Row = ui::Row<LineupSheet>;
 using BoxRow = ui::Row<LineupSheet, ui::TextBox>;
@@ -147,11 +148,11 @@ LineupSheet::LineupSheet(Program& a, Side side, const std::string& caption, cons
               .controlBox = false,
               .minButton = false,
               .maxButton = false,
-              .width = kWidth,
-              .height = kHeight,
+              .width = kSheetWidth,
+              .height = kSheetHeight,
               .back = ui::vbWhite});
     // The sheet's printed form, under every cell.
-    Design(Image1, {.at = {0, 0, kWidth, kHeight}, .picture = app.path("pictures/lineup.png"), .overlay = true});
+    Design(Image1, {.at = {0, 0, kSheetWidth, kSheetHeight}, .picture = app.path("pictures/lineup.png"), .overlay = true});
 
     // The skater rows: each row's cells come into being left to right, row after row.
     for (int i = 1; i <= kRows; ++i) {
@@ -288,7 +289,7 @@ int LineupSheet::invalidColumns() const {
 bool LineupSheet::linesPass() {
     bool pass = true;
     if (invalidColumns() > 0) {
-        MsgBox("Lines are inputted incorrectly, please fix!", ui::vbInformation, kErrorTitle);
+        MsgBox("Lines are inputted incorrectly, please fix!", ui::vbInformation, kErrorMessage);
         pass = false;
     }
     // Only a mark of exactly "1" puts a goalie in net, so that is what the check asks for,
@@ -297,10 +298,10 @@ bool LineupSheet::linesPass() {
     for (int g = 1; g <= kGoalies; ++g)
         if (txtG(g).Text == "1") ++starters;
     if (starters == 0) {
-        MsgBox("Please select a goalie!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please select a goalie!", ui::vbInformation, kErrorMessage);
         pass = false;
     } else if (starters > 1) {
-        MsgBox("Please select only one starting goalie!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please select only one starting goalie!", ui::vbInformation, kErrorMessage);
         pass = false;
     }
     return pass;

@@ -12,6 +12,7 @@
 #include "league/carry_step.h"
 #include "league/roster_store.h"
 #include "league/table_binding.h"
+#include "league/tool_looks.h"
 #include "lineups/lineup_sheet.h"
 #include "platform/files/files.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kTeamInfo = "TEAM INFO";
 constexpr const char* kLines = "LINES";
-constexpr const char* kErrorTitle = "Error";
+using looks::kErrorTitle;
 
 using LineRow = std::array<std::string, kColumns>;
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr const char* kErrorTitle = "Error";
-constexpr double kWidth = 5130, kHeight = 5400;
+using looks::kErrorTitle;
+constexpr double kSaveStatsWidth = 5130, kSaveStatsHeight = 5400;
 
 }  // namespace
 
@@ -30,8 +30,8 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side)
               .minButton = false,
               .maxButton = false,
               .showInTaskbar = false,
-              .width = kWidth,
-              .height = kHeight,
+              .width = kSaveStatsWidth,
+              .height = kSaveStatsHeight,
               .back = ui::vbWhite});
 
     Design(Label26, looks::kListHeading, {.at = {960, 240, 3135, 255}, .caption = "Select Data File"});
@@ -42,7 +42,7 @@ SaveStatsWindow::SaveStatsWindow(Program& a, Side side)
 
     Design(lstTeams, {.at = {960, 2655, 3135, 645}});
     lstTeams.Click = [this] { lstTeams_Click(); };
-    Design(lblTeam, {.at = {240, 3480, kWidth - 480, 330},
+    Design(lblTeam, {.at = {240, 3480, kSaveStatsWidth - 480, 330},
                      .font = ui::Font{.Size = 12, .Bold = true},
                      .align = ui::vbCenter,
                      .back = ui::vbWhite});

@@ -3,7 +3,7 @@
 #include "postgame/frm_game_over.h"
 
 namespace {
-constexpr double kWidth = 6720;
+constexpr double kStarsWidth = 6720;
 constexpr double kBlockTop = 600, kBlock = 900;
 constexpr double kStrip = 840, kStripHeight = 300;
 }  // namespace
@@ -15,11 +15,11 @@ FrmStars::FrmStars(Program& a) : ui::Form(a), app(a) {
               .minButton = false,
               .maxButton = false,
               .showInTaskbar = false,
-              .width = kWidth,
+              .width = kStarsWidth,
               .height = kBlockTop + 3 * kBlock + 660,
               .back = ui::vbWhite});
 
-    Design(Label1, {.at = {240, 180, kWidth - 480, 285},
+    Design(Label1, {.at = {240, 180, kStarsWidth - 480, 285},
                     .caption = "Today's three stars of the game are:",
                     .font = ui::Font{.Size = 9.75, .Bold = true},
                     .align = ui::vbCenter,
@@ -31,23 +31,23 @@ FrmStars::FrmStars(Program& a) : ui::Form(a), app(a) {
     for (int k = 1; k <= 3; ++k) {
         const double top = kBlockTop + (k - 1) * kBlock;
         // A star's name and team, from the league file, on one line.
-        Design(lblStar.add(k), {.at = {kStrip + 240, top, kWidth - 2 * (kStrip + 240), 330},
+        Design(lblStar.add(k), {.at = {kStrip + 240, top, kStarsWidth - 2 * (kStrip + 240), 330},
                                 .font = ui::Font{.Size = 12, .Bold = true},
                                 .align = ui::vbCenter,
                                 .back = ui::vbWhite,
                                 .ellipsis = true});
-        Design(lblStats.add(k), {.at = {120, top + 375, kWidth - 240, 420},
+        Design(lblStats.add(k), {.at = {120, top + 375, kStarsWidth - 240, 420},
                                  .font = ui::Font{.Size = 7.5},
                                  .align = ui::vbCenter,
                                  .back = ui::vbWhite});
         for (int side = 0; side < 2; ++side)
             Design(Image1.add(side == 0 ? left[k - 1] : right[k - 1]),
-                   {.at = {side == 0 ? 120 : kWidth - 120 - kStrip, top + 15, kStrip, kStripHeight},
+                   {.at = {side == 0 ? 120 : kStarsWidth - 120 - kStrip, top + 15, kStrip, kStripHeight},
                     .picture = app.path(strip[k - 1]),
                     .stretch = true});
     }
 
-    Design(cmdClose, {.at = {(kWidth - 1215) / 2, kBlockTop + 3 * kBlock + 120, 1215, 375}, .caption = "Close"});
+    Design(cmdClose, {.at = {(kStarsWidth - 1215) / 2, kBlockTop + 3 * kBlock + 120, 1215, 375}, .caption = "Close"});
     // The stars stay in the box score; the end-of-game window takes over.
     cmdClose.Click = [this] {
         Program& program = app;

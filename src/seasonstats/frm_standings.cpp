@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "league/season_rows.h"
+#include "league/tool_looks.h"
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "postgame/report_files.h"
@@ -27,29 +28,28 @@ const Cells kBlockCells[S::kDivisions][S::kColumns] = {RK_BLOCK_CELLS(1), RK_BLO
 const SheetCells kSheetCells[S::kColumns] = {&S::txtTeam, &S::txtGP, &S::txtW,    &S::txtL,   &S::txtT,
                                              &S::txtGF,   &S::txtGA, &S::txtHome, &S::txtRoad};
 
-constexpr const char* kErrorTitle = "Error";
+using looks::kErrorTitle;
 
 // Geometry in twips: the logo and the file list on the left; the title above the blocks,
 // which stand in three rows of two, odd blocks on the left; the hint under them. The
 // window fits a landscape page's 10.5 inches, so it prints whole.
-constexpr double kMargin = 120;
-constexpr double kChoiceWidth = 2100;
-constexpr double kBlocksLeft = kMargin + kChoiceWidth + 120;
+constexpr double kInset = 120;
+constexpr double kFileListWidth = 2100;
+constexpr double kBlocksLeft = kInset + kFileListWidth + 120;
 // The block's columns, as its picture draws them.
 constexpr double kColumnWidth[S::kColumns] = {2160, 420, 420, 420, 420, 480, 480, 720, 720};
 constexpr double kBlockWidth = 6240, kBlockGap = 120;
-constexpr double kHeadHeight = 255, kRow = 240;
-constexpr double kBlockHeight = kHeadHeight + S::kRows * kRow + 15;
-constexpr double kTitleTop = kMargin, kTitleHeight = 375;
+constexpr double kHeadHeight = 255, kBlockRow = 240;
+constexpr double kBlockHeight = kHeadHeight + S::kRows * kBlockRow + 15;
+constexpr double kTitleTop = kInset, kTitleHeight = 375;
 constexpr double kBlocksTop = kTitleTop + kTitleHeight + 120;
 constexpr double kHintTop = kBlocksTop + 3 * kBlockHeight + 2 * kBlockGap + 120;
-constexpr double kClientWidth = kBlocksLeft + 2 * kBlockWidth + kBlockGap + kMargin;
-constexpr double kClientHeight = kHintTop + 255 + kMargin;
+constexpr double kStandingsWidth = kBlocksLeft + 2 * kBlockWidth + kBlockGap + kInset;
+constexpr double kStandingsHeight = kHintTop + 255 + kInset;
 // A cell lies inside the picture's grid lines.
 constexpr double kLine = 15;
 
 constexpr ui::Color kGrey = ui::RGB(192, 192, 192);
-constexpr ui::Color kWhite = 0xFFFFFF;
 
 double BlockLeft(int d) { return kBlocksLeft + (d % 2 == 0 ? kBlockWidth + kBlockGap : 0); }
 double BlockTop(int d) { return kBlocksTop + (d - 1) / 2 * (kBlockHeight + kBlockGap); }
@@ -126,22 +126,21 @@ ui::Array<ui::Label>& FrmStandings::block(int d, int c) { return this->*kBlockCe
 ui::Array<ui::TextBox>& FrmStandings::sheet(int c) { return this->*kSheetCells[c]; }
 
 FrmStandings::FrmStandings(Program& a) : ToolWindowWith(a, {.folder = DataFolder::Program}) {
-    SetFrame({.caption = "Standings", .border = ui::vbFixedSingle, .maxButton = false, .width = kClientWidth,
-              .height = kClientHeight, .back = kWhite});
+    SetFrame({.caption = "Standings", .border = ui::vbFixedSingle, .maxButton = false, .width = kStandingsWidth,
+              .height = kStandingsHeight, .back = ui::vbWhite});
 
-    const ui::Font bold{.Bold = true};
-    ui::Design(Image1, {.at = {kMargin + 150, kMargin, 1800, 1875}, .picture = app.path("pictures/logo.png"), .stretch = true});
-    ui::Design(Label26, {.at = {kMargin, 2115, kChoiceWidth, 255}, .caption = "Select Data File", .font = bold,
-                         .align = ui::vbCenter, .back = kWhite, .fore = 0xC00000});
+    ui::Design(Image1, {.at = {kInset + 150, kInset, 1800, 1875}, .picture = app.path("pictures/logo.png"), .stretch = true});
+    ui::Design(Label26, {.at = {kInset, 2115, kFileListWidth, 255}, .caption = "Select Data File", .font = looks::kBold,
+                         .align = ui::vbCenter, .back = ui::vbWhite, .fore = 0xC00000});
     useFileList(filData, &txtDataFile2);
     // White on the menu-text colour, as the league tools' file lists are.
-    ui::Design(filData, {.at = {kMargin, 2370, kChoiceWidth, kClientHeight - kMargin - 2370}, .back = ui::sys::MenuText,
+    ui::Design(filData, {.at = {kInset, 2370, kFileListWidth, kStandingsHeight - kInset - 2370}, .back = ui::sys::MenuText,
                          .fore = ui::vbWhite});
     ui::Design(txtDataFile, {.at = {kBlocksLeft, kTitleTop, 2 * kBlockWidth + kBlockGap, kTitleHeight},
                              .font = ui::Font{.Name = "Arial", .Size = 12, .Bold = true}, .align = ui::vbCenter,
-                             .back = kWhite, .fore = ui::vbRed, .locked = true});
+                             .back = ui::vbWhite, .fore = ui::vbRed, .locked = true});
     ui::Design(Label1, {.at = {kBlocksLeft, kHintTop, 2 * kBlockWidth + kBlockGap, 255},
-                        .caption = "Click on Team to view Results", .font = bold, .align = ui::vbCenter, .back = kWhite});
+                        .caption = "Click on Team to view Results", .font = looks::kBold, .align = ui::vbCenter, .back = ui::vbWhite});
 
     for (int d = 1; d <= kDivisions; ++d)
         ui::Design(imgDiv.add(d), {.at = {BlockLeft(d), BlockTop(d), kBlockWidth, kBlockHeight},
@@ -150,13 +149,13 @@ FrmStandings::FrmStandings(Program& a) : ToolWindowWith(a, {.folder = DataFolder
         double x = BlockLeft(d);
         for (int c = 0; c < kColumns; ++c) {
             const ui::Row<S> column{.cells = kBlockCells[d - 1][c], .first = 1, .last = kRows,
-                                    .at = {x + kLine, BlockTop(d) + kHeadHeight + kLine, kColumnWidth[c] - kLine, kRow - kLine},
-                                    .step = {.y = kRow}, .captions = {""},
+                                    .at = {x + kLine, BlockTop(d) + kHeadHeight + kLine, kColumnWidth[c] - kLine, kBlockRow - kLine},
+                                    .step = {.y = kBlockRow}, .captions = {""},
                                     // Names come from the league file: one line, cut with an ellipsis.
                                     .look = {.align = c == 0 ? ui::vbLeftJustify : ui::vbCenter,
                                              .fore = ui::sys::WindowText, .ellipsis = c == 0}};
             column.build(*this);
-            for (int r = 1; r <= kRows; ++r) block(d, c)(r).BackColor = r % 2 == 1 ? kGrey : kWhite;
+            for (int r = 1; r <= kRows; ++r) block(d, c)(r).BackColor = r % 2 == 1 ? kGrey : ui::vbWhite;
             x += kColumnWidth[c];
         }
         block(d, 0).Click = [this, d](int row) { lblTeam_Click(d, row); };
@@ -268,7 +267,7 @@ void FrmStandings::lblTeam_Click(int d, int row) {
     if (!fileOpen()) return;
     // Exactly that name: a table named in other letters is not the results table here.
     if (!season_rows::HasTableNamed(dataFile(), "RESULTS")) {
-        MsgBox("No Records!", ui::vbOKOnly + ui::vbInformation, "Error Message");
+        MsgBox("No Records!", ui::vbOKOnly + ui::vbInformation, looks::kErrorMessage);
         return;
     }
     const std::string team = block(d, 0)(row).Caption;

@@ -10,6 +10,7 @@
 #include "game/flow/cell_count.h"
 #include "league/season_rows.h"
 #include "league/tables.h"
+#include "league/tool_looks.h"
 #include "platform/runtime/basic.h"
 #include "platform/ui/design.h"
 #include "postgame/season_tables.h"
@@ -18,7 +19,7 @@ namespace {
 
 using V = FrmStatsView;
 
-constexpr const char* kErrorTitle = "Error";
+using looks::kErrorTitle;
 
 // Geometry in twips: the choice on the left, the team's name, record, skaters and goalies
 // on the right, from the top down. The tables end within a portrait page's 8 inches, so
@@ -90,7 +91,7 @@ struct Total {
 // The looks the window's cells share: the headings on the report's header colour, the
 // figures centred on white, the players' names left on white, one line each.
 const ui::Font kHeadFont{.Size = 7, .Bold = true};
-const ui::Font kBold{.Bold = true};
+using looks::kBold;
 const ui::ControlDesign kHead{.font = kHeadFont, .align = ui::vbCenter, .back = kHeadBack, .fore = ui::vbWhite};
 const ui::ControlDesign kFigure{.align = ui::vbCenter, .back = kWhite, .fore = ui::sys::WindowText};
 // Names come from the league file: one line, cut with an ellipsis.

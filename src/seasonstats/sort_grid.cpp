@@ -1,10 +1,6 @@
 #include "seasonstats/sort_grid.h"
 
-namespace {
-
-const ui::Font kBold{.Bold = true};
-
-}  // namespace
+#include "league/tool_looks.h"
 
 SortGrid::SortGrid(Program& a, const SortGridDesign& d)
     : ToolWindow(a, {.folder = DataFolder::Program}), query_(d.query) {
@@ -19,8 +15,8 @@ SortGrid::SortGrid(Program& a, const SortGridDesign& d)
     useFileList(File1, nullptr, "*.mdb*");
     ui::Design(File1, {.at = d.fileAt, .back = ui::sys::WindowText, .fore = ui::vbWhite});
     ui::Design(cmdNew, {.at = d.newAt, .caption = "View New Record", .enabled = false});
-    ui::Design(Label2, {.at = d.countAt, .font = kBold});
-    ui::Design(Label3, {.at = d.statusAt, .font = kBold});
+    ui::Design(Label2, {.at = d.countAt, .font = looks::kBold});
+    ui::Design(Label3, {.at = d.statusAt, .font = looks::kBold});
     ui::Design(DataGrid1, {.at = d.gridAt, .caption = d.gridCaption});
     DataGrid1.Columns = d.columns;
 

@@ -8,6 +8,7 @@
 #include "league/carry_step.h"
 #include "league/season_rows.h"
 #include "league/tables.h"
+#include "league/tool_looks.h"
 #include "postgame/report_files.h"
 #include "seasonstats/frm_results.h"
 #include "seasonstats/frm_stats_view.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kErrorTitle = "Error";
+using looks::kErrorTitle;
 
 }  // namespace
 

@@ -30,7 +30,7 @@ std::string PlusMinusCell(const std::string& number, const std::string& shown) {
     return cell;
 }
 
-const std::string& Text(const ui::Label& l) { return l.Caption; }
+const std::string& Shown(const ui::Label& l) { return l.Caption; }
 
 }  // namespace
 
@@ -46,10 +46,10 @@ std::string TeamStatsHtml(FrmStatsView& v) {
     for (const char* word : {"W", "L", "T", "HOME", "ROAD", "GF", "GA", "FO%", "PP%", "PK%"})
         out += HeaderCell(word, std::string_view(word) == "W" || std::string_view(word) == "FO%");
     out += kRowEnd;
-    const std::string home = Text(v.lblHomeW) + "-" + Text(v.lblHomeL) + "-" + Text(v.lblHomeT);
-    const std::string road = Text(v.lblAwayW) + "-" + Text(v.lblAwayL) + "-" + Text(v.lblAwayT);
-    for (const std::string* value : {&Text(v.lblW), &Text(v.lblL), &Text(v.lblT), &home, &road, &Text(v.lblGF),
-                                     &Text(v.lblGa(0)), &Text(v.lblFOPer), &Text(v.lblPPPer), &Text(v.lblPKPer)})
+    const std::string home = Shown(v.lblHomeW) + "-" + Shown(v.lblHomeL) + "-" + Shown(v.lblHomeT);
+    const std::string road = Shown(v.lblAwayW) + "-" + Shown(v.lblAwayL) + "-" + Shown(v.lblAwayT);
+    for (const std::string* value : {&Shown(v.lblW), &Shown(v.lblL), &Shown(v.lblT), &home, &road, &Shown(v.lblGF),
+                                     &Shown(v.lblGa(0)), &Shown(v.lblFOPer), &Shown(v.lblPPPer), &Shown(v.lblPKPer)})
         out += ValueCell(*value);
     out += kRowEnd;
     out += "</TABLE>\r\n<BR>\r\n";
@@ -63,9 +63,9 @@ std::string TeamStatsHtml(FrmStatsView& v) {
     out += kRowEnd;
     for (int k = 1; k <= V::kSkaterRows; ++k) {
         if (k % 2 == 0) out += kShade;
-        if (Text(v.lblName(k)).empty()) continue;
+        if (Shown(v.lblName(k)).empty()) continue;
         for (const V::Column& c : V::skaterColumns()) {
-            const std::string& value = Text((v.*c.cells)(k));
+            const std::string& value = Shown((v.*c.cells)(k));
             if (c.cells == &V::lblName) out += NameCell(value);
             else if (c.cells == &V::lblPlusMinus) out += PlusMinusCell(v.txtPlusMinus(k).Text, value);
             else out += ValueCell(value);
@@ -73,8 +73,8 @@ std::string TeamStatsHtml(FrmStatsView& v) {
         out += kRowEnd;
     }
     for (const V::Column& c : V::skaterColumns()) {
-        if (c.cells == &V::lblName) out += TotalsLabelCell(Text(v.Label1(6)));
-        else out += TotalsCell(c.total ? Text((v.*c.cells)(0)) : "");
+        if (c.cells == &V::lblName) out += TotalsLabelCell(Shown(v.Label1(6)));
+        else out += TotalsCell(c.total ? Shown((v.*c.cells)(0)) : "");
     }
     out += kLineEnd;
     out += kRowEnd;
@@ -85,9 +85,9 @@ std::string TeamStatsHtml(FrmStatsView& v) {
     out += kRowEnd;
     for (int k = 1; k <= V::kGoalieRows; ++k) {
         if (k == 2) out += kShade;
-        if (Text(v.lblNameG(k)).empty()) continue;
+        if (Shown(v.lblNameG(k)).empty()) continue;
         for (const V::Column& c : V::goalieColumns()) {
-            const std::string& value = Text((v.*c.cells)(k));
+            const std::string& value = Shown((v.*c.cells)(k));
             out += c.cells == &V::lblNameG ? NameCell(value) : ValueCell(value);
         }
         out += kRowEnd;

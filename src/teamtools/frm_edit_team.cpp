@@ -11,7 +11,7 @@ namespace {
 
 using W = FrmEditTeam;
 
-constexpr const char* kErrorTitle = "Error";
+using looks::kErrorTitle;
 // How a failed write opens its report: "The change could not be made in \"League.mdb\": ".
 constexpr const char* kChangeFailed = "change could not be made";
 constexpr const char* kRenameFailed = "team could not be renamed";
@@ -43,7 +43,7 @@ constexpr double kFrameLeft[2] = {2640, 6600};
 constexpr double kFrameWidth = 3840, kInside = kFrameWidth - 240;
 constexpr double kWidth = kFrameLeft[1] + kFrameWidth + 120, kHeight = 4800;
 
-const ui::Font kBold{.Bold = true};
+using looks::kBold;
 const ui::ControlDesign kCurrent{.font = kBold, .fore = ui::vbRed};
 
 }  // namespace

@@ -5,24 +5,13 @@
 
 namespace {
 
-using W = FrmRatings;
+using R = FrmRatings;
 
 constexpr ui::Color kCellBack = ui::vbWhite, kCellFore = ui::sys::ButtonText;
 
-// Three columns: the file and team lists, the team's panel on its picture, the two cards
-// one above the other.
-constexpr double kListLeft = 120, kListWidth = 2400;
-constexpr double kPanelLeft = 2640;
-constexpr double kCardLeft = kPanelLeft + 2520 + 120;
-constexpr double kSkaterCardTop = 120;
-constexpr double kGoalieCardTop = kSkaterCardTop + card::kHeight + 120;
-constexpr double kWidth = kCardLeft + card::kSkaterWidth + 120, kHeight = kGoalieCardTop + card::kHeight + 120;
-
-const ui::Font kBold{.Bold = true};
-
 // The single ratings of a skater that show "0" where the store holds nothing.
-constexpr ui::Array<ui::Label> W::*kZeroShown[] = {&W::lblLP,      &W::lblDefRate, &W::lblTakeRate, &W::lblHitRate,
-                                                   &W::lblBlkRate, &W::lblBrkRate, &W::lblAstRate};
+constexpr ui::Array<ui::Label> R::*kZeroShown[] = {&R::lblLP,      &R::lblDefRate, &R::lblTakeRate, &R::lblHitRate,
+                                                   &R::lblBlkRate, &R::lblBrkRate, &R::lblAstRate};
 
 }  // namespace
 
@@ -59,7 +48,7 @@ FrmRatings::FrmRatings(Program& a) : LeagueTool(a, {}) {
     const ui::Rect picture = panelPicture(kPanelLeft);
     Design(Label1(1), {.at = {picture.left, picture.top + picture.height + 120, picture.width, 480},
                        .caption = "Click Player's name to view his ratings",
-                       .font = kBold,
+                       .font = looks::kBold,
                        .align = ui::vbCenter,
                        .wordWrap = true});
     usePanel(Side::Away, {Label1(0), lblTeam.add(1), lblName, lblNameG}, onPanelPicture(kPanelLeft, false));
@@ -102,7 +91,7 @@ void FrmRatings::nameClicked(Kind kind, ui::Label& clicked) {
     // Where the store holds nothing a skater's single ratings read "0"; a goalie's save
     // results never do, the DRW row included, which the store keeps unblanked.
     if (skater) {
-        for (Cells W::*cells : kZeroShown)
+        for (Cells R::*cells : kZeroShown)
             if ((this->*cells)(0).Caption.empty()) (this->*cells)(0).Caption = "0";
     } else {
         for (int k = 0; k <= 5; ++k)

@@ -68,6 +68,15 @@ public:
     Cells lblDRWRate{this, "lblDRWRate"}, lblDCRate{this, "lblDCRate"}, lblOOPRate{this, "lblOOPRate"};
 
 private:
+    // Three columns: the file and team lists, the team's panel on its picture, the two cards
+    // one above the other.
+    static constexpr double kListLeft = 120, kListWidth = 2400;
+    static constexpr double kPanelLeft = 2640;
+    static constexpr double kCardLeft = kPanelLeft + 2520 + 120;
+    static constexpr double kSkaterCardTop = 120;
+    static constexpr double kGoalieCardTop = kSkaterCardTop + card::kHeight + 120;
+    static constexpr double kWidth = kCardLeft + card::kSkaterWidth + 120, kHeight = kGoalieCardTop + card::kHeight + 120;
+
     enum class Kind { Skater, Goalie };
 
     void teamChosen(Side side) override;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kErrorTitle = "Error Message";
-const ui::Font kBold{.Bold = true};
+using looks::kErrorMessage;
+using looks::kBold;
 
 std::string Why(const files::FileOutcome& r) {
     if (r.error == EINVAL) return "it is the chosen file itself";
@@ -54,23 +54,23 @@ bool FrmSaveDB::nameChecks() {
     bool refused = false;
     // Both tests are made, so an empty name beside a file named ".mdb" gets both messages.
     if (name + ".mdb" == filData.FileName()) {
-        MsgBox("Please choose a different file name!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please choose a different file name!", ui::vbInformation, kErrorMessage);
         refused = true;
     }
     if (name.empty()) {
-        MsgBox("Please enter a file name!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please enter a file name!", ui::vbInformation, kErrorMessage);
         refused = true;
     }
     if (refused) return false;
     // The new file goes into the folder the list shows; a name cannot lead elsewhere.
     if (name.find_first_of("/\\") != std::string::npos) {
-        MsgBox("Please enter a file name without \"/\" or \"\\\"!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please enter a file name without \"/\" or \"\\\"!", ui::vbInformation, kErrorMessage);
         return false;
     }
     // A NUL would end the name the file system sees before the name the message shows, and
     // no other control character belongs in a file name either.
     if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; })) {
-        MsgBox("Please enter a file name without control characters!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please enter a file name without control characters!", ui::vbInformation, kErrorMessage);
         return false;
     }
     return true;
@@ -86,7 +86,7 @@ std::optional<FrmSaveDB::HeldFile> FrmSaveDB::holdFile(const std::string& path, 
     } catch (const data::Error& e) {
         // `failure` names the chosen file; any other is named by the error.
         MsgBox(failure + ": " + (path == TxtSource.Text ? e.description : std::string(e.what())), ui::vbExclamation,
-               kErrorTitle);
+               kErrorMessage);
         return std::nullopt;
     }
 }
@@ -103,7 +103,7 @@ bool FrmSaveDB::targetFree(std::optional<HeldFile>& target, const std::string& f
     if (data::Database::RemoveJournalWithoutFile(to)) return true;
     MsgBox(journal + ", the journal of an earlier file of that name, lies in the folder: a new file of that name "
                      "would be damaged by it. Please choose a different file name!",
-           ui::vbInformation, kErrorTitle);
+           ui::vbInformation, kErrorMessage);
     return false;
 }
 
@@ -141,7 +141,7 @@ bool FrmSaveDB::CopyDatabase() {
     held.reset();
     target.reset();
     if (!r) {
-        MsgBox(failure + ": " + Why(r), ui::vbExclamation, kErrorTitle);
+        MsgBox(failure + ": " + Why(r), ui::vbExclamation, kErrorMessage);
         return false;
     }
     MsgBox("File " + TxtSource.Text + " Copied to " + targetName(), ui::vbInformation);
@@ -162,7 +162,7 @@ void FrmSaveDB::cmdRename_Click() {
     if (!nameChecks()) return;
     // Blanks alone would name the file "   .mdb".
     if (rt::Trim(TxtTarget.Text).empty()) {
-        MsgBox("Please enter a file name!", ui::vbInformation, kErrorTitle);
+        MsgBox("Please enter a file name!", ui::vbInformation, kErrorMessage);
         return;
     }
     const std::string failure = lblDataFile.Caption + " could not be renamed " + targetName();
@@ -177,9 +177,9 @@ void FrmSaveDB::cmdRename_Click() {
     if (!r) {
         if (r.error == EEXIST)
             MsgBox(targetName() + " already exists. Please choose a different file name!", ui::vbInformation,
-                   kErrorTitle);
+                   kErrorMessage);
         else
-            MsgBox(failure + ": " + r.description, ui::vbExclamation, kErrorTitle);
+            MsgBox(failure + ": " + r.description, ui::vbExclamation, kErrorMessage);
         return;
     }
     MsgBox(lblDataFile.Caption + "has been renamed " + targetName(), ui::vbInformation, "Rename File");

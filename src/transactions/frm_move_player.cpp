@@ -1,6 +1,7 @@
 #include "transactions/frm_move_player.h"
 
 #include "league/frm_away.h"
+#include "league/tool_looks.h"
 #include "platform/ui/design.h"
 #include "transactions/move.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 using rows::Kind;
 
-constexpr const char* kErrorMessage = "Error Message";
+using looks::kErrorMessage;
 
 }  // namespace
 

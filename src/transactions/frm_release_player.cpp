@@ -7,16 +7,15 @@
 namespace {
 
 using release::Kind;
-using W = FrmReleasePlayer;
 
 // The statistics of the player released last, right of the panel, with Release All.
-const ui::Row<W> kStats{.cells = &W::lblStat,
-                        .first = 1,
-                        .last = 16,
-                        .at = {TeamRosterTool::kRightLeft + 1080, 1200, 1200, 240},
-                        .step = {.y = 255},
-                        .look = {.font = looks::kNameFont, .align = ui::vbCenter},
-                        .rest = ui::vbWhite};
+const ui::Row<FrmReleasePlayer> kStats{.cells = &FrmReleasePlayer::lblStat,
+                                       .first = 1,
+                                       .last = 16,
+                                       .at = {TeamRosterTool::kRightLeft + 1080, 1200, 1200, 240},
+                                       .step = {.y = 255},
+                                       .look = {.font = looks::kNameFont, .align = ui::vbCenter},
+                                       .rest = ui::vbWhite};
 
 }  // namespace
 
@@ -33,7 +32,7 @@ FrmReleasePlayer::FrmReleasePlayer(Program& a)
     kStats.build(*this);
     Design(cmdAll, {.at = {rightCentre(1800), 6960, 1800, 600},
                     .caption = "Release All",
-                    .font = kHeadingFont,
+                    .font = looks::kBold,
                     .enabled = false});
 
     lblName.Click = [this](int i) { lblName_Click(i); };

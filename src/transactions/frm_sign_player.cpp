@@ -1,6 +1,7 @@
 #include "transactions/frm_sign_player.h"
 
 #include "league/frm_away.h"
+#include "league/tool_looks.h"
 #include "platform/ui/design.h"
 #include "transactions/sign.h"
 
@@ -8,13 +9,13 @@ namespace {
 
 using rows::Kind;
 
-const ui::Row<FrmSignPlayer> kStats{.cells = &FrmSignPlayer::lblStat,
-                                    .first = 1,
-                                    .last = 16,
-                                    .at = {2550, 840, 600, 240},
-                                    .step = {.y = 255},
-                                    .look = {.visible = false},
-                                    .rest = ui::vbWhite};
+const ui::Row<FrmSignPlayer> kSignStats{.cells = &FrmSignPlayer::lblStat,
+                                        .first = 1,
+                                        .last = 16,
+                                        .at = {2550, 840, 600, 240},
+                                        .step = {.y = 255},
+                                        .look = {.visible = false},
+                                        .rest = ui::vbWhite};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ FrmSignPlayer::FrmSignPlayer(Program& a)
                         .skaterPool = &tables::FreeSkaters(),
                         .goaliePool = &tables::FreeGoalies(),
                         .skipEmpty = true}) {
-    kStats.build(*this);
+    kSignStats.build(*this);
     lstSkaters.Click = [this] { signPlayer(Kind::Skater); };
     lstGoalies.Click = [this] { signPlayer(Kind::Goalie); };
 }
@@ -40,7 +41,7 @@ void FrmSignPlayer::signPlayer(Kind kind) {
         return;
     const int slot = freeSlot(kind);
     if (slot == 0) {
-        MsgBox("Signing not possible, no roster space!", ui::vbOKOnly | ui::vbInformation, "Error Message");
+        MsgBox("Signing not possible, no roster space!", ui::vbOKOnly | ui::vbInformation, looks::kErrorMessage);
         return;
     }
     std::vector<std::string> line;
@@ -50,8 +51,8 @@ void FrmSignPlayer::signPlayer(Kind kind) {
 
     names(kind)(slot).Caption = name;
     // A goalie's line has 15 figures: the last label is emptied.
-    for (int n = kStats.first; n <= kStats.last; ++n) {
-        const size_t f = static_cast<size_t>(n - kStats.first);
+    for (int n = kSignStats.first; n <= kSignStats.last; ++n) {
+        const size_t f = static_cast<size_t>(n - kSignStats.first);
         lblStat(n).Caption = f < line.size() ? line[f] : "";
     }
     MsgBox("Player has been signed!", ui::vbOKOnly | ui::vbInformation, "Sign Player");

@@ -9,12 +9,10 @@ namespace {
 
 using trade::Kind;
 
-constexpr const char* kErrorMessage = "Error Message";
+using looks::kErrorMessage;
 
 // The columns, left to right: a team list, a side's panel on its picture, the middle, the
 // other panel, the other team list.
-constexpr double kListLeft[2] = {120, 10680};
-constexpr double kListWidth = 2640;
 constexpr double kPanelLeft[2] = {2880, 8040};
 constexpr double kMiddleLeft = 5520;
 constexpr double kMiddleWidth = 2400;
@@ -22,7 +20,7 @@ constexpr double kMiddleWidth = 2400;
 // (the narrow face of the screen keeps step 3 from standing on one line).
 constexpr double kInstructionsWidth = 2310;
 
-const ui::Font kBold{.Bold = true};
+using looks::kBold;
 
 constexpr const char* kInstructions =
     "Instructions:                                    1. Select Data File                            2. Select two "

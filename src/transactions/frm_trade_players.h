@@ -45,6 +45,10 @@ public:
     std::function<void(const std::string& table)> afterRow;
 
 private:
+    // The two team lists: away's on the left, home's on the right.
+    static constexpr double kListLeft[2] = {120, 10680};
+    static constexpr double kListWidth = 2640;
+
     // The controls of one side.
     struct SideView {
         ui::Array<ui::Label>& names;

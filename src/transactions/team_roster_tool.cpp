@@ -7,9 +7,7 @@
 
 namespace {
 
-// The file and the team lists, then the team's panel; the list column's width breaks the
-// instructions' blanks before each step's number.
-constexpr double kListLeft = 120, kListWidth = 2310;
+// The team's panel, right of the lists.
 constexpr PanelPlace kPanel{.left = 2550, .top = 120, .width = 2880, .skatersTop = 840, .goaliesTop = 7200};
 
 }  // namespace

@@ -20,8 +20,6 @@ class TeamRosterTool : public LeagueTool {
 public:
     // The left edge of the window's own column.
     static constexpr double kRightLeft = 5550;
-    // The headings' font.
-    static inline const ui::Font kHeadingFont{.Bold = true};
 
     ui::Image Image1{this, "Image1"};
     ui::Array<ui::Image> Image2{this, "Image2"};
@@ -53,8 +51,10 @@ protected:
     // saying why, when the file was not changed.
     bool carry(const std::string& what, const std::function<void(data::Database&)>& step);
 
-    static constexpr const char* kErrorTitle = "Error";
-
 private:
+    // The column of the file and the team lists; its width breaks the instructions' blanks
+    // before each step's number.
+    static constexpr double kListLeft = 120, kListWidth = 2310;
+
     double rightWidth_;
 };

@@ -21,7 +21,7 @@
 #include "support/tool_driver.h"
 #include "teamtools/frm_edit_team.h"
 
-namespace {
+namespace edit_team_test {
 
 using namespace tool_driver;
 using league_test::Diff;
@@ -576,4 +576,4 @@ TEST_F(EditTeamTest, ARenamedAndRecolouredTeamShowsInTheStandingsAndOnTheBoard) 
     EXPECT_EQ(game.side(Side::Away).lblName(1).ForeColor, 0x00FFFFu);
 }
 
-}  // namespace
+}  // namespace edit_team_test

@@ -10,7 +10,7 @@
 #include "shell/frm_main.h"
 #include "transactions/frm_move_player.h"
 
-namespace {
+namespace move_test {
 
 using add_test::Strings;
 using league_test::Diff;
@@ -247,4 +247,4 @@ TEST_F(MoveTest, AMoveThatCannotBeMadeChangesNothingAndSaysSo) {
     }
 }
 
-}  // namespace
+}  // namespace move_test

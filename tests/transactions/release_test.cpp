@@ -25,7 +25,7 @@
 #include "transactions/release.h"
 #include "support/tool_driver.h"
 
-namespace {
+namespace release_test {
 
 using league_test::Diff;
 using league_test::LeagueFile;
@@ -721,4 +721,4 @@ TEST_F(ReleaseTest, ASeasonColumnAddedToTheSchemaGoesToThePoolWithTheOthers) {
     EXPECT_EQ(Diff(Take(path()), expected), Strings{});
 }
 
-}  // namespace
+}  // namespace release_test

@@ -20,7 +20,7 @@
 #include "transactions/sign.h"
 #include "support/tool_driver.h"
 
-namespace {
+namespace sign_test {
 
 using add_test::Strings;
 using league_test::Diff;
@@ -495,4 +495,4 @@ TEST_F(SignTest, ASkaterSignedInTheSampleLeaguePlaysInTheNextGamesLineup) {
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), released[1]), 0);
 }
 
-}  // namespace
+}  // namespace sign_test

@@ -15,7 +15,7 @@
 namespace board {
 namespace {
 
-using Cells = FrmGame::SideCells;
+using SideCells = FrmGame::SideCells;
 
 // Cards by the team's own unit cells; with both set the short-handed cards are drawn last.
 void CardsByUnits(Program& app, Side s) {
@@ -29,7 +29,7 @@ void CardsByUnits(Program& app, Side s) {
 // 5 counts once for each kind of penalty slot (the box's, the waiting box's) that does not
 // hold it, so two full teams without penalties stand at 10 and 10.
 int SkaterCount(FrmGame& game, Side s) {
-    Cells t = game.side(s);
+    SideCells t = game.side(s);
     const std::array<std::string, 3> waiting = DataSourceOf(game).waitingSlots(s);
     int count = 0;
     for (int p = 1; p <= 5; ++p) {
@@ -66,7 +66,7 @@ void CardsByCount(Program& app, Side s) {
     const Side weaker = Other(stronger);
     RatingCards(app, s, s == stronger ? Strength::PowerPlay : Strength::ShortHanded);
     RatingCards(app, o, o == stronger ? Strength::PowerPlay : Strength::ShortHanded);
-    Cells up = game.side(stronger), down = game.side(weaker);
+    SideCells up = game.side(stronger), down = game.side(weaker);
     for (int p = 0; p <= 5; ++p) {
         up.lblEven(p).Caption = "PP";
         down.lblIce(p).Enabled = true;
@@ -85,7 +85,7 @@ const BoardPick kExtraSkaterRow[] = {
     RK_PICK(lblMajRate),   RK_PICK(lblMinRate),   RK_PICK(lblMisRate),
 };
 
-void EmptyExtraSkaterRow(Cells& t) {
+void EmptyExtraSkaterRow(SideCells& t) {
     for (BoardPick cell : kExtraSkaterRow) cell(t)(0).Caption = "";
 }
 
@@ -96,7 +96,7 @@ constexpr int kSkaterPositions[] = {1, 2, 3, 4, 5};
 
 void Substitute(Program& app, Side s, int p) {
     FrmGame& game = app.frmGame();
-    Cells t = game.side(s);
+    SideCells t = game.side(s);
     GameState::SideState st = app.state().side(s);
     const std::string entry = t.cboName(p).Text;
 
@@ -151,14 +151,14 @@ void ClearExtraSkater(Program& app, Side s) {
     FrmGame& game = app.frmGame();
     for (int p = 1; p <= 5; ++p)
         for (Side side : {Side::Away, Side::Home}) {
-            Cells c = game.side(side);
+            SideCells c = game.side(side);
             c.lblIce(p).Enabled = false;
             c.lblIceRate(p).Caption = "";
         }
     // Each team plays on at the strength its own unit cells give: the other team's cells
     // may say otherwise than the mirror of this one's.
     for (Side side : {Side::Away, Side::Home}) {
-        Cells c = game.side(side);
+        SideCells c = game.side(side);
         GameState::SideState st = app.state().side(side);
         auto caption = [&](const char* text, bool mayIce) {
             for (int p = 0; p <= 5; ++p) {
@@ -179,7 +179,7 @@ void ClearExtraSkater(Program& app, Side s) {
             caption("SH", true);
         }
     }
-    Cells t = game.side(s);
+    SideCells t = game.side(s);
     EmptyExtraSkaterRow(t);
 }
 
@@ -187,7 +187,7 @@ void ResetBoard(Program& app) {
     FrmGame& game = app.frmGame();
     GameState& gs = app.state();
     for (Side s : {Side::Away, Side::Home}) {
-        Cells t = game.side(s);
+        SideCells t = game.side(s);
         GameState::SideState st = gs.side(s);
         if (t.lblName(6).Caption == kPullTheGoalie && !st.PrevGoalie.empty()) t.lblName(6).Caption = st.PrevGoalie;
         // With a goalie in net the extra skater leaves; a net nobody can be put back into

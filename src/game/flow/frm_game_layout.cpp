@@ -16,7 +16,7 @@ using Cells = ui::Array<ui::Label>;
 using boardlayout::Row;
 
 // The window and its two halves.
-constexpr double kWidth = 13980, kHeight = 9900;
+constexpr double kBoardWidth = 13980, kBoardHeight = 9900;
 constexpr double kCardTop[2] = {20, 5620};             // away, home: the name rows
 constexpr double kCardLeft[6] = {0, 20, 2340, 4670, 6990, 9320};  // by board position
 constexpr double kGoalieLeft = 11640;
@@ -24,14 +24,14 @@ constexpr double kExtraSkaterTop[2] = {0, 5580};
 constexpr double kHeaderTop[2] = {3590, 5345};
 
 // A skater card: five columns of 450 and fourteen rows 250 apart.
-constexpr double kColumn = 450, kRow = 250;
+constexpr double kColumn = 450, kCardRow = 250;
 // Inside the extra-skater frame the same card sits closer, under the frame's edge, to
 // leave room for its button.
 constexpr double kFrameInsetX = 40, kFrameInsetY = 120, kFrameRow = 225;
 // The goalie card: seven columns of 330.
 constexpr double kGoalieColumn = 330;
 // The board's colour shows between neighbouring cells as a thin grid line.
-constexpr double kGap = 15;
+constexpr double kCellGap = 15;
 
 // A card's cell by its row and column, from 1, and how many columns it spans.
 ui::Rect Cell(int row, int column, int span = 1) { return {column - 1.0, row - 1.0, static_cast<double>(span), 1}; }
@@ -52,7 +52,7 @@ ui::ControlDesign OneLine(ui::ControlDesign look) {
     return look;
 }
 // The player's name: in the window's face, bold, from the left.
-const ui::ControlDesign kName =
+const ui::ControlDesign kNameLook =
     OneLine({.font = ui::Font{.Bold = true}, .align = ui::vbLeftJustify, .fore = ui::vbBlack});
 ui::ControlDesign Hidden(ui::ControlDesign look) {
     look.visible = false;
@@ -117,7 +117,7 @@ const Row kSkaterCardLit[] = {
 // The rest of the skater card: the player's particulars, the strength, and the captions
 // no rest state puts back.
 const Row kSkaterCard[] = {
-    Skater({.cells = RK_PICK(lblName), .at = Cell(1, 1, 3), .look = kName, .rest = RestColor}),
+    Skater({.cells = RK_PICK(lblName), .at = Cell(1, 1, 3), .look = kNameLook, .rest = RestColor}),
     Skater({.cells = RK_PICK(lblInj), .at = Cell(1, 4), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblPos), .at = Cell(1, 5), .look = Figure(), .rest = RestColor}),
     Skater({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 3), .look = OneLine(Figure()), .rest = RestColor}),
@@ -147,7 +147,7 @@ Row Goalie(Row r) {
 // The goalie card's head: element 6 of the families it shares with the skaters, and his
 // PEN (element 1), on the card's rows 1 to 3.
 const Row kGoalieHead[] = {
-    Goalie({.cells = RK_PICK(lblName), .at = Cell(1, 1, 5), .look = kName, .rest = RestColor}),
+    Goalie({.cells = RK_PICK(lblName), .at = Cell(1, 1, 5), .look = kNameLook, .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblInj), .at = Cell(1, 6), .look = Figure(7.5), .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblPos), .at = Cell(1, 7), .look = Figure(7.5), .rest = RestColor}),
     Goalie({.cells = RK_PICK(lblTeam), .at = Cell(2, 1, 5), .look = OneLine(Figure(7.5)), .rest = RestColor}),
@@ -211,12 +211,12 @@ const Row kDefenceSelectors[] = {
 // The penalty-box slots: the same three rows for both teams (their pickers move to them),
 // each row at its side's left.
 constexpr double kBoxNameLeft[2] = {4690, 6060}, kBoxTimeLeft[2] = {5600, 6970};
-constexpr double kBoxTop = 3840, kBoxPitch = 210, kBoxNameWidth = 900, kBoxTimeWidth = 400, kBoxHeight = 200;
+constexpr double kBoxTop = 3840, kBoxPitch = 210, kBoxNameWidth = 900, kBoxTimeWidth = 400, kBoxCellHeight = 200;
 const ui::Font kBoxFont{.Name = "Arial Narrow", .Size = 7.5};
-const Row kBoxNames{.cells = RK_PICK(lblPenBox), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxNameWidth, kBoxHeight},
+const Row kBoxNames{.cells = RK_PICK(lblPenBox), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxNameWidth, kBoxCellHeight},
                     .step = {.y = kBoxPitch}, .look = OneLine({.font = kBoxFont, .border = 1}),
                     .rest = BoxSlotRestColor};
-const Row kBoxTimes{.cells = RK_PICK(lblPenTime), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxTimeWidth, kBoxHeight},
+const Row kBoxTimes{.cells = RK_PICK(lblPenTime), .first = 1, .last = 3, .at = {0, kBoxTop, kBoxTimeWidth, kBoxCellHeight},
                     .step = {.y = kBoxPitch}, .look = {.font = kBoxFont, .align = ui::vbCenter, .border = 1},
                     .rest = BoxSlotRestColor};
 
@@ -314,8 +314,8 @@ void FrmGame::buildBoard() {
     SetFrame({.caption = "Rinkora",
               .border = ui::vbFixedSingle,
               .maxButton = false,
-              .width = kWidth,
-              .height = kHeight,
+              .width = kBoardWidth,
+              .height = kBoardHeight,
               .back = BoardBackColor});
 
     // Every family's elements, in the table's order: the later ones lie over the earlier.
@@ -354,9 +354,9 @@ void FrmGame::buildCards(Side s) {
     Design(t.fraExtraSkater, {.at = {11630, kExtraSkaterTop[h], 2330, 3580}, .back = BoardBackColor, .visible = false});
     for (int p = 0; p <= 5; ++p) {
         const ui::Grid card = p == 0 ? ui::Grid{.left = kFrameInsetX, .top = kFrameInsetY, .column = kColumn,
-                                                .row = kFrameRow, .gap = kGap, .in = &t.fraExtraSkater}
-                                     : ui::Grid{.left = kCardLeft[p], .top = kCardTop[h], .column = kColumn, .row = kRow,
-                                                .gap = kGap};
+                                                .row = kFrameRow, .gap = kCellGap, .in = &t.fraExtraSkater}
+                                     : ui::Grid{.left = kCardLeft[p], .top = kCardTop[h], .column = kColumn, .row = kCardRow,
+                                                .gap = kCellGap};
         for (const Row& r : kSkaterCardLit) r.design(t, p, card);
         for (const Row& r : kSkaterCard) r.design(t, p, card);
         Design(t.cboName(p), {.at = card.place(Cell(1, 1, 3)), .style = 2, .visible = false, .in = card.in});
@@ -365,7 +365,7 @@ void FrmGame::buildCards(Side s) {
                                .caption = "Empty Net Goal", .in = &t.fraExtraSkater});
 
     // The goalie card.
-    const ui::Grid goalie{.left = kGoalieLeft, .top = kCardTop[h], .column = kGoalieColumn, .row = kRow, .gap = kGap};
+    const ui::Grid goalie{.left = kGoalieLeft, .top = kCardTop[h], .column = kGoalieColumn, .row = kCardRow, .gap = kCellGap};
     for (const Row& r : kGoalieHead) r.design(t, goalie);
     kGoaliePen.design(t, goalie);
     Design(t.cboName(6), {.at = goalie.place(Cell(1, 1, 5)), .style = 2, .visible = false});
@@ -425,9 +425,9 @@ void FrmGame::buildMiddle() {
 
         kBoxNames.design(t, {.left = kBoxNameLeft[h]});
         kBoxTimes.design(t, {.left = kBoxTimeLeft[h]});
-        Design(t.cboPen(0), {.at = {kBoxNameLeft[h], kBoxTop, kBoxNameWidth, kBoxHeight + 60}, .style = 2, .visible = false});
+        Design(t.cboPen(0), {.at = {kBoxNameLeft[h], kBoxTop, kBoxNameWidth, kBoxCellHeight + 60}, .style = 2, .visible = false});
         Design(t.cboPenTimer(0),
-               {.at = {kBoxTimeLeft[h], kBoxTop, kBoxTimeWidth + 200, kBoxHeight + 60}, .style = 2, .visible = false});
+               {.at = {kBoxTimeLeft[h], kBoxTop, kBoxTimeWidth + 200, kBoxCellHeight + 60}, .style = 2, .visible = false});
 
         for (const Row& r : kScoreboard) r.design(t, {.top = kScoreTop[h]});
     }

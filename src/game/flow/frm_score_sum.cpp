@@ -8,43 +8,43 @@
 namespace {
 
 using S = FrmScoreSum;
-using Row = ui::Row<FrmScoreSum>;
+using SumRow = ui::Row<FrmScoreSum>;
 
 // The tables lie below the visible area, under the HTML text: goals, then shots, each a
 // title row with the periods' heads, then a row for each team. They are kept for the
 // printout only, so they stay hidden but while the print draws them.
-constexpr double kRow = 255, kName = 2400, kCell = 480;
-constexpr double kTableTop[2] = {S::kHiddenTop + 1335, S::kHiddenTop + 1335 + 4 * kRow};
+constexpr double kTableRow = 255, kName = 2400, kCell = 480;
+constexpr double kTableTop[2] = {S::kHiddenTop + 1335, S::kHiddenTop + 1335 + 4 * kTableRow};
 const ui::ControlDesign kTitle{.font = ui::Font{.Bold = true}, .visible = false};
 const ui::ControlDesign kHead{.font = ui::Font{.Bold = true}, .align = ui::vbCenter, .visible = false};
 const ui::ControlDesign kFigure{.align = ui::vbCenter, .visible = false};
 
-const Row kTitles[] = {
-    {.cells = &S::Label1, .first = 0, .last = 0, .at = {120, kTableTop[0], kName, kRow}, .captions = {"GOALS"},
+const SumRow kTitles[] = {
+    {.cells = &S::Label1, .first = 0, .last = 0, .at = {120, kTableTop[0], kName, kTableRow}, .captions = {"GOALS"},
      .look = kTitle, .rest = ui::vbWhite},
-    {.cells = &S::Label1, .first = 1, .last = 1, .at = {120, kTableTop[1], kName, kRow}, .captions = {"SHOTS"},
+    {.cells = &S::Label1, .first = 1, .last = 1, .at = {120, kTableTop[1], kName, kTableRow}, .captions = {"SHOTS"},
      .look = kTitle, .rest = ui::vbWhite},
 };
-const Row kHeads[] = {
-    {.cells = &S::lblPeriodHead, .first = 0, .last = 5, .at = {120 + kName, kTableTop[0], kCell, kRow}, .step = {.x = kCell},
+const SumRow kHeads[] = {
+    {.cells = &S::lblPeriodHead, .first = 0, .last = 5, .at = {120 + kName, kTableTop[0], kCell, kTableRow}, .step = {.x = kCell},
      .captions = {"1", "2", "3", "OT", "SO", "T"}, .look = kHead, .rest = ui::vbWhite},
-    {.cells = &S::lblPeriodHead, .first = 6, .last = 10, .at = {120 + kName, kTableTop[1], kCell, kRow}, .step = {.x = kCell},
+    {.cells = &S::lblPeriodHead, .first = 6, .last = 10, .at = {120 + kName, kTableTop[1], kCell, kTableRow}, .step = {.x = kCell},
      .captions = {"1", "2", "3", "OT", "T"}, .look = kHead, .rest = ui::vbWhite},
 };
 
 // One team's rows, placed at its row of the tables (1 away, 2 home): the names heading the
 // goals and the shots rows, goals in periods 1 to 3, overtime, the shootout and in all,
 // shots in periods 1 to 3, overtime and in all.
-Row TeamNames(S::Cells S::*cells) {
-    return {.cells = cells, .first = 0, .last = 1, .rects = {{120, kTableTop[0], kName, kRow}, {120, kTableTop[1], kName, kRow}},
+SumRow TeamNames(S::Cells S::*cells) {
+    return {.cells = cells, .first = 0, .last = 1, .rects = {{120, kTableTop[0], kName, kTableRow}, {120, kTableTop[1], kName, kTableRow}},
             .look = {.visible = false}, .rest = ui::vbWhite};
 }
-Row Figures(S::Cells S::*cells, int table, int last) {
-    return {.cells = cells, .first = 1, .last = last, .at = {120 + kName, kTableTop[table], kCell, kRow}, .step = {.x = kCell},
+SumRow Figures(S::Cells S::*cells, int table, int last) {
+    return {.cells = cells, .first = 1, .last = last, .at = {120 + kName, kTableTop[table], kCell, kTableRow}, .step = {.x = kCell},
             .captions = {"0"}, .look = kFigure, .rest = ui::vbWhite};
 }
-const Row kAway[] = {TeamNames(&S::lblTeamA), Figures(&S::lblScorePerA, 0, 6), Figures(&S::lblSogPerA, 1, 5)};
-const Row kHome[] = {TeamNames(&S::lblTeamH), Figures(&S::lblScorePerH, 0, 6), Figures(&S::lblSogPerH, 1, 5)};
+const SumRow kAway[] = {TeamNames(&S::lblTeamA), Figures(&S::lblScorePerA, 0, 6), Figures(&S::lblSogPerA, 1, 5)};
+const SumRow kHome[] = {TeamNames(&S::lblTeamH), Figures(&S::lblScorePerH, 0, 6), Figures(&S::lblSogPerH, 1, 5)};
 
 }  // namespace
 
@@ -53,8 +53,8 @@ FrmScoreSum::FrmScoreSum(Program& a) : SummaryWindow(a, "Scoring Summary", "SCOR
         kTitles[t].build(*this);
         kHeads[t].build(*this);
     }
-    for (const Row& r : kAway) r.build(*this, {.top = kRow});
-    for (const Row& r : kHome) r.build(*this, {.top = 2 * kRow});
+    for (const SumRow& r : kAway) r.build(*this, {.top = kTableRow});
+    for (const SumRow& r : kHome) r.build(*this, {.top = 2 * kTableRow});
 
     mnuView.Caption = "View Final Stats";
     mnuView.Visible = false;

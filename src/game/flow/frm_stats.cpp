@@ -27,7 +27,7 @@ constexpr double kHalfWidth = 0
 #undef RK_BOX_CELLS
     ;
 constexpr double kMargin = 60, kGap = 120;
-constexpr double kClientWidth = 2 * (kMargin + kHalfWidth) + kGap;
+constexpr double kStatsWidth = 2 * (kMargin + kHalfWidth) + kGap;
 constexpr double kRow = 225;
 constexpr double kHeadingTop = 60, kHeadingHeight = 330;
 constexpr double kColumnHeadTop = 420;
@@ -41,7 +41,7 @@ constexpr double kGoalieTop = kGoalieHeadTop + kRow;
 constexpr double kBottomTop = kGoalieTop + FrmStats::kGoalieRows * kRow + 165;
 constexpr double kGridName = 1740, kGridCell = 360;
 constexpr double kButtonTop = kBottomTop + 4 * kRow + 90;
-constexpr double kClientHeight = kButtonTop + 375 + 105;
+constexpr double kStatsHeight = kButtonTop + 375 + 105;
 
 // Header cells as the HTML box score colours them; every second player row shaded.
 constexpr ui::Color kHeadBack = ui::RGB(0x00, 0x99, 0xFF);
@@ -178,8 +178,8 @@ FrmStats::FrmStats(Program& a) : ui::Form(a), app(a) {
               .minButton = false,
               .maxButton = false,
               .showInTaskbar = false,
-              .width = kClientWidth,
-              .height = kClientHeight,
+              .width = kStatsWidth,
+              .height = kStatsHeight,
               .back = ui::vbWhite});
     buildSide(Side::Away);
     buildSide(Side::Home);
@@ -203,7 +203,7 @@ void FrmStats::buildSide(Side s) {
                           .font = ui::Font{.Size = 12, .Bold = true},
                           .align = ui::vbCenter});
     const double gridRow = kBottomTop + (away ? 1 : 2) * kRow;
-    const double shotsLeft = kClientWidth - kMargin - kGridName - 5 * kGridCell;
+    const double shotsLeft = kStatsWidth - kMargin - kGridName - 5 * kGridCell;
     Design(c.lblTeam(0), {.at = {kMargin, gridRow, kGridName, kRow}, .align = ui::vbLeftJustify});
     Design(c.lblTeam(2), {.at = {shotsLeft, gridRow, kGridName, kRow}, .align = ui::vbLeftJustify});
     for (int k = 1; k <= 6; ++k)
@@ -231,7 +231,7 @@ void FrmStats::buildSide(Side s) {
 void FrmStats::buildShared() {
     // Grid headings: the goals per period at the bottom left, the shots at the bottom right.
     SideBuilder grid(0, lblHead);
-    const double shotsLeft = kClientWidth - kMargin - kGridName - 5 * kGridCell;
+    const double shotsLeft = kStatsWidth - kMargin - kGridName - 5 * kGridCell;
     grid.head("GOALS", kMargin, kBottomTop, kGridName);
     grid.head("SHOTS", shotsLeft, kBottomTop, kGridName);
     const char* periods[] = {"1", "2", "3", "OT", "SO", "T"};
@@ -254,10 +254,10 @@ void FrmStats::buildShared() {
     Design(lstPlayers, {.visible = false});
     Design(txtCom, {.multiLine = true, .visible = false});
 
-    Design(cmdClose, {.at = {(kClientWidth - 1215) / 2, kButtonTop, 1215, 375}, .caption = "Close"});
+    Design(cmdClose, {.at = {(kStatsWidth - 1215) / 2, kButtonTop, 1215, 375}, .caption = "Close"});
     cmdClose.Click = [this] { Hide(); };
     Design(cmdUnload,
-           {.at = {(kClientWidth - 1215) / 2 + 1440, kButtonTop, 1215, 375}, .caption = "Unload", .visible = false});
+           {.at = {(kStatsWidth - 1215) / 2 + 1440, kButtonTop, 1215, 375}, .caption = "Unload", .visible = false});
     cmdUnload.Click = [this] { Unload(); };
 
     mnuOptions.Caption = "File";

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int kSkaterRows = 24;
-constexpr int kGoalieRows = 3;
-constexpr int kSlots = 3;
-
 // The lists: name and value columns, one row a player.
 constexpr double kRow = 255;
 constexpr double kNameWidth = 1935, kValueWidth = 480;

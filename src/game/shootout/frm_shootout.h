@@ -21,6 +21,9 @@ public:
     using Cells = ui::Array<ui::Label>;
     using Buttons = ui::Array<ui::CommandButton>;
 
+    // The rows of the skater and goalie lists, and the slots of an attempt table.
+    static constexpr int kSkaterRows = 24, kGoalieRows = 3, kSlots = 3;
+
     // 0 heads the skater list, 1 stands on the scoreboard.
     Cells lblTeamA{this, "lblTeamA"}, lblTeamH{this, "lblTeamH"};
     // The shootout goals (1).

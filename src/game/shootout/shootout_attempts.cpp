@@ -9,14 +9,12 @@
 #include "game/goals/goalies_of_record.h"
 #include "game/shootout/frm_shootout.h"
 #include "game/shootout/shootout_rules.h"
+#include "league/tool_looks.h"
 #include "platform/runtime/basic.h"
 #include "postgame/end_of_game.h"
 #include "services/play_wav.h"
 
 namespace {
-
-constexpr int kSkaterRows = 24;
-constexpr int kSlots = 3;
 
 struct ResultColumns {
     const char* text;
@@ -151,7 +149,7 @@ void FrmShootout::cmdNewShooters_Click() {
 void FrmShootout::shoot(Side s, int slot) {
     SideCells t = side(s);
     if (side(Other(s)).lblGoalie(0).Caption.empty()) {
-        MsgBox("Please select a goalie!", ui::vbInformation, "Error Message");
+        MsgBox("Please select a goalie!", ui::vbInformation, looks::kErrorMessage);
         return;
     }
     log(t.lblTeam(0).Caption);
