@@ -111,25 +111,32 @@ private:
     std::string folder_;
 };
 
-// The yardstick: a plain window of `labels` labels with short captions, made, shown and
-// painted; the milliseconds it took.
-[[gnu::noipa]] double BareWindowMs(size_t labels, int width, int height) {
+// A plain window of the given size, filled by `fill`, shown and painted; the milliseconds
+// from its making until its paint.
+double PaintedWindowMs(int width, int height, const std::function<void(QWidget&)>& fill) {
     PaintWatch watch;
     QElapsedTimer t;
     t.start();
     auto window = std::make_unique<QWidget>();
     window->resize(width, height);
-    const int columns = std::max(1, width / 40);
-    for (size_t i = 0; i < labels; ++i) {
-        auto* l = new QLabel(QString::number(i), window.get());
-        l->setGeometry(static_cast<int>(i % columns) * 40, static_cast<int>(i / columns) * 18 % height, 38, 16);
-    }
+    fill(*window);
     window->show();
     UntilPainted(watch, [&] { return window.get(); });
     const double ms = t.nsecsElapsed() / 1e6;
     window.reset();
     QCoreApplication::processEvents();
     return ms;
+}
+
+// The yardstick: a plain window of `labels` labels with short captions.
+[[gnu::noipa]] double BareWindowMs(size_t labels, int width, int height) {
+    return PaintedWindowMs(width, height, [&](QWidget& window) {
+        const int columns = std::max(1, width / 40);
+        for (size_t i = 0; i < labels; ++i) {
+            auto* l = new QLabel(QString::number(i), &window);
+            l->setGeometry(static_cast<int>(i % columns) * 40, static_cast<int>(i / columns) * 18 % height, 38, 16);
+        }
+    });
 }
 
 // Twips as pixels at 96 dpi.
@@ -205,36 +212,27 @@ QRect StockRect(const ui::Control& c) {
 }
 
 // The second yardstick: a plain window of the form's size holding the stock widget of each
-// of its controls as the form stands now, made, shown and painted; the milliseconds it took.
+// of its controls as the form stands now.
 [[gnu::noipa]] double SameWidgetsMs(const ui::Form& form, int width, int height) {
-    PaintWatch watch;
-    QElapsedTimer t;
-    t.start();
-    auto window = std::make_unique<QWidget>();
-    window->resize(width, height);
-    // Containers before what they hold.
-    std::vector<const ui::Control*> order(form.controls().begin(), form.controls().end());
-    auto depth = [](const ui::Control* c) {
-        int d = 0;
-        for (const ui::Control* p = c->Container; p; p = p->Container) ++d;
-        return d;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return depth(a) < depth(b); });
-    std::unordered_map<const ui::Control*, QWidget*> made;
-    for (const ui::Control* c : order) {
-        auto in = c->Container ? made.find(c->Container) : made.end();
-        QWidget* w = StockWidget(*c, in != made.end() ? in->second : window.get());
-        if (!w) continue;
-        made[c] = w;
-        w->setGeometry(StockRect(*c));
-        if (!c->Visible) w->hide();
-    }
-    window->show();
-    UntilPainted(watch, [&] { return window.get(); });
-    const double ms = t.nsecsElapsed() / 1e6;
-    window.reset();
-    QCoreApplication::processEvents();
-    return ms;
+    return PaintedWindowMs(width, height, [&](QWidget& window) {
+        // Containers before what they hold.
+        std::vector<const ui::Control*> order(form.controls().begin(), form.controls().end());
+        auto depth = [](const ui::Control* c) {
+            int d = 0;
+            for (const ui::Control* p = c->Container; p; p = p->Container) ++d;
+            return d;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return depth(a) < depth(b); });
+        std::unordered_map<const ui::Control*, QWidget*> made;
+        for (const ui::Control* c : order) {
+            auto in = c->Container ? made.find(c->Container) : made.end();
+            QWidget* w = StockWidget(*c, in != made.end() ? in->second : &window);
+            if (!w) continue;
+            made[c] = w;
+            w->setGeometry(StockRect(*c));
+            if (!c->Visible) w->hide();
+        }
+    });
 }
 
 // One opening: a session made ready, the timed click, the window found to wait for.
