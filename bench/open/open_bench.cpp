@@ -1,24 +1,40 @@
-// The first opening of the program's biggest windows, from the user's click until the window
-// is painted, each beside a bare Qt window of as many labels opened and painted the same way
-// in the same run (the yardstick: no window can open faster than its widgets are made).
-// Every opening is a first one: each comes on a program of its own, whose windows have never
-// been built. The counters give the bare window's time and the ratio, opening by opening in
-// turn with the window's, so a machine that slows down slows both; "cold_ms" is the first
-// opening of the benchmark (for the first one run, of the process, before Qt's caches are
-// warm).
+// The first opening of the program's windows, from the user's click until the window is
+// painted, each beside two bare Qt windows opened and painted the same way in the same run:
+// one of as many labels, and one of the same stock widget for every control of the window's
+// own list, at its place and size, hidden where the control is hidden, with its caption,
+// text, items or picture (the yardsticks: no window can open faster than its widgets are
+// made). Every opening is a first one: each comes on a program of its own, whose windows
+// have never been built. The counters give each bare window's time and the window's ratio to
+// it, opening by opening in turn with the window's, so a machine that slows down slows all
+// three, each begun on memory handed back to the system; "cold_ms" is the first opening of the benchmark (for the first one run, of the
+// process, before Qt's caches are warm).
 #include "bench_main.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QTableWidget>
 #include <QWidget>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/program.h"
 #include "app/window_headers.h"
@@ -26,6 +42,8 @@
 #include "game/road_driver.h"
 #include "platform/files/files.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/sound.h"
+#include "platform/ui/controls.h"
 #include "seasonstats/frm_stats_view.h"
 #include "shell/frm_main.h"
 #include "support/temp_folder.h"
@@ -93,19 +111,15 @@ private:
     std::string folder_;
 };
 
-// The yardstick: a plain window of `labels` labels with short captions, made, shown and
-// painted; the milliseconds it took.
-double BareWindowMs(size_t labels, int width, int height) {
+// A plain window of the given size, filled by `fill`, shown and painted; the milliseconds
+// from its making until its paint.
+double PaintedWindowMs(int width, int height, const std::function<void(QWidget&)>& fill) {
     PaintWatch watch;
     QElapsedTimer t;
     t.start();
     auto window = std::make_unique<QWidget>();
     window->resize(width, height);
-    const int columns = std::max(1, width / 40);
-    for (size_t i = 0; i < labels; ++i) {
-        auto* l = new QLabel(QString::number(i), window.get());
-        l->setGeometry(static_cast<int>(i % columns) * 40, static_cast<int>(i / columns) * 18 % height, 38, 16);
-    }
+    fill(*window);
     window->show();
     UntilPainted(watch, [&] { return window.get(); });
     const double ms = t.nsecsElapsed() / 1e6;
@@ -114,24 +128,148 @@ double BareWindowMs(size_t labels, int width, int height) {
     return ms;
 }
 
+// The yardstick: a plain window of `labels` labels with short captions.
+[[gnu::noipa]] double BareWindowMs(size_t labels, int width, int height) {
+    return PaintedWindowMs(width, height, [&](QWidget& window) {
+        const int columns = std::max(1, width / 40);
+        for (size_t i = 0; i < labels; ++i) {
+            auto* l = new QLabel(QString::number(i), &window);
+            l->setGeometry(static_cast<int>(i % columns) * 40, static_cast<int>(i / columns) * 18 % height, 38, 16);
+        }
+    });
+}
+
+// Twips as pixels at 96 dpi.
+int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The stock widget of one control, with what it shows, inside `parent`.
+QWidget* StockWidget(const ui::Control& c, QWidget* parent) {
+    switch (c.kind()) {
+        case ui::Kind::Label: return new QLabel(Q(static_cast<const ui::Label&>(c).Caption), parent);
+        case ui::Kind::TextBox: {
+            const auto& t = static_cast<const ui::TextBox&>(c);
+            if (t.MultiLine) return new QPlainTextEdit(Q(t.Text), parent);
+            return new QLineEdit(Q(t.Text), parent);
+        }
+        case ui::Kind::CommandButton:
+            return new QPushButton(Q(static_cast<const ui::CommandButton&>(c).Caption), parent);
+        case ui::Kind::ComboBox: {
+            auto* w = new QComboBox(parent);
+            for (const std::string& i : static_cast<const ui::ComboBox&>(c).items()) w->addItem(Q(i));
+            return w;
+        }
+        case ui::Kind::ListBox:
+        case ui::Kind::FileListBox: {
+            auto* w = new QListWidget(parent);
+            const auto& items = c.kind() == ui::Kind::ListBox ? static_cast<const ui::ListBox&>(c).items()
+                                                              : static_cast<const ui::FileListBox&>(c).items();
+            for (const std::string& i : items) w->addItem(Q(i));
+            return w;
+        }
+        case ui::Kind::OptionButton:
+            return new QRadioButton(Q(static_cast<const ui::OptionButton&>(c).Caption), parent);
+        case ui::Kind::CheckBox: return new QCheckBox(Q(static_cast<const ui::CheckBox&>(c).Caption), parent);
+        case ui::Kind::Frame: return new QGroupBox(Q(static_cast<const ui::Frame&>(c).Caption), parent);
+        case ui::Kind::Image:
+        case ui::Kind::PictureBox: {
+            auto* w = new QLabel(parent);
+            const bool image = c.kind() == ui::Kind::Image;
+            const std::string& path =
+                image ? static_cast<const ui::Image&>(c).Picture : static_cast<const ui::PictureBox&>(c).Picture;
+            if (const QString file = rkqt::existingFile(path); !file.isEmpty()) w->setPixmap(QPixmap(file));
+            // A stretched picture fills its place.
+            w->setScaledContents(image && static_cast<const ui::Image&>(c).Stretch);
+            return w;
+        }
+        case ui::Kind::Line: {
+            auto* w = new QFrame(parent);
+            const auto& l = static_cast<const ui::Line&>(c);
+            w->setFrameShape(std::abs(l.X2 - l.X1) >= std::abs(l.Y2 - l.Y1) ? QFrame::HLine : QFrame::VLine);
+            return w;
+        }
+        case ui::Kind::DataGrid: {
+            const auto& g = static_cast<const ui::DataGrid&>(c);
+            auto* w = new QTableWidget(0, static_cast<int>(g.Columns.size()), parent);
+            QStringList heads;
+            for (const ui::GridColumn& col : g.Columns) heads << Q(col.Caption);
+            w->setHorizontalHeaderLabels(heads);
+            return w;
+        }
+        case ui::Kind::Timer: return nullptr;
+    }
+    return nullptr;
+}
+
+// Where a control's widget lies in its container's.
+QRect StockRect(const ui::Control& c) {
+    if (c.kind() == ui::Kind::Line) {
+        const auto& l = static_cast<const ui::Line&>(c);
+        return QRect(QPoint(Px(l.X1), Px(l.Y1)), QPoint(Px(l.X2), Px(l.Y2))).normalized().adjusted(-1, -1, 1, 1);
+    }
+    return QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
+}
+
+// The second yardstick: a plain window of the form's size holding the stock widget of each
+// of its controls as the form stands now.
+[[gnu::noipa]] double SameWidgetsMs(const ui::Form& form, int width, int height) {
+    return PaintedWindowMs(width, height, [&](QWidget& window) {
+        // Containers before what they hold.
+        std::vector<const ui::Control*> order(form.controls().begin(), form.controls().end());
+        auto depth = [](const ui::Control* c) {
+            int d = 0;
+            for (const ui::Control* p = c->Container; p; p = p->Container) ++d;
+            return d;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return depth(a) < depth(b); });
+        std::unordered_map<const ui::Control*, QWidget*> made;
+        for (const ui::Control* c : order) {
+            auto in = c->Container ? made.find(c->Container) : made.end();
+            QWidget* w = StockWidget(*c, in != made.end() ? in->second : &window);
+            if (!w) continue;
+            made[c] = w;
+            w->setGeometry(StockRect(*c));
+            if (!c->Visible) w->hide();
+        }
+    });
+}
+
 // One opening: a session made ready, the timed click, the window found to wait for.
 struct Opening {
     std::function<void(Session&)> ready;
     std::function<ui::Form&(Session&)> click;
 };
 
+// Hands the memory freed so far back to the system, so that each timed part starts alike:
+// without it a yardstick would paint into the memory the window before it had just freed
+// and touched, while a window's first touch of fresh memory (its backing store above all,
+// megabytes for a big window) costs milliseconds of page faults on a virtual machine.
+void FreshMemory() { malloc_trim(0); }
+
+// The timed click, until the window it opens is painted; the milliseconds it took. Each timed
+// part is a function of its own, never inlined nor cloned, so that a profiler can count it
+// apart from the session around it: valgrind --tool=callgrind
+// --toggle-collect='*::ClickUntilPainted(*bool&)' (and '*::SameWidgetsMs(*int)' or
+// '*::BareWindowMs(*int)' for a yardstick; the patterns match no lambda inside them).
+[[gnu::noipa]] double ClickUntilPainted(Session& s, const Opening& o, ui::Form*& form, bool& painted) {
+    PaintWatch watch;
+    QElapsedTimer t;
+    t.start();
+    form = &o.click(s);
+    painted = UntilPainted(watch, [&] { return s.host.windowOf(*form); });
+    return t.nsecsElapsed() / 1e6;
+}
+
 void FirstOpening(benchmark::State& state, const Opening& o) {
-    double windowMs = 0, bareMs = 0, cold = -1;
+    double windowMs = 0, bareMs = 0, sameMs = 0, cold = -1;
     for (auto _ : state) {
         auto s = std::make_unique<Session>();
         o.ready(*s);
         ui::Form* form = nullptr;
-        PaintWatch watch;
-        QElapsedTimer t;
-        t.start();
-        form = &o.click(*s);
-        const bool painted = UntilPainted(watch, [&] { return s->host.windowOf(*form); });
-        const double ms = t.nsecsElapsed() / 1e6;
+        bool painted = false;
+        FreshMemory();
+        const double ms = ClickUntilPainted(*s, o, form, painted);
         if (!bench::Require(state, form->Visible(), "the window was not shown")) return;
         if (!bench::Require(state, painted, "the window was not painted")) return;
         if (!bench::Require(state, s->boxes.empty(), s->boxes.empty() ? "" : "a message box: " + s->boxes.front()))
@@ -140,7 +278,10 @@ void FirstOpening(benchmark::State& state, const Opening& o) {
         if (cold < 0) cold = ms;
         windowMs += ms;
         QWidget* w = s->host.windowOf(*form);
+        FreshMemory();
         bareMs += BareWindowMs(s->widgets(*form), w->width(), w->height());
+        FreshMemory();
+        sameMs += SameWidgetsMs(*form, w->width(), w->height());
         s.reset();
         QCoreApplication::processEvents();
     }
@@ -148,6 +289,8 @@ void FirstOpening(benchmark::State& state, const Opening& o) {
     state.counters["window_ms"] = windowMs / n;
     state.counters["bare_ms"] = bareMs / n;
     state.counters["ratio"] = windowMs / bareMs;
+    state.counters["same_ms"] = sameMs / n;
+    state.counters["same_ratio"] = windowMs / sameMs;
     state.counters["cold_ms"] = cold;
 }
 

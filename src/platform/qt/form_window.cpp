@@ -102,9 +102,10 @@ ui::Control* FormWindow::controlById(uint64_t id) const { return host_.controlBy
 
 void FormWindow::watch(Mirror* m, QWidget* part) {
     parts_.insert(part, m);
-    part->installEventFilter(this);
+    // The filter comes last: the events these changes send need not pass through it.
     part->setMouseTracking(true);
     part->setAcceptDrops(true);
+    part->installEventFilter(this);
 }
 
 bool FormWindow::coveredByOther(QWidget* part, QPoint pos) const {
@@ -119,7 +120,9 @@ bool FormWindow::coveredByOther(QWidget* part, QPoint pos) const {
 void FormWindow::sync(bool force) {
     if (!form_) return;
     // A first build's pictures decode while its widgets are made, held till their controls take them.
-    const std::vector<Picture> ahead = fresh_ ? decodeAhead(*form_) : std::vector<Picture>();
+    const std::vector<Picture> ahead =
+        fresh_ ? decodeAhead(*form_, [this](const ui::Control& c) { return toPx(c.Left, c.Top, c.Width, c.Height).size(); })
+               : std::vector<Picture>();
     force = force || fresh_;
     fresh_ = false;
     syncFrame(force);

@@ -67,7 +67,6 @@ QList<QWidget*> Mirror::parts() const { return {widget_}; }
 void Mirror::adopt(QWidget* w) {
     widget_ = w;
     w->setObjectName(qs(ctl_->displayName()));
-    w->hide();
 }
 
 void Mirror::placeIn(QWidget* parent, QPoint origin, const ui::Control* container) {
@@ -116,14 +115,15 @@ void Mirror::sync(bool force) {
         fore_ = c.ForeColor;
         applyFore(toQColor(fore_));
     }
+    // A new widget has no tip and no cursor of its own: most controls need neither set.
     if (force || c.ToolTipText != tip_) {
         tip_ = c.ToolTipText;
-        widget_->setToolTip(qs(tip_));
+        if (const QString tip = qs(tip_); tip != widget_->toolTip()) widget_->setToolTip(tip);
     }
     if (force || c.MousePointer != pointer_) {
         pointer_ = c.MousePointer;
-        if (pointer_ == ui::vbDefault) widget_->unsetCursor();
-        else widget_->setCursor(cursorFor(pointer_));
+        if (pointer_ != ui::vbDefault) widget_->setCursor(cursorFor(pointer_));
+        else if (widget_->testAttribute(Qt::WA_SetCursor)) widget_->unsetCursor();
     }
     if (force || c.Enabled != enabled_) {
         enabled_ = c.Enabled;
@@ -132,7 +132,9 @@ void Mirror::sync(bool force) {
     syncOwn(force);
     if (force || c.Visible != visible_) {
         visible_ = c.Visible;
-        widget_->setVisible(visible_);
+        // A widget made inside a window not yet shown shows with it unless it is hidden:
+        // shown or hidden one by one, each would be polished and announced on its own.
+        if (visible_ == widget_->isHidden()) widget_->setVisible(visible_);
     }
 }
 

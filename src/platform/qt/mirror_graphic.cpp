@@ -106,12 +106,29 @@ protected:
         bool resize = false;
         const bool ellipsisChanged = l.Ellipsis != ellipsis_;
         ellipsis_ = l.Ellipsis;
+        // The border first: a shortened caption is cut to what lies inside it.
+        const bool borderChanged = force || l.BorderStyle != border_;
+        if (borderChanged) {
+            border_ = l.BorderStyle;
+            // A new label has no frame: setting none again would measure the frame anew.
+            const int style = border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+            if (border_ ? w_->frameStyle() != style : w_->frameShape() != QFrame::NoFrame) {
+                w_->setFrameStyle(style);
+                w_->setLineWidth(1);
+            }
+            // The sunken edge's lower and right sides in the 3-D light colour, as the
+            // original's inner edge: in white they vanish on a white window, and a cell
+            // there looks cut open. (Without the edge nothing draws in that colour.)
+            if (border_) setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
+        }
         if (force || l.Caption != caption_ || ellipsisChanged) {
             caption_ = l.Caption;
             QString text = qs(caption_);
             text.replace("\r\n", "\n");  // the program's line ends
             w_->setCaption(text, ellipsis_);
             resize = l.AutoSize;
+        } else if (borderChanged) {
+            w_->refit();
         }
         if (force || l.Alignment != align_) {
             align_ = l.Alignment;
@@ -121,16 +138,6 @@ protected:
             backStyle_ = l.BackStyle;
             w_->opaque = backStyle_ != 0;
             w_->update();
-        }
-        if (force || l.BorderStyle != border_) {
-            border_ = l.BorderStyle;
-            w_->setFrameStyle(border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-            w_->setLineWidth(1);
-            // The sunken edge's lower and right sides in the 3-D light colour, as the
-            // original's inner edge: in white they vanish on a white window, and a cell
-            // there looks cut open. (Without the edge nothing draws in that colour.)
-            if (border_) setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
-            w_->refit();  // a shortened caption is cut to what lies inside the border
         }
         if (force || l.AutoSize != autoSize_ || l.WordWrap != wordWrap_ || ellipsisChanged) {
             autoSize_ = l.AutoSize;
@@ -189,10 +196,13 @@ class ImageWidget : public QWidget {
 public:
     using QWidget::QWidget;
     ~ImageWidget() override {
-        picture = Picture();
+        picture_ = Picture();
         releaseUnusedPictures();
     }
-    Picture picture;
+    void setPicture(Picture p) {
+        picture_ = std::move(p);
+        stretched_ = QImage();
+    }
     bool stretch = false;
     bool border = false;
     double zoom = 1.0;
@@ -200,18 +210,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const QPixmap pm = picture.pixmap();
-        if (!pm.isNull()) {
-            if (stretch || zoom != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (stretch) p.drawPixmap(rect(), pm);
-            else if (zoom != 1.0) p.drawPixmap(QRectF(QPointF(), QSizeF(pm.size()) * zoom), pm, pm.rect());
-            else p.drawPixmap(0, 0, pm);
+        if (stretch) {
+            // Drawn stretched once for the widget's size (with the decoding, for the size it
+            // was designed at), then copied at each paint.
+            if (stretched_.size() != size()) stretched_ = picture_.stretched(size());
+            if (!stretched_.isNull()) p.drawImage(0, 0, stretched_);
+        } else if (const QPixmap pm = picture_.pixmap(); !pm.isNull()) {
+            if (zoom != 1.0) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawPixmap(QRectF(QPointF(), QSizeF(pm.size()) * zoom), pm, pm.rect());
+            } else {
+                p.drawPixmap(0, 0, pm);
+            }
         }
         if (border) {
             p.setPen(palette().color(QPalette::WindowText));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }
+
+private:
+    Picture picture_;
+    QImage stretched_;
 };
 
 class ImageMirror : public Mirror {
@@ -231,7 +251,7 @@ protected:
         const ui::Image& i = static_cast<ui::Image&>(*ctl_);
         if (force || i.Picture != picture_) {
             picture_ = i.Picture;
-            w_->picture = Picture(picture_);
+            w_->setPicture(Picture(picture_, stretchedSize(i, w_->size())));
             releaseUnusedPictures();
             w_->update();
         }
