@@ -10,6 +10,8 @@
 // process, before Qt's caches are warm).
 #include "bench_main.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,6 +57,10 @@ class PaintWatch : public QObject {
 public:
     PaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
     bool painted(QWidget* window) const { return painted_.contains(window); }
+    // Whether a window not among `before` has been painted.
+    bool paintedBeyond(const QSet<QWidget*>& before) const {
+        return std::any_of(painted_.begin(), painted_.end(), [&](QWidget* w) { return !before.contains(w); });
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -252,13 +258,28 @@ void FreshMemory() { malloc_trim(0); }
 // apart from the session around it: valgrind --tool=callgrind
 // --toggle-collect='*::ClickUntilPainted(*bool&)' (and '*::SameWidgetsMs(*int)' or
 // '*::BareWindowMs(*int)' for a yardstick; the patterns match no lambda inside them).
+//
+// The opening ends with the paint, or, when the click itself waits on a timer after a window
+// was painted, where it first waits: the splash window's fade-in runs inside its opening and
+// holds each opacity step on screen for a set time, which is showing, not opening work. Such
+// a click is still let run to its end, untimed.
 [[gnu::noipa]] double ClickUntilPainted(Session& s, const Opening& o, ui::Form*& form, bool& painted) {
     PaintWatch watch;
     QElapsedTimer t;
+    double idleMs = -1;
+    QSet<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown.insert(w);
+    const QMetaObject::Connection idle =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (idleMs < 0 && watch.paintedBeyond(shown)) idleMs = t.nsecsElapsed() / 1e6;
+        });
     t.start();
     form = &o.click(s);
+    QObject::disconnect(idle);
     painted = UntilPainted(watch, [&] { return s.host.windowOf(*form); });
-    return t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6;
+    return idleMs >= 0 ? std::min(idleMs, ms) : ms;
 }
 
 void FirstOpening(benchmark::State& state, const Opening& o) {
@@ -332,15 +353,21 @@ BENCHMARK(DropThePuck)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Every window of the program's list, shown on its own as the test of every window shows
 // it: "EveryWindow/frmStandings" and so on. (The main menu is shown before every click, so
 // it has no first opening here.)
+//
+// The splash window's opening is timed without its fade-in, but the fade still runs a second
+// each time, untimed; a few openings are enough there.
 const bool kEveryWindow = [] {
 #define RK_WINDOW(Class, accessor, header)                                                             \
-    if (std::string_view(#accessor) != "frmMain")                                                     \
-        benchmark::RegisterBenchmark("EveryWindow/" #accessor, [](benchmark::State& state) {          \
-        FirstOpening(state, {[](Session&) {}, [](Session& s) -> ui::Form& {                           \
-                                 s.app->dispatch([&] { s.app->accessor().Show(); });                  \
-                                 return s.app->accessor();                                            \
-                             }});                                                                     \
-    })->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (std::string_view(#accessor) != "frmMain") {                                                   \
+        auto* b = benchmark::RegisterBenchmark("EveryWindow/" #accessor, [](benchmark::State& state) { \
+            FirstOpening(state, {[](Session&) {}, [](Session& s) -> ui::Form& {                       \
+                                     s.app->dispatch([&] { s.app->accessor().Show(); });              \
+                                     return s.app->accessor();                                        \
+                                 }});                                                                 \
+        });                                                                                           \
+        b->UseManualTime()->Unit(benchmark::kMillisecond);                                            \
+        if (std::string_view(#accessor) == "frmIntro") b->Iterations(3);                              \
+    }
 #include "app/window_list.inc"
 #undef RK_WINDOW
     return true;

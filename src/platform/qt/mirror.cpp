@@ -107,13 +107,21 @@ void Mirror::sync(bool force) {
         font_ = c.Font;
         applyFont(drawnFont(font_));
     }
-    if (force || c.BackColor != back_) {
-        back_ = c.BackColor;
-        applyBack(toQColor(back_));
-    }
-    if (force || c.ForeColor != fore_) {
-        fore_ = c.ForeColor;
-        applyFore(toQColor(fore_));
+    // A hidden control's colours wait until it shows: nobody sees them meanwhile, and a
+    // palette of a widget's own costs much of its making (a big window hides many cells).
+    const bool coloursDue = force || coloursOwed_;
+    if (!c.Visible && (coloursDue || c.BackColor != back_ || c.ForeColor != fore_)) {
+        coloursOwed_ = true;
+    } else {
+        coloursOwed_ = false;
+        if (coloursDue || c.BackColor != back_) {
+            back_ = c.BackColor;
+            applyBack(toQColor(back_));
+        }
+        if (coloursDue || c.ForeColor != fore_) {
+            fore_ = c.ForeColor;
+            applyFore(toQColor(fore_));
+        }
     }
     // A new widget has no tip and no cursor of its own: most controls need neither set.
     if (force || c.ToolTipText != tip_) {

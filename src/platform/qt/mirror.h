@@ -98,6 +98,8 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false, enabled_ = false;
     ui::Color back_ = 0, fore_ = 0;
+    // Colours not yet pushed because the control was hidden.
+    bool coloursOwed_ = false;
     ui::Font font_;
     std::string tip_;
     int pointer_ = 0;

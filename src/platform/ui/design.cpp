@@ -1,5 +1,9 @@
 #include "platform/ui/design.h"
 
+#include <type_traits>
+
+#include "platform/ui/controls.h"
+
 namespace ui {
 
 namespace {
@@ -8,6 +12,14 @@ namespace {
 // a control with none of them cannot take the value.
 template <class... Props, class Set>
 void setOwn(Control& c, const char* what, Set&& set) {
+    // Labels are most of what a window designs (a box score, thousands): theirs is found by
+    // kind, without a search of the type at run time.
+    if constexpr ((std::is_same_v<Props, LabelProps> || ...)) {
+        if (c.kind() == Kind::Label) {
+            set(static_cast<LabelProps&>(static_cast<Label&>(c)));
+            return;
+        }
+    }
     bool done = false;
     (
         [&] {

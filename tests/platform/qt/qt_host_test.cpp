@@ -290,6 +290,29 @@ TEST_F(QtFront, CellsInTheUsualColoursAndFontShareTheWindowsPalette) {
     EXPECT_EQ(widget<QRadioButton>(f.optOther)->palette().color(QPalette::Window), rkqt::toQColor(f.optOther.BackColor));
 }
 
+// A hidden control's colours reach its widget when it shows: those it was made with and
+// those it took while hidden, foreground and background alike.
+TEST_F(QtFront, AHiddenControlShowsInTheColoursItTookWhileHidden) {
+    showAll();
+    AllControls& f = frm();
+    app.dispatch([&] {
+        f.lblHidden.ForeColor = ui::vbBlue;
+        f.lblHidden.BackColor = ui::vbYellow;
+        f.lblHidden.BackStyle = 1;
+        f.txtName.Visible = false;
+    });
+    app.dispatch([&] { f.txtName.ForeColor = ui::vbRed; });
+    app.dispatch([&] {
+        f.lblHidden.Visible = true;
+        f.txtName.Visible = true;
+    });
+    QWidget* cell = host.widgetOf(f.lblHidden);
+    EXPECT_EQ(cell->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    const QImage image = cell->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(Qt::yellow));
+    EXPECT_EQ(host.widgetOf(f.txtName)->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
 TEST_F(QtFront, ClicksReachTheHandlersAndTheirChangesReachTheWidgets) {
     showAll();
     AllControls& f = frm();
