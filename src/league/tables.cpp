@@ -192,9 +192,10 @@ std::optional<Lack> Lacking(data::Database& db, const std::string& table, const 
 }
 
 std::optional<Lack> Lacking(data::Database& db, const Table& table) {
-    std::vector<std::string> columns;
-    for (const Column& c : table.columns) columns.push_back(c.name);
-    return Lacking(db, table.name, columns);
+    if (!db.TableExists(table.name)) return Lack{table.name, ""};
+    if (std::string missing = MissingColumn(table, db.OpenTable(table.name)); !missing.empty())
+        return Lack{table.name, std::move(missing)};
+    return std::nullopt;
 }
 
 Row Read(const Table& table, data::Recordset& rs) {

@@ -36,11 +36,10 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 // The team's 24 rows of LINES in table order, after checking that the file gives the key
 // to the sheet's team and no other. A Null box reads as an empty one.
 std::vector<LineRow> ReadTeamLines(data::Database& db, const std::string& key, const std::string& teamName) {
-    if (!db.TableExists(kTeamInfo)) throw LinesProblem{"the data file has no table \"TEAM INFO\"."};
+    if (const std::optional<tables::Lack> lack = tables::Lacking(db, kTeamInfo, {"ID", "TEAM NAME"}))
+        throw LinesProblem{lack->ofTheFile()};
     {
         data::Recordset teams = db.OpenTable(kTeamInfo);
-        for (const char* c : {"ID", "TEAM NAME"})
-            if (!teams.HasColumn(c)) throw LinesProblem{"the table \"TEAM INFO\" has no column " + Quoted(c) + "."};
         bool ours = false;
         std::optional<std::string> other;
         for (; !teams.EOF_(); teams.MoveNext()) {
@@ -51,10 +50,8 @@ std::vector<LineRow> ReadTeamLines(data::Database& db, const std::string& key, c
         if (other) throw LinesProblem{"in this data file the team key " + Quoted(key) + " belongs to " + Quoted(*other) + "."};
         if (!ours) throw LinesProblem{"no team of this data file has the team key " + Quoted(key) + "."};
     }
-    if (!db.TableExists(kLines)) throw LinesProblem{"the data file has no table \"LINES\"."};
+    if (const std::optional<tables::Lack> lack = tables::Lacking(db, tables::Lines())) throw LinesProblem{lack->ofTheFile()};
     data::Recordset rs = db.OpenTable(kLines);
-    if (const std::string missing = tables::MissingColumn(tables::Lines(), rs); !missing.empty())
-        throw LinesProblem{"the table \"LINES\" has no column " + Quoted(missing) + "."};
     std::vector<LineRow> rows;
     for (; !rs.EOF_(); rs.MoveNext()) {
         if (!tables::OfTeam(tables::Lines(), rs, key)) continue;

@@ -22,8 +22,6 @@ std::string& shippedFolder() {
     return folder;
 }
 
-std::string Reason(int err) { return std::strerror(err); }
-
 // What the user is told when the folder is not fit to be used: its use, its path, the
 // system's reason, and that the program stops.
 std::string Unusable(const std::string& folder, const std::string& what, const std::string& reason) {
@@ -111,8 +109,8 @@ std::string PrepareUserFolder(const std::string& folder, const std::string& ship
         return "Rinkora keeps your leagues, settings and printouts in a folder of your home folder, but no home "
                "folder is known (HOME is not set).\r\n\r\nThe program stops.";
     if (const int err = MakeFolders(folder))
-        return Unusable(folder, "that folder cannot be made", err == ENOTDIR ? "a file is in the way" : Reason(err));
-    if (const int err = CheckWritable(folder)) return Unusable(folder, "nothing can be written there", Reason(err));
+        return Unusable(folder, "that folder cannot be made", err == ENOTDIR ? "a file is in the way" : std::strerror(err));
+    if (const int err = CheckWritable(folder)) return Unusable(folder, "nothing can be written there", std::strerror(err));
     // A copy an earlier start left half-made goes; the sample is copied only when absent,
     // so a league the user has played keeps its games through every upgrade.
     RemoveCopyLeftovers(folder);
