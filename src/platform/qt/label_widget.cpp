@@ -1,6 +1,7 @@
 #include "platform/qt/label_widget.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -35,6 +36,7 @@ void LabelWidget::setBorder(bool sunken) {
     if (sunken ? frameStyle() == (QFrame::Panel | QFrame::Sunken) : frameShape() == QFrame::NoFrame) return;
     setFrameStyle(sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     setLineWidth(1);
+    drawnValid_ = false;
 }
 
 void LabelWidget::setDrawnFont(const QFont& f) {
@@ -46,9 +48,10 @@ void LabelWidget::setDrawnFont(const QFont& f) {
 }
 
 void LabelWidget::setTextColour(const QColor& c) {
+    if (foreOwn_ && c == fore_) return;
     foreOwn_ = true;
-    if (c == fore_) return;
     fore_ = c;
+    drawnValid_ = false;
     update();
 }
 
@@ -83,15 +86,39 @@ QPalette LabelWidget::drawnPalette(QPalette p) const {
     return p;
 }
 
+// The sunken edge as the style draws a sunken panel of one pixel (qDrawShadePanel): the
+// upper and left sides dark, the lower and right light. Filled here as four strips where
+// that gives the same pixels (a device pixel a pixel, and two or more each way), which
+// costs a small part of the style's lines.
+void LabelWidget::drawBorder(QPainter& p, const QPalette& pal) {
+    const QRect r = frameRect();
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (w < 2 || h < 2 || p.device()->devicePixelRatio() != 1.0) {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        frame.palette = pal;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
+        return;
+    }
+    const QColor dark = pal.color(QPalette::Dark), light = pal.color(QPalette::Light);
+    p.fillRect(x, y, w - 1, 1, dark);
+    p.fillRect(x, y, 1, h - 1, dark);
+    p.fillRect(x, y + h - 1, w, 1, light);
+    p.fillRect(x + w - 1, y, 1, h - 1, light);
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (opaque) p.fillRect(rect(), back);
-    if (frameWidth() > 0) {
-        QStyleOptionFrame frame;
-        initStyleOption(&frame);
-        frame.palette = drawnPalette(frame.palette);
-        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    if (!drawnValid_) {
+        drawn_ = drawnPalette(palette());
+        drawnValid_ = true;
     }
+    QPalette pal = drawn_;
+    pal.setCurrentColorGroup(opt.palette.currentColorGroup());
+    if (frameWidth() > 0) drawBorder(p, pal);
     const QString shown = text();
     if (shown.isEmpty()) return;
     // The caption where and as QLabel lays plain text out: inside the contents, indented
@@ -106,11 +133,14 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         if (flags & Qt::AlignTop) r.setTop(r.top() + m);
         if (flags & Qt::AlignBottom) r.setBottom(r.bottom() - m);
     }
-    QStyleOption opt;
-    opt.initFrom(this);
     if (fontOwn_) p.setFont(font_);
-    style()->drawItemText(&p, r, flags | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight),
-                          drawnPalette(opt.palette), isEnabled(), shown, foregroundRole());
+    style()->drawItemText(&p, r, flags | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), pal,
+                          isEnabled(), shown, foregroundRole());
+}
+
+void LabelWidget::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) drawnValid_ = false;
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* e) {

@@ -7,7 +7,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QString>
+
+class QPainter;
 
 namespace rkqt {
 
@@ -33,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QFontMetrics metrics() const;
@@ -42,6 +46,7 @@ private:
     int room() const;
     // The palette the label is drawn with: its text colour, and a border's light side.
     QPalette drawnPalette(QPalette p) const;
+    void drawBorder(QPainter& p, const QPalette& pal);
 
     // Until the model gives them, the label draws in the font and colour it inherits.
     QFont font_;
@@ -51,6 +56,9 @@ private:
     QString full_;
     bool elide_ = false;
     int fittedRoom_ = -1;
+    // drawnPalette() of the label's palette, made again when either changes.
+    QPalette drawn_;
+    bool drawnValid_ = false;
 };
 
 }  // namespace rkqt

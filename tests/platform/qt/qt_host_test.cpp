@@ -13,8 +13,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -270,6 +273,53 @@ TEST_F(QtFront, ABorderedLabelShowsItsWholeEdgeOnWhite) {
     for (QPoint edge : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w / 2, h - 1), QPoint(w - 1, h / 2)})
         EXPECT_NE(cell.pixelColor(edge), QColor(Qt::white)) << edge.x() << "," << edge.y();
     EXPECT_EQ(cell.pixelColor(w / 4, h / 2), QColor(Qt::white));
+}
+
+// A bordered label's edge is the style's sunken panel in the label's colours, at every size
+// and enabled or not: the label draws it itself.
+TEST_F(QtFront, ABorderedLabelsEdgeIsTheStylesSunkenPanel) {
+    showAll();
+    AllControls& f = frm();
+    ui::Label& cell = f.lblCell(1);
+    QWidget* w = host.widgetOf(cell);
+    const struct {
+        int width, height;
+        bool enabled;
+    } cases[] = {{30, 12, true}, {30, 12, false}, {2, 2, true}, {1, 9, true}, {9, 1, true}, {1, 1, true}, {3, 40, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.enabled ? "" : " disabled"));
+        app.dispatch([&] {
+            cell.Move(cell.Left, cell.Top, c.width * 15.0, c.height * 15.0);
+            cell.Caption = "";
+            cell.BackColor = ui::vbWhite;
+            cell.Enabled = c.enabled;
+        });
+        const QImage shown = w->grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        QFrame model;
+        model.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        model.setLineWidth(1);
+        model.resize(c.width, c.height);
+        model.setEnabled(c.enabled);
+        QStyleOptionFrame opt;
+        opt.initFrom(&model);
+        opt.rect = QRect(0, 0, c.width, c.height);
+        opt.frameShape = QFrame::Panel;
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QColor light = QApplication::palette().color(QPalette::Midlight);
+        opt.palette.setColor(QPalette::Active, QPalette::Light, light);
+        opt.palette.setColor(QPalette::Inactive, QPalette::Light, light);
+        opt.palette.setCurrentColorGroup(c.enabled ? QPalette::Active : QPalette::Disabled);
+        if (!w->isActiveWindow() && c.enabled) opt.palette.setCurrentColorGroup(QPalette::Inactive);
+        QApplication::style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, &model);
+        p.end();
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 // A cell takes no palette or font of its own (a board of hundreds of cells would make
