@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/color.h"
@@ -34,9 +35,8 @@ constexpr int vbCustom = 99;  // the pointing hand of links
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
+// The design values every control has; a window keeps a copy of them and puts it back.
 struct ControlProps {
-    std::string Name;
-    int Index = -1;  // -1 when not part of a control array
     double Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
     // One Enabled for every kind: disabling a timer stops it.
@@ -54,6 +54,10 @@ struct ControlProps {
 class Control : public ControlProps {
 public:
     Control(Form* form, std::string name, int index, Kind kind);
+    // Who the control is, not a design value: set once when it is made.
+    std::string Name;
+    int Index = -1;  // -1 when not part of a control array
+
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
@@ -102,7 +106,8 @@ private:
     Form* form_;
     Kind kind_;
     uint64_t id_;
-    std::unique_ptr<ControlProps> design_;
+    // Kept inline: every design control has one, and a window builds thousands.
+    std::optional<ControlProps> design_;
 };
 
 // A control kind: the common part, the kind's own property struct, and the saving and
@@ -113,7 +118,7 @@ public:
     using Base::Base;
     void saveDesign() override {
         Base::saveDesign();
-        saved_ = std::make_unique<Props>(static_cast<const Props&>(*this));
+        saved_.emplace(static_cast<const Props&>(*this));
     }
     void restoreDesign() override {
         Base::restoreDesign();
@@ -121,7 +126,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Props> saved_;
+    std::optional<Props> saved_;
 };
 
 }  // namespace ui
