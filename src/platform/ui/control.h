@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ui/color.h"
+#include "platform/ui/event.h"
 #include "platform/ui/font.h"
 #include "platform/ui/prop.h"
 
@@ -71,13 +72,13 @@ public:
 
     void Move(double left, double top, double width = -1, double height = -1);
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void(int button, int shift, double x, double y)> MouseMove;
-    std::function<void(int button, int shift, double x, double y)> MouseDown;
-    std::function<void(int button, int shift, double x, double y)> MouseUp;
-    std::function<void(Control& source, double x, double y, int state)> DragOver;
-    std::function<void(Control& source, double x, double y)> DragDrop;
+    Event<void()> Click;
+    Event<void()> DblClick;
+    Event<void(int button, int shift, double x, double y)> MouseMove;
+    Event<void(int button, int shift, double x, double y)> MouseDown;
+    Event<void(int button, int shift, double x, double y)> MouseUp;
+    Event<void(Control& source, double x, double y, int state)> DragOver;
+    Event<void(Control& source, double x, double y)> DragDrop;
 
     // The Host and tests deliver user events through these; each runs in a dispatch.
     virtual void userClick();
