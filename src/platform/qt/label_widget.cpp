@@ -1,9 +1,10 @@
 #include "platform/qt/label_widget.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QBrush>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionFrame>
@@ -32,11 +33,10 @@ void LabelWidget::refit() {
 }
 
 void LabelWidget::setBorder(bool sunken) {
-    // A new label has no frame: setting none again would measure the frame anew.
-    if (sunken ? frameStyle() == (QFrame::Panel | QFrame::Sunken) : frameShape() == QFrame::NoFrame) return;
-    setFrameStyle(sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-    setLineWidth(1);
-    drawnValid_ = false;
+    if (sunken == sunken_) return;
+    sunken_ = sunken;
+    if (elide_) refit();
+    update();
 }
 
 void LabelWidget::setDrawnFont(const QFont& f) {
@@ -51,7 +51,6 @@ void LabelWidget::setTextColour(const QColor& c) {
     if (foreOwn_ && c == fore_) return;
     foreOwn_ = true;
     fore_ = c;
-    drawnValid_ = false;
     update();
 }
 
@@ -59,66 +58,58 @@ QColor LabelWidget::textColour() const { return foreOwn_ ? fore_ : palette().col
 
 QFontMetrics LabelWidget::metrics() const { return fontOwn_ ? QFontMetrics(font_) : fontMetrics(); }
 
+QRect LabelWidget::inside() const {
+    const int edge = sunken_ ? 1 : 0;
+    return rect().adjusted(edge, edge, -edge, -edge);
+}
+
 int LabelWidget::indentPx() const {
     // A framed label indents its text by half an "x" unless told otherwise (QLabel::indent).
     if (indent() >= 0) return indent();
-    return frameWidth() > 0 ? metrics().horizontalAdvance(QChar('x')) / 2 - margin() : 0;
+    return sunken_ ? metrics().horizontalAdvance(QChar('x')) / 2 - margin() : 0;
 }
 
 int LabelWidget::room() const {
-    const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? metrics().horizontalAdvance(QChar('x')) / 2 : 0;
-    return contentsRect().width() - 2 * margin() - inset;
-}
-
-QPalette LabelWidget::drawnPalette(QPalette p) const {
-    if (foreOwn_) {
-        p.setColor(QPalette::Active, QPalette::WindowText, fore_);
-        p.setColor(QPalette::Inactive, QPalette::WindowText, fore_);
-    }
-    if (frameWidth() > 0) {
-        // The sunken edge's lower and right sides in the 3-D light colour, as the
-        // original's inner edge: in white they vanish on a white window, and a cell there
-        // looks cut open.
-        const QColor light = QApplication::palette().color(QPalette::Midlight);
-        p.setColor(QPalette::Active, QPalette::Light, light);
-        p.setColor(QPalette::Inactive, QPalette::Light, light);
-    }
-    return p;
+    const int inset = indent() >= 0 ? indent() : sunken_ ? metrics().horizontalAdvance(QChar('x')) / 2 : 0;
+    return inside().width() - 2 * margin() - inset;
 }
 
 // The sunken edge as the style draws a sunken panel of one pixel (qDrawShadePanel): the
-// upper and left sides dark, the lower and right light. Filled here as four strips where
-// that gives the same pixels (a device pixel a pixel, and two or more each way), which
-// costs a small part of the style's lines.
-void LabelWidget::drawBorder(QPainter& p, const QPalette& pal) {
-    const QRect r = frameRect();
-    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+// upper and left sides dark, the lower and right light. The light sides are in the 3-D
+// light colour, as the original's inner edge: in white they vanish on a white window, and
+// a cell there looks cut open (a disabled label keeps its palette's). Filled here as four
+// strips where that gives the same pixels (a device pixel a pixel, and two or more each
+// way), which costs a small part of the style's lines.
+void LabelWidget::drawBorder(QPainter& p, const QPalette& own) {
+    const QPalette::ColorGroup group = own.currentColorGroup();
+    const QColor light = group == QPalette::Disabled ? own.color(group, QPalette::Light)
+                                                     : QApplication::palette().color(QPalette::Midlight);
+    const int w = width(), h = height();
     if (w < 2 || h < 2 || p.device()->devicePixelRatio() != 1.0) {
         QStyleOptionFrame frame;
-        initStyleOption(&frame);
-        frame.palette = pal;
+        frame.initFrom(this);
+        frame.rect = rect();
+        frame.frameShape = QFrame::Panel;
+        frame.lineWidth = 1;
+        frame.midLineWidth = 0;
+        frame.state |= QStyle::State_Sunken;
+        frame.palette.setColor(group, QPalette::Light, light);
         style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, this);
         return;
     }
-    const QColor dark = pal.color(QPalette::Dark), light = pal.color(QPalette::Light);
-    p.fillRect(x, y, w - 1, 1, dark);
-    p.fillRect(x, y, 1, h - 1, dark);
-    p.fillRect(x, y + h - 1, w, 1, light);
-    p.fillRect(x + w - 1, y, 1, h - 1, light);
+    const QColor dark = own.color(group, QPalette::Dark);
+    p.fillRect(0, 0, w - 1, 1, dark);
+    p.fillRect(0, 0, 1, h - 1, dark);
+    p.fillRect(0, h - 1, w, 1, light);
+    p.fillRect(w - 1, 0, 1, h - 1, light);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (opaque) p.fillRect(rect(), back);
-    QStyleOption opt;
-    opt.initFrom(this);
-    if (!drawnValid_) {
-        drawn_ = drawnPalette(palette());
-        drawnValid_ = true;
-    }
-    QPalette pal = drawn_;
-    pal.setCurrentColorGroup(opt.palette.currentColorGroup());
-    if (frameWidth() > 0) drawBorder(p, pal);
+    // palette() holds the colour group the label is drawn in now.
+    const QPalette& own = palette();
+    if (sunken_) drawBorder(p, own);
     const QString shown = text();
     if (shown.isEmpty()) return;
     // The caption where and as QLabel lays plain text out: inside the contents, indented
@@ -126,7 +117,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     const bool rightToLeft = shown.isRightToLeft();
     int flags = alignment() | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0);
     flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, Qt::Alignment(flags));
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QRect r = inside().adjusted(margin(), margin(), -margin(), -margin());
     if (const int m = indentPx(); m > 0) {
         if (flags & Qt::AlignLeft) r.setLeft(r.left() + m);
         if (flags & Qt::AlignRight) r.setRight(r.right() - m);
@@ -134,13 +125,15 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         if (flags & Qt::AlignBottom) r.setBottom(r.bottom() - m);
     }
     if (fontOwn_) p.setFont(font_);
-    style()->drawItemText(&p, r, flags | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), pal,
-                          isEnabled(), shown, foregroundRole());
-}
-
-void LabelWidget::changeEvent(QEvent* e) {
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange) drawnValid_ = false;
+    // The pen the style takes for the text role, in the label's own colour where it has one
+    // (a disabled label draws in the palette's disabled text, as QLabel does): no palette
+    // is made for it.
+    const QPalette::ColorGroup group = own.currentColorGroup();
+    const QPalette::ColorRole role = foregroundRole();
+    const bool ownColour = foreOwn_ && role == QPalette::WindowText && group != QPalette::Disabled;
+    p.setPen(QPen(ownColour ? QBrush(fore_) : own.brush(group, role), p.pen().widthF()));
+    style()->drawItemText(&p, r, flags | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), own,
+                          isEnabled(), shown, QPalette::NoRole);
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* e) {

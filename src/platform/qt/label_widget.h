@@ -1,8 +1,9 @@
 #pragma once
 // A label's widget. It draws its back colour, sunken border, caption, font and text colour
-// itself, in one painting, as a plain QLabel would draw them with that font and palette of
-// its own: a font or palette given to each of a big window's hundreds of cells costs more
-// than the rest of their making. The widget's own font and palette stay inherited.
+// itself, in one painting, as a plain sunken QLabel would draw them with that font and
+// palette of its own: a font, palette or frame given to each of a big window's hundreds of
+// cells costs more than the rest of their making. The widget's own font and palette stay
+// inherited, and its QFrame has no frame.
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -36,17 +37,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     QFontMetrics metrics() const;
+    // The label inside its sunken edge, if it has one.
+    QRect inside() const;
     // How far the caption keeps from the border at its aligned sides.
     int indentPx() const;
     // The width the caption has inside the border, margins and indent.
     int room() const;
-    // The palette the label is drawn with: its text colour, and a border's light side.
-    QPalette drawnPalette(QPalette p) const;
-    void drawBorder(QPainter& p, const QPalette& pal);
+    void drawBorder(QPainter& p, const QPalette& own);
 
     // Until the model gives them, the label draws in the font and colour it inherits.
     QFont font_;
@@ -56,9 +56,8 @@ private:
     QString full_;
     bool elide_ = false;
     int fittedRoom_ = -1;
-    // drawnPalette() of the label's palette, made again when either changes.
-    QPalette drawn_;
-    bool drawnValid_ = false;
+    // The edge is drawn here, not as the QFrame's: setting a frame style measures it anew.
+    bool sunken_ = false;
 };
 
 }  // namespace rkqt

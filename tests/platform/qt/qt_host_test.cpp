@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "platform/qt/colours.h"
 #include "platform/qt/label_widget.h"
@@ -275,6 +276,27 @@ TEST_F(QtFront, ABorderedLabelShowsItsWholeEdgeOnWhite) {
     EXPECT_EQ(cell.pixelColor(w / 4, h / 2), QColor(Qt::white));
 }
 
+
+// A label's caption is in its own colour, and greyed in the palette's disabled text colour
+// while it is disabled, whatever its own colour.
+TEST_F(QtFront, ALabelsCaptionIsInItsColourAndGreyedWhenDisabled) {
+    showAll();
+    ui::Label& title = frm().lblTitle;
+    QWidget* w = host.widgetOf(title);
+    auto colours = [&] {
+        std::set<QRgb> seen;
+        const QImage image = w->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        return seen;
+    };
+    const QRgb greyed = w->palette().color(QPalette::Disabled, QPalette::WindowText).rgb();
+    EXPECT_TRUE(colours().count(QColor(Qt::red).rgb()));
+    app.dispatch([&] { title.Enabled = false; });
+    const std::set<QRgb> disabled = colours();
+    EXPECT_FALSE(disabled.count(QColor(Qt::red).rgb()));
+    EXPECT_TRUE(disabled.count(greyed));
+}
 // A bordered label's edge is the style's sunken panel in the label's colours, at every size
 // and enabled or not: the label draws it itself.
 TEST_F(QtFront, ABorderedLabelsEdgeIsTheStylesSunkenPanel) {
