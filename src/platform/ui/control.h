@@ -46,7 +46,6 @@ struct ControlProps {
     Color ForeColor = sys::ButtonText;
     ui::Font Font;
     std::string ToolTipText;
-    std::string Tag;
     bool Overlay = false;
     int MousePointer = vbDefault;
     Control* Container = nullptr;  // a Frame or PictureBox; nullptr = the form itself
