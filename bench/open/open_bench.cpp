@@ -2,12 +2,12 @@
 // painted, each beside two bare Qt windows opened and painted the same way in the same run:
 // one of as many labels, and one of the same stock widget for every control of the window's
 // own list, at its place and size, hidden where the control is hidden, with its caption,
-// text, items or picture (the yardsticks: no window can open faster than its widgets are
-// made). Every opening is a first one: each comes on a program of its own, whose windows
+// text, items or picture, under a stock menu bar of the window's menus where it has one (the
+// yardsticks: no window can open faster than its widgets are made). Every opening is a first one: each comes on a program of its own, whose windows
 // have never been built. The counters give each bare window's time and the window's ratio to
 // it, opening by opening in turn with the window's, so a machine that slows down slows all
-// three, each begun on memory handed back to the system; "cold_ms" is the first opening of the benchmark (for the first one run, of the
-// process, before Qt's caches are warm).
+// three, each begun on memory handed back to the system; "cold_ms" is the first opening of
+// the benchmark (for the first one run, of the process, before Qt's caches are warm).
 #include "bench_main.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -46,6 +48,8 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/sound.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "seasonstats/frm_stats_view.h"
 #include "shell/frm_main.h"
 #include "support/temp_folder.h"
@@ -217,10 +221,36 @@ QRect StockRect(const ui::Control& c) {
     return QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
 }
 
+// A menu item's stock entry in `into`: a menu of its children, or an action.
+void StockMenu(const ui::MenuItem& item, QWidget* into, QWidget* owner) {
+    QAction* action;
+    if (!item.children().empty()) {
+        auto* menu = new QMenu(Q(item.Caption), owner);
+        for (const ui::MenuItem* kid : item.children()) StockMenu(*kid, menu, owner);
+        action = menu->menuAction();
+    } else {
+        action = new QAction(Q(item.Caption), owner);
+        action->setSeparator(item.isSeparator());
+    }
+    action->setVisible(item.Visible);
+    into->addAction(action);
+}
+
 // The second yardstick: a plain window of the form's size holding the stock widget of each
-// of its controls as the form stands now.
+// of its controls as the form stands now, under a stock menu bar of its menus when it has one.
 [[gnu::noipa]] double SameWidgetsMs(const ui::Form& form, int width, int height) {
-    return PaintedWindowMs(width, height, [&](QWidget& window) {
+    return PaintedWindowMs(width, height, [&](QWidget& frame) {
+        QWidget* client = &frame;
+        if (form.hasMenuBar()) {
+            auto* bar = new QMenuBar(&frame);
+            bar->setNativeMenuBar(false);
+            for (const ui::MenuItem* m : form.menus()) StockMenu(*m, bar, bar);
+            const int barHeight = bar->sizeHint().height();
+            bar->setGeometry(0, 0, width, barHeight);
+            client = new QWidget(&frame);
+            client->setGeometry(0, barHeight, width, height - barHeight);
+        }
+        QWidget& window = *client;
         // Containers before what they hold.
         std::vector<const ui::Control*> order(form.controls().begin(), form.controls().end());
         auto depth = [](const ui::Control* c) {

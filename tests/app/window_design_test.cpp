@@ -516,7 +516,7 @@ TEST(LongNames, ShowOnOneLineShortenedVisiblyOnTheBoard) {
         EXPECT_FALSE(l->wordWrap());
         EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << l->text().toStdString();
         EXPECT_TRUE(l->text().startsWith("Rafferty ")) << l->text().toStdString();
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+        EXPECT_LE(QFontMetrics(look::DrawnFont(l)).horizontalAdvance(l->text()), l->contentsRect().width());
     }
     EXPECT_NE(first->text(), second->text());
     EXPECT_EQ(label(game->lblNameAway(3))->text(), "Ann Bo");

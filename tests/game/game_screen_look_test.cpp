@@ -54,7 +54,7 @@ TEST(GameScreenLook, AnEnlargedBoardDrawsEveryCellLarger) {
     const QSize design = window->size();
     const double width = game->ScaleWidth;
     const QRect name = host.widgetOf(game->lblNameAway(1))->geometry();
-    const int fontSize = host.widgetOf(game->lblNameAway(1))->font().pixelSize();
+    const int fontSize = look::DrawnFont(host.widgetOf(game->lblNameAway(1))).pixelSize();
     const QSize larger(design.width() * 3 / 2, design.height() * 3 / 2);
     window->resize(larger);
     ASSERT_TRUE(qt_testing::waitUntil([&] { return window->size() == larger; }));
@@ -63,7 +63,7 @@ TEST(GameScreenLook, AnEnlargedBoardDrawsEveryCellLarger) {
     EXPECT_NEAR(big.top(), name.top() * 1.5, 1.5);
     EXPECT_NEAR(big.width(), name.width() * 1.5, 1.5);
     EXPECT_NEAR(big.height(), name.height() * 1.5, 1.5);
-    EXPECT_NEAR(host.widgetOf(game->lblNameAway(1))->font().pixelSize(), fontSize * 1.5, 1.0);
+    EXPECT_NEAR(look::DrawnFont(host.widgetOf(game->lblNameAway(1))).pixelSize(), fontSize * 1.5, 1.0);
     EXPECT_EQ(game->ScaleWidth, width);
     look::Keep(window, "game_screen_enlarged.png");
     app.dispatch([&] { game->Hide(); });
@@ -75,7 +75,7 @@ bool ShowsWhole(QWidget* widget, std::string* why) {
     auto* label = qobject_cast<QLabel*>(widget);
     if (!label) return false;
     const QRect inside = label->contentsRect();
-    const QRect text = QFontMetrics(label->font())
+    const QRect text = QFontMetrics(look::DrawnFont(label))
                            .boundingRect(QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap, label->text());
     *why = label->text().toStdString() + ": " + std::to_string(text.width()) + "x" + std::to_string(text.height()) +
            " in " + std::to_string(inside.width()) + "x" + std::to_string(inside.height());

@@ -15,11 +15,18 @@
 
 #include "app/program.h"
 #include "platform/files/files.h"
+#include "platform/qt/label_widget.h"
 #include "platform/qt/qt_host.h"
 #include "qt_fixture.h"
 #include "support/temp_folder.h"
 
 namespace look {
+
+// The font a widget's text is drawn in: a label draws in its own, not the one it inherits.
+inline QFont DrawnFont(const QWidget* w) {
+    if (const auto* label = dynamic_cast<const rkqt::LabelWidget*>(w)) return label->drawnFont();
+    return w->font();
+}
 
 // Saves the picture as `file` in the RK_SCREENSHOTS folder, when one is set.
 inline void Keep(const QImage& image, const std::string& file) {

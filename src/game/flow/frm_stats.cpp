@@ -96,10 +96,12 @@ public:
             case Place::Placed: break;
         }
         const bool key = place == Place::SkaterKey || place == Place::GoalieKey;
+        const bool oneLine = oneLine_.count(&cells) != 0;
+        cells.reserve(last - first + 1);
         for (int i = first; i <= last; ++i) {
             ui::ControlDesign d{};
             DesignText<K>(d, design);
-            if (oneLine_.count(&cells)) d.ellipsis = true;
+            if (oneLine) d.ellipsis = true;
             if (place == Place::Hidden) {
                 d.visible = false;
                 Design(cells.add(i), d);

@@ -134,6 +134,11 @@ void FormWindow::sync(bool force) {
     }
 }
 
+QWidget* FormWindow::parentFor(const ui::Control& c) const {
+    Mirror* host = c.Container ? mirrorOf(*c.Container) : nullptr;
+    return host && host->childHost() ? host->childHost() : client_;
+}
+
 void FormWindow::place(Mirror& m) {
     const ui::Control* cont = m.control()->Container;
     Mirror* host = cont ? mirrorOf(*cont) : nullptr;

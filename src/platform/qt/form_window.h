@@ -46,6 +46,10 @@ public:
     QRect toPx(double left, double top, double width, double height) const;
 
     Mirror* mirrorOf(const ui::Control& c) const;
+    // The widget that holds a control's widget: its container's, or the client area. A
+    // widget made there from the start is never moved: a move hides it, and each widget
+    // then shows on its own instead of with the window.
+    QWidget* parentFor(const ui::Control& c) const;
     QAction* actionOf(const ui::MenuItem& m) const;
     // Routes a widget's events to a mirror.
     void watch(Mirror* m, QWidget* part);

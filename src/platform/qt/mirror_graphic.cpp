@@ -13,6 +13,7 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/label_widget.h"
 #include "platform/qt/mirror.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/sound.h"
@@ -22,59 +23,10 @@ namespace {
 
 // A label paints its own back colour: cheaper than a palette per change, and a
 // transparent label simply skips it.
-class LabelWidget : public QLabel {
-public:
-    using QLabel::QLabel;
-    QColor back;
-    bool opaque = true;
-
-    // The whole caption; a label that elides shows as much of it as its width takes.
-    void setCaption(const QString& text, bool elide) {
-        full_ = text;
-        elide_ = elide;
-        refit();
-    }
-    // Shows the caption again for the label's present size, font and border.
-    void refit() {
-        if (!elide_) {
-            setText(full_);
-            return;
-        }
-        // A line end would start a second line: the caption reads as one.
-        QString line = full_;
-        line.replace('\n', ' ');
-        // A framed label indents its text by half an "x" unless told otherwise (QLabel::indent).
-        const int inset = indent() >= 0 ? indent() : frameWidth() > 0 ? fontMetrics().horizontalAdvance('x') / 2 : 0;
-        const int room = contentsRect().width() - 2 * margin() - inset;
-        setText(fontMetrics().elidedText(line, Qt::ElideRight, std::max(0, room)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        if (opaque) {
-            QPainter p(this);
-            p.fillRect(rect(), back);
-        }
-        QLabel::paintEvent(e);
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        QLabel::resizeEvent(e);
-        if (elide_) refit();
-    }
-    void changeEvent(QEvent* e) override {
-        QLabel::changeEvent(e);
-        if (elide_ && e->type() == QEvent::FontChange) refit();
-    }
-
-private:
-    QString full_;
-    bool elide_ = false;
-};
-
 class LabelMirror : public Mirror {
 public:
     LabelMirror(FormWindow& win, ui::Label& l) : Mirror(win, l) {
-        w_ = new LabelWidget(win.client());
+        w_ = new LabelWidget(win.parentFor(*ctl_));
         w_->setTextFormat(Qt::PlainText);
         w_->setWordWrap(true);
         adopt(w_);
@@ -110,16 +62,7 @@ protected:
         const bool borderChanged = force || l.BorderStyle != border_;
         if (borderChanged) {
             border_ = l.BorderStyle;
-            // A new label has no frame: setting none again would measure the frame anew.
-            const int style = border_ ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
-            if (border_ ? w_->frameStyle() != style : w_->frameShape() != QFrame::NoFrame) {
-                w_->setFrameStyle(style);
-                w_->setLineWidth(1);
-            }
-            // The sunken edge's lower and right sides in the 3-D light colour, as the
-            // original's inner edge: in white they vanish on a white window, and a cell
-            // there looks cut open. (Without the edge nothing draws in that colour.)
-            if (border_) setRole(w_, QPalette::Light, QApplication::palette().color(QPalette::Midlight));
+            w_->setBorder(border_ != 0);
         }
         if (force || l.Caption != caption_ || ellipsisChanged) {
             caption_ = l.Caption;
@@ -152,7 +95,8 @@ protected:
         w_->back = c;
         w_->update();
     }
-    void applyFore(const QColor& c) override { setRole(w_, QPalette::WindowText, c); }
+    void applyFore(const QColor& c) override { w_->setTextColour(c); }
+    void applyFont(const QFont& f) override { w_->setDrawnFont(f); }
 
 private:
     LabelWidget* w_;
@@ -164,7 +108,7 @@ private:
 class FrameMirror : public Mirror {
 public:
     FrameMirror(FormWindow& win, ui::Frame& f) : Mirror(win, f) {
-        w_ = new QGroupBox(win.client());
+        w_ = new QGroupBox(win.parentFor(*ctl_));
         w_->setAutoFillBackground(true);
         adopt(w_);
     }
@@ -237,7 +181,7 @@ private:
 class ImageMirror : public Mirror {
 public:
     ImageMirror(FormWindow& win, ui::Image& i) : Mirror(win, i) {
-        w_ = new ImageWidget(win.client());
+        w_ = new ImageWidget(win.parentFor(*ctl_));
         adopt(w_);
     }
 
@@ -327,7 +271,7 @@ protected:
 class PictureMirror : public Mirror {
 public:
     PictureMirror(FormWindow& win, ui::PictureBox& pb) : Mirror(win, pb) {
-        w_ = new PictureWidget(win.client());
+        w_ = new PictureWidget(win.parentFor(*ctl_));
         adopt(w_);
     }
     QWidget* childHost() const override { return w_; }
@@ -388,7 +332,7 @@ protected:
 class LineMirror : public Mirror {
 public:
     LineMirror(FormWindow& win, ui::Line& l) : Mirror(win, l) {
-        w_ = new LineWidget(win.client());
+        w_ = new LineWidget(win.parentFor(*ctl_));
         w_->setAttribute(Qt::WA_TransparentForMouseEvents);
         adopt(w_);
     }

@@ -40,12 +40,12 @@ class TextMirror : public Mirror {
 public:
     TextMirror(FormWindow& win, ui::TextBox& tb) : Mirror(win, tb) {
         if (tb.MultiLine) {
-            multi_ = new QPlainTextEdit(win.client());
+            multi_ = new QPlainTextEdit(win.parentFor(*ctl_));
             QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] { edited(); });
             QObject::connect(multi_, &QPlainTextEdit::selectionChanged, multi_, [this] { selected(); });
             adopt(multi_);
         } else {
-            line_ = new QLineEdit(win.client());
+            line_ = new QLineEdit(win.parentFor(*ctl_));
             QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { edited(); });
             QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { selected(); });
             adopt(line_);
@@ -205,7 +205,7 @@ private:
 class ButtonMirror : public Mirror {
 public:
     ButtonMirror(FormWindow& win, ui::CommandButton& b) : Mirror(win, b) {
-        w_ = new QPushButton(win.client());
+        w_ = new QPushButton(win.parentFor(*ctl_));
         w_->setAutoDefault(false);
         QObject::connect(w_, &QPushButton::clicked, w_, [this] {
             if (ctl_) ctl_->userClick();
@@ -245,7 +245,7 @@ template <class Widget, class Model>
 class ToggleMirror : public Mirror {
 public:
     ToggleMirror(FormWindow& win, Model& c) : Mirror(win, c) {
-        w_ = new ModelChecked<Widget>(win.client());
+        w_ = new ModelChecked<Widget>(win.parentFor(*ctl_));
         w_->setAutoFillBackground(true);
         QObject::connect(w_, &Widget::clicked, w_, [this] {
             if (ctl_) ctl_->userClick();

@@ -66,7 +66,7 @@ public:
 class ComboMirror : public Mirror {
 public:
     ComboMirror(FormWindow& win, ui::ComboBox& c) : Mirror(win, c) {
-        w_ = new ComboWidget(win.client());
+        w_ = new ComboWidget(win.parentFor(*ctl_));
         w_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(w_, &QComboBox::activated, w_, [this](int i) {
             if (ctl_ && !win_.host().syncing()) combo().userSelect(i);
@@ -172,7 +172,7 @@ protected:
 class ListMirror : public Mirror {
 public:
     ListMirror(FormWindow& win, ui::Control& c) : Mirror(win, c) {
-        w_ = new QuietFocusList(win.client());
+        w_ = new QuietFocusList(win.parentFor(*ctl_));
         w_->setUniformItemSizes(true);
         // A mouse choice arrives as a press (also on the selected item, which the program
         // treats as a choice); keys that move the selection arrive as a row change.
@@ -325,7 +325,7 @@ bool sameColumns(const std::vector<ui::GridColumn>& a, const std::vector<ui::Gri
 class GridMirror : public Mirror {
 public:
     GridMirror(FormWindow& win, ui::DataGrid& g) : Mirror(win, g) {
-        w_ = new QWidget(win.client());
+        w_ = new QWidget(win.parentFor(*ctl_));
         // The grid's bars are the desktop's, not the form's colour (a copied palette would
         // still inherit: the roles must be set).
         QPalette desk = QApplication::palette();

@@ -8,9 +8,12 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QTimer>
+#include <map>
+#include <utility>
 
 #include "platform/files/files.h"
 #include "platform/qt/colours.h"
@@ -28,13 +31,32 @@ namespace {
 // A fade hands control back once per opacity step; this is how long each step shows.
 constexpr int kFadeStepMs = 10;
 
+// The desktop's style, whose standard icons are made once: the style reads each from its
+// image files again for every asker, and every menu bar asks for its overflow button's
+// (a good part of a small window's opening).
+class SharedIconsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        // An option may ask for a look of its own; the application's direction picks arrows.
+        if (option) return QProxyStyle::standardIcon(icon, option, widget);
+        const auto key = std::make_pair(static_cast<int>(icon), QGuiApplication::layoutDirection());
+        auto it = icons_.find(key);
+        if (it == icons_.end()) it = icons_.emplace(key, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+        return it->second;
+    }
+
+private:
+    mutable std::map<std::pair<int, Qt::LayoutDirection>, QIcon> icons_;
+};
+
 }  // namespace
 
 void prepareApplication() {
     static bool done = false;
     if (done) return;
     done = true;
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new SharedIconsStyle("Fusion"));
     QApplication::setFont(screenFont(ui::Font{}));
     QGuiApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
     QCoreApplication::setApplicationName("Rinkora");

@@ -1,5 +1,6 @@
 #include "platform/ui/app.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -91,5 +92,17 @@ void App::SetMousePointer(int pointer) {
 }
 
 void App::discard(std::unique_ptr<Control> c) { discarded_.push_back(std::move(c)); }
+
+void App::removeForm(const Form& f) { made_.erase(std::remove(made_.begin(), made_.end(), &f), made_.end()); }
+
+Control* App::controlById(uint64_t id) const {
+    for (const Form* f : made_)
+        for (Control* c : f->controls())
+            if (c->id() == id) return c;
+    // A control discarded during this event lives until the event ends.
+    for (const std::unique_ptr<Control>& c : discarded_)
+        if (c->id() == id) return c.get();
+    return nullptr;
+}
 
 }  // namespace ui

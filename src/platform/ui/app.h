@@ -76,13 +76,13 @@ public:
     // Used by Form and the controls.
     void discard(std::unique_ptr<Control> c);
     uint64_t nextId() { return ++ids_; }
-    // Every live control by its id (a drag names its source this way).
-    void addControl(Control& c) { byId_[c.id()] = &c; }
-    void removeControl(const Control& c) { byId_.erase(c.id()); }
-    Control* controlById(uint64_t id) const {
-        auto it = byId_.find(id);
-        return it == byId_.end() ? nullptr : it->second;
-    }
+    // Every window made with this App, whoever owns it.
+    void addForm(Form& f) { made_.push_back(&f); }
+    void removeForm(const Form& f);
+    // A live control by its id (a drag names its source this way). Searched, not indexed:
+    // only a drop asks, and an index would cost every one of the thousands of controls a
+    // window builds.
+    Control* controlById(uint64_t id) const;
 
 protected:
     // Destroys every window (no handler runs); a derived App calls it first in its
@@ -102,7 +102,7 @@ private:
     std::vector<Slot> slots_;
     std::unordered_map<std::type_index, size_t> index_;
     std::vector<std::unique_ptr<Control>> discarded_;
-    std::unordered_map<uint64_t, Control*> byId_;
+    std::vector<Form*> made_;
     int depth_ = 0;
     bool ended_ = false;
     int mousePointer_ = 0;

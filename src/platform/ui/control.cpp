@@ -5,17 +5,12 @@
 
 namespace ui {
 
-Control::Control(Form* form, std::string name, int index, Kind kind) : form_(form), kind_(kind), id_(form->app().nextId()) {
-    Name = std::move(name);
-    Index = index;
+Control::Control(Form* form, std::string name, int index, Kind kind)
+    : Name(std::move(name)), Index(index), form_(form), kind_(kind), id_(form->app().nextId()) {
     form_->addControl(this);
-    form_->app().addControl(*this);
 }
 
-Control::~Control() {
-    form_->removeControl(this);
-    form_->app().removeControl(*this);
-}
+Control::~Control() { form_->removeControl(this); }
 
 App& Control::app() const { return form_->app(); }
 
@@ -30,7 +25,7 @@ void Control::Move(double left, double top, double width, double height) {
     if (height >= 0) Height = height;
 }
 
-void Control::saveDesign() { design_ = std::make_unique<ControlProps>(static_cast<const ControlProps&>(*this)); }
+void Control::saveDesign() { design_.emplace(static_cast<const ControlProps&>(*this)); }
 
 void Control::restoreDesign() {
     if (design_) static_cast<ControlProps&>(*this) = *design_;

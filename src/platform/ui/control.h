@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/color.h"
+#include "platform/ui/event.h"
 #include "platform/ui/font.h"
 #include "platform/ui/prop.h"
 
@@ -34,9 +36,8 @@ constexpr int vbCustom = 99;  // the pointing hand of links
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
+// The design values every control has; a window keeps a copy of them and puts it back.
 struct ControlProps {
-    std::string Name;
-    int Index = -1;  // -1 when not part of a control array
     double Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
     // One Enabled for every kind: disabling a timer stops it.
@@ -45,7 +46,6 @@ struct ControlProps {
     Color ForeColor = sys::ButtonText;
     ui::Font Font;
     std::string ToolTipText;
-    std::string Tag;
     bool Overlay = false;
     int MousePointer = vbDefault;
     Control* Container = nullptr;  // a Frame or PictureBox; nullptr = the form itself
@@ -54,6 +54,10 @@ struct ControlProps {
 class Control : public ControlProps {
 public:
     Control(Form* form, std::string name, int index, Kind kind);
+    // Who the control is, not a design value: set once when it is made.
+    std::string Name;
+    int Index = -1;  // -1 when not part of a control array
+
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
@@ -67,13 +71,13 @@ public:
 
     void Move(double left, double top, double width = -1, double height = -1);
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void(int button, int shift, double x, double y)> MouseMove;
-    std::function<void(int button, int shift, double x, double y)> MouseDown;
-    std::function<void(int button, int shift, double x, double y)> MouseUp;
-    std::function<void(Control& source, double x, double y, int state)> DragOver;
-    std::function<void(Control& source, double x, double y)> DragDrop;
+    Event<void()> Click;
+    Event<void()> DblClick;
+    Event<void(int button, int shift, double x, double y)> MouseMove;
+    Event<void(int button, int shift, double x, double y)> MouseDown;
+    Event<void(int button, int shift, double x, double y)> MouseUp;
+    Event<void(Control& source, double x, double y, int state)> DragOver;
+    Event<void(Control& source, double x, double y)> DragDrop;
 
     // The Host and tests deliver user events through these; each runs in a dispatch.
     virtual void userClick();
@@ -102,7 +106,8 @@ private:
     Form* form_;
     Kind kind_;
     uint64_t id_;
-    std::unique_ptr<ControlProps> design_;
+    // Kept inline: every design control has one, and a window builds thousands.
+    std::optional<ControlProps> design_;
 };
 
 // A control kind: the common part, the kind's own property struct, and the saving and
@@ -113,7 +118,7 @@ public:
     using Base::Base;
     void saveDesign() override {
         Base::saveDesign();
-        saved_ = std::make_unique<Props>(static_cast<const Props&>(*this));
+        saved_.emplace(static_cast<const Props&>(*this));
     }
     void restoreDesign() override {
         Base::restoreDesign();
@@ -121,7 +126,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Props> saved_;
+    std::optional<Props> saved_;
 };
 
 }  // namespace ui

@@ -53,9 +53,9 @@ struct TextBoxProps {
 class TextBox : public WithProps<TextBoxProps> {
 public:
     TextBox(Form* form, std::string name, int index = -1);
-    std::function<void()> Change;
+    Event<void()> Change;
     // KeyAscii may be changed or set to 0 to cancel the key.
-    std::function<void(int& KeyAscii)> KeyPress;
+    Event<void(int& KeyAscii)> KeyPress;
 
     // The user typed: the key first goes through KeyPress; a surviving key changes the text.
     void userKey(int keyAscii);
@@ -145,9 +145,9 @@ struct ComboBoxProps {
 class ComboBox : public WithProps<ComboBoxProps, ListControl> {
 public:
     ComboBox(Form* form, std::string name, int index = -1);
-    std::function<void()> Change;
+    Event<void()> Change;
     // The user closed the open list without choosing (Escape, a click elsewhere).
-    std::function<void()> Dismiss;
+    Event<void()> Dismiss;
     void userSetText(const std::string& text);
     // The user chose an item of the list, which closes it.
     void userSelect(int index);
@@ -278,7 +278,7 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     // The selected file's name, "" when none is selected.
     std::string FileName() const;
-    std::function<void()> PathChange;
+    Event<void()> PathChange;
     void userSelect(int index);
     void loaded() override;
 };
@@ -294,7 +294,7 @@ class Timer : public WithProps<TimerProps> {
 public:
     Timer(Form* form, std::string name, int index = -1);
     ~Timer() override;
-    std::function<void()> Tick;  // the original's Timer event
+    Event<void()> Tick;  // the original's Timer event
     // Called by the Host when the interval has passed.
     void fire();
     // True when the Host should be counting down.
@@ -357,7 +357,7 @@ public:
     // The text shown in a cell of a column, "" for Null or an unknown field.
     std::string CellText(long row, int column) const;
     uint64_t dataVersion() const { return version_; }
-    std::function<void(int ColIndex)> HeadClick;
+    Event<void(int ColIndex)> HeadClick;
     void userHeadClick(int column);
     void restoreDesign() override;
 

@@ -194,6 +194,7 @@ struct Row {
     }
     // Adds the row's elements to its array, first to last, and designs them.
     void build(Owner& o, const Grid& grid = {}) const {
+        if (cells.isArray()) cells.array(o).reserve(count());
         for (int i = first; i <= last; ++i) {
             if (cells.isArray()) cells.array(o).add(i);
             design(o, i, grid);

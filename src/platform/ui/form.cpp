@@ -8,9 +8,9 @@
 
 namespace ui {
 
-Form::Form(App& app) : app_(&app) {}
+Form::Form(App& app) : app_(&app) { app_->addForm(*this); }
 
-Form::~Form() = default;
+Form::~Form() { app_->removeForm(*this); }
 
 void Form::SetFrame(const WindowFrame& f) {
     Caption = f.caption;

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/ui/event.h"
+
 namespace ui {
 
 template <class T>
@@ -134,7 +136,7 @@ private:
         return *this;
     }
     T v_{};
-    std::function<void()> hook_;
+    Event<void()> hook_;
 };
 
 using TextProp = Prop<std::string>;

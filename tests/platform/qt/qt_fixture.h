@@ -222,7 +222,7 @@ protected:
     }
     template <class W>
     W* widget(const ui::Control& c) {
-        return qobject_cast<W*>(host.widgetOf(c));
+        return dynamic_cast<W*>(host.widgetOf(c));
     }
     QWidget* window() { return host.windowOf(frm()); }
 

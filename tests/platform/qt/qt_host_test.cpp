@@ -13,15 +13,20 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "platform/qt/colours.h"
+#include "platform/qt/label_widget.h"
 #include "platform/qt/mirror.h"
 #include "qt_fixture.h"
 
@@ -92,13 +97,13 @@ TEST_F(QtFront, ShowsTheFormAsAWindowWithTheModelsLook) {
     EXPECT_FALSE(host.widgetOf(f.lblHidden)->isVisibleTo(win));
     EXPECT_EQ(host.widgetOf(f.tmrTick), nullptr);
 
-    auto* title = widget<QLabel>(f.lblTitle);
+    auto* title = widget<rkqt::LabelWidget>(f.lblTitle);
     EXPECT_EQ(title->text(), "Title");
     EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(title->font().family(), "Liberation Sans");
-    EXPECT_TRUE(title->font().bold());
-    EXPECT_EQ(title->font().pixelSize(), 13);
+    EXPECT_EQ(title->textColour(), QColor(Qt::red));
+    EXPECT_EQ(title->drawnFont().family(), "Liberation Sans");
+    EXPECT_TRUE(title->drawnFont().bold());
+    EXPECT_EQ(title->drawnFont().pixelSize(), 13);
     EXPECT_EQ(title->toolTip(), "Click for Delayed Penalty");
     EXPECT_EQ(title->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(widget<QPushButton>(f.cmdGo)->text(), "Drop the Puck!");
@@ -217,7 +222,7 @@ TEST_F(QtFront, AnEnlargedWindowDrawsItsContentsLargerAndTheModelKeepsItsTwips) 
     EXPECT_EQ(win->findChild<QMenuBar*>()->width(), 1200);
     EXPECT_EQ(host.widgetOf(f.lblTitle)->geometry(), QRect(16, 16, 400, 40));
     EXPECT_EQ(host.widgetOf(f.optLow)->geometry(), QRect(16, 40, 160, 34));  // inside its frame
-    EXPECT_EQ(host.widgetOf(f.lblTitle)->font().pixelSize(), 27);  // 10 points twice as large
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblTitle)->drawnFont().pixelSize(), 27);  // 10 points twice as large
     EXPECT_EQ(host.widgetOf(f.grdStats)->findChild<QTableView*>()->columnWidth(0), 200);
     EXPECT_EQ(f.ScaleWidth, 9000);
     EXPECT_EQ(f.ScaleHeight, 6300);
@@ -243,7 +248,7 @@ TEST_F(QtFront, AnEnlargedWindowDrawsItsContentsLargerAndTheModelKeepsItsTwips) 
     resizeTo(QSize(600, 420 + mh));
     EXPECT_EQ(client->geometry(), QRect(0, mh, 600, 420));
     EXPECT_EQ(host.widgetOf(f.lblTitle)->geometry(), pxRect(120, 120, 3000, 300));
-    EXPECT_EQ(host.widgetOf(f.lblTitle)->font().pixelSize(), 13);
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblTitle)->drawnFont().pixelSize(), 13);
 }
 
 // The desktop's scale factor (QT_SCALE_FACTOR, or the desktop's own dpi setting) draws
@@ -271,21 +276,92 @@ TEST_F(QtFront, ABorderedLabelShowsItsWholeEdgeOnWhite) {
     EXPECT_EQ(cell.pixelColor(w / 4, h / 2), QColor(Qt::white));
 }
 
-// A cell in the desktop's colours and the program's font, standing on the window, takes
-// them from the window instead of a palette and font of its own (a board of hundreds of
-// cells would make hundreds); inside a frame a cell keeps its own, whatever the frame does.
+
+// A label's caption is in its own colour, and greyed in the palette's disabled text colour
+// while it is disabled, whatever its own colour.
+TEST_F(QtFront, ALabelsCaptionIsInItsColourAndGreyedWhenDisabled) {
+    showAll();
+    ui::Label& title = frm().lblTitle;
+    QWidget* w = host.widgetOf(title);
+    auto colours = [&] {
+        std::set<QRgb> seen;
+        const QImage image = w->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        return seen;
+    };
+    const QRgb greyed = w->palette().color(QPalette::Disabled, QPalette::WindowText).rgb();
+    EXPECT_TRUE(colours().count(QColor(Qt::red).rgb()));
+    app.dispatch([&] { title.Enabled = false; });
+    const std::set<QRgb> disabled = colours();
+    EXPECT_FALSE(disabled.count(QColor(Qt::red).rgb()));
+    EXPECT_TRUE(disabled.count(greyed));
+}
+// A bordered label's edge is the style's sunken panel in the label's colours, at every size
+// and enabled or not: the label draws it itself.
+TEST_F(QtFront, ABorderedLabelsEdgeIsTheStylesSunkenPanel) {
+    showAll();
+    AllControls& f = frm();
+    ui::Label& cell = f.lblCell(1);
+    QWidget* w = host.widgetOf(cell);
+    const struct {
+        int width, height;
+        bool enabled;
+    } cases[] = {{30, 12, true}, {30, 12, false}, {2, 2, true}, {1, 9, true}, {9, 1, true}, {1, 1, true}, {3, 40, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.enabled ? "" : " disabled"));
+        app.dispatch([&] {
+            cell.Move(cell.Left, cell.Top, c.width * 15.0, c.height * 15.0);
+            cell.Caption = "";
+            cell.BackColor = ui::vbWhite;
+            cell.Enabled = c.enabled;
+        });
+        const QImage shown = w->grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        QFrame model;
+        model.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        model.setLineWidth(1);
+        model.resize(c.width, c.height);
+        model.setEnabled(c.enabled);
+        QStyleOptionFrame opt;
+        opt.initFrom(&model);
+        opt.rect = QRect(0, 0, c.width, c.height);
+        opt.frameShape = QFrame::Panel;
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QColor light = QApplication::palette().color(QPalette::Midlight);
+        opt.palette.setColor(QPalette::Active, QPalette::Light, light);
+        opt.palette.setColor(QPalette::Inactive, QPalette::Light, light);
+        opt.palette.setCurrentColorGroup(c.enabled ? QPalette::Active : QPalette::Disabled);
+        if (!w->isActiveWindow() && c.enabled) opt.palette.setCurrentColorGroup(QPalette::Inactive);
+        QApplication::style()->drawControl(QStyle::CE_ShapedFrame, &opt, &p, &model);
+        p.end();
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+// A cell takes no palette or font of its own (a board of hundreds of cells would make
+// hundreds): a label draws in its own colour and font, and a control in the desktop's
+// colours and the program's font, standing on the window, takes them from the window.
+// Inside a frame a control keeps its own, whatever the frame does.
 TEST_F(QtFront, CellsInTheUsualColoursAndFontShareTheWindowsPalette) {
     showAll();
     AllControls& f = frm();
-    QWidget* plain = host.widgetOf(f.lblClear);
-    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetPalette));
-    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetFont));
-    EXPECT_TRUE(host.widgetOf(f.lblTitle)->testAttribute(Qt::WA_SetPalette));
+    for (const ui::Label* l : {&f.lblClear, &f.lblTitle}) {
+        QWidget* w = host.widgetOf(*l);
+        EXPECT_FALSE(w->testAttribute(Qt::WA_SetPalette)) << l->displayName();
+        EXPECT_FALSE(w->testAttribute(Qt::WA_SetFont)) << l->displayName();
+    }
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblTitle)->textColour(), QColor(Qt::red));
     app.dispatch([&] {
         f.fraGroup.ForeColor = ui::vbBlue;
         f.BackColor = ui::vbRed;
     });
-    EXPECT_EQ(plain->palette().color(QPalette::WindowText), rkqt::toQColor(f.lblClear.ForeColor));
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblClear)->textColour(), rkqt::toQColor(f.lblClear.ForeColor));
     EXPECT_EQ(widget<QRadioButton>(f.optLow)->palette().color(QPalette::WindowText), rkqt::toQColor(f.optLow.ForeColor));
     EXPECT_EQ(widget<QRadioButton>(f.optOther)->palette().color(QPalette::Window), rkqt::toQColor(f.optOther.BackColor));
 }
@@ -306,8 +382,8 @@ TEST_F(QtFront, AHiddenControlShowsInTheColoursItTookWhileHidden) {
         f.lblHidden.Visible = true;
         f.txtName.Visible = true;
     });
-    QWidget* cell = host.widgetOf(f.lblHidden);
-    EXPECT_EQ(cell->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    auto* cell = widget<rkqt::LabelWidget>(f.lblHidden);
+    EXPECT_EQ(cell->textColour(), QColor(Qt::blue));
     const QImage image = cell->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(Qt::yellow));
     EXPECT_EQ(host.widgetOf(f.txtName)->palette().color(QPalette::Text), QColor(Qt::red));

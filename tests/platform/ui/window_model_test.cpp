@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/runtime/basic.h"
 #include "platform/ui/headless_host.h"
@@ -365,6 +366,42 @@ TEST_F(WindowModel, RunTimeArrayElementsGoAtUnloadAndDesignOnesComeBack) {
     EXPECT_FALSE(frm().lblName.exists(7));
     EXPECT_EQ(frm().lblName(2).Caption, "n2");
     EXPECT_EQ(frm().lblName.Count(), 3);
+}
+
+TEST_F(WindowModel, RunTimeElementsTakeTheirPlaceInIndexOrderAndADesignIndexLoadedAgainStays) {
+    auto& a = frm().lblName;
+    int got = 0;
+    a.Click = [&](int i) { got = i; };
+    a.add(0).Caption = "before the first";
+    a.add(5);
+    a.add(4);
+    EXPECT_THROW(a.add(4), std::logic_error);
+    std::vector<int> order;
+    a.each([&](int i, ui::Label&) { order.push_back(i); });
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(a.LBound(), 0);
+    EXPECT_EQ(a.UBound(), 5);
+    a(4).userClick();  // a run-time element takes the array's handler
+    EXPECT_EQ(got, 4);
+    EXPECT_EQ(app.controlById(a(4).id()), &a(4));
+
+    // A design element removed and loaded again is born anew, and stays at unload with the
+    // design of its second birth.
+    app.dispatch([&] {
+        ui::Label* gone = &a(2);
+        a.remove(2);
+        EXPECT_FALSE(a.exists(2));
+        EXPECT_EQ(app.controlById(gone->id()), gone);  // freed when the event ends
+        a.add(2).Caption = "born again";
+    });
+    a(2).Caption = "after its birth";
+    app.dispatch([&] { frm().Unload(); });
+    order.clear();
+    a.each([&](int i, ui::Label&) { order.push_back(i); });
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(a(1).Caption, "n1");
+    EXPECT_EQ(a(2).Caption, "");
+    EXPECT_EQ(a(3).Caption, "n3");
 }
 
 TEST_F(WindowModel, AFailureInATimerTickDuringAMessageBoxIsReportedThereAndTheOuterHandlerGoesOn) {
