@@ -134,16 +134,20 @@ void FormWindow::sync(bool force) {
     }
 }
 
-QWidget* FormWindow::parentFor(const ui::Control& c) const {
+Mirror* FormWindow::holderOf(const ui::Control& c) const {
     Mirror* host = c.Container ? mirrorOf(*c.Container) : nullptr;
-    return host && host->childHost() ? host->childHost() : client_;
+    return host && host->childHost() ? host : nullptr;
+}
+
+QWidget* FormWindow::parentFor(const ui::Control& c) const {
+    Mirror* host = holderOf(c);
+    return host ? host->childHost() : client_;
 }
 
 void FormWindow::place(Mirror& m) {
-    const ui::Control* cont = m.control()->Container;
-    Mirror* host = cont ? mirrorOf(*cont) : nullptr;
-    if (host && host->childHost()) m.placeIn(host->childHost(), host->childOrigin(), cont);
-    else m.placeIn(client_, QPoint(), cont);
+    Mirror* host = holderOf(*m.control());
+    if (host) m.placeIn(host->childHost(), host->childOrigin(), m.control()->Container);
+    else m.placeIn(client_, QPoint(), m.control()->Container);
 }
 
 void FormWindow::syncStructure() {

@@ -73,6 +73,8 @@ protected:
 private:
     void syncStructure();
     void place(Mirror& m);
+    // The mirror of the container whose widget holds the control's, if it has one.
+    Mirror* holderOf(const ui::Control& c) const;
     void syncFrame(bool force);
     void layoutClient();
     bool sizable() const;

@@ -1,10 +1,7 @@
 // Labels, frames, images, picture boxes and lines: the controls that draw and take clicks
 // but hold no input of their own.
-#include <QApplication>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <map>
@@ -21,8 +18,7 @@
 namespace rkqt {
 namespace {
 
-// A label paints its own back colour: cheaper than a palette per change, and a
-// transparent label simply skips it.
+// A label's widget draws itself (label_widget.h): the mirror hands it the model's values.
 class LabelMirror : public Mirror {
 public:
     LabelMirror(FormWindow& win, ui::Label& l) : Mirror(win, l) {

@@ -276,7 +276,6 @@ TEST_F(QtFront, ABorderedLabelShowsItsWholeEdgeOnWhite) {
     EXPECT_EQ(cell.pixelColor(w / 4, h / 2), QColor(Qt::white));
 }
 
-
 // A label's caption is in its own colour, and greyed in the palette's disabled text colour
 // while it is disabled, whatever its own colour.
 TEST_F(QtFront, ALabelsCaptionIsInItsColourAndGreyedWhenDisabled) {
@@ -297,6 +296,7 @@ TEST_F(QtFront, ALabelsCaptionIsInItsColourAndGreyedWhenDisabled) {
     EXPECT_FALSE(disabled.count(QColor(Qt::red).rgb()));
     EXPECT_TRUE(disabled.count(greyed));
 }
+
 // A bordered label's edge is the style's sunken panel in the label's colours, at every size
 // and enabled or not: the label draws it itself.
 TEST_F(QtFront, ABorderedLabelsEdgeIsTheStylesSunkenPanel) {
