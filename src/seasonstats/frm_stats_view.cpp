@@ -1,7 +1,8 @@
 #include "seasonstats/frm_stats_view.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,20 +47,60 @@ constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr ui::Color kRed = 0xFF;
 constexpr ui::Color kGreen = 0xC000;
 
-// A figure of a cell as the whole number a share is worked from: a whole number as the file
-// holds it, exactly (as a double the largest ones of the kind would round past it), any
-// other figure read as a number, halves to even; none when it lies past the 64-bit kind (a
-// figure of 20 digits), which no count of a season reaches.
+// A figure of a cell as the whole number a share is worked from: the number its text
+// begins with, read as the lenient reading reads it (blanks skipped wherever they stand, a
+// sign, digits with one point, an exponent when digits follow it), from its digits
+// exactly, halves to even; none when that whole number lies past the 64-bit kind. A
+// double would not do: near the kind's ends it holds only every 1024th whole number, so
+// "9223372036854775807.0" would become 2^63, past the kind, and "9.2233720368547755E18"
+// too. A hexadecimal or octal literal holds no more than 32 bits: the reading's own value.
 std::optional<int64_t> Whole(const std::string& text) {
-    int64_t exact = 0;
-    const char* const end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, exact);
-    if (at == end && error == std::errc()) return exact;
-    if (at == end && error == std::errc::result_out_of_range) return std::nullopt;
-    const double whole = rt::RoundHalfEven(Num(text));
-    // 2^63 is exact as a double; the kind holds every whole number below it, down to -2^63.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (!(whole >= -kLimit && whole < kLimit)) return std::nullopt;
+    std::string s;  // the text without the blanks the reading skips
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+    if (s.starts_with('&')) return static_cast<int64_t>(rt::Val(s));
+    const bool negative = s.starts_with('-');
+    size_t i = negative || s.starts_with('+') ? 1 : 0;
+    auto digit = [&](size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
+    // The value is 0.digits times ten to the power `point`; digits has no leading zero.
+    std::string digits;
+    int64_t point = 0;
+    for (bool pointSeen = false; digit(i) || (i < s.size() && s[i] == '.' && !pointSeen); ++i) {
+        if (s[i] == '.') {
+            pointSeen = true;
+        } else if (digits.empty() && s[i] == '0') {
+            if (pointSeen) --point;
+        } else {
+            digits += s[i];
+            if (!pointSeen) ++point;
+        }
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        const bool down = j < s.size() && s[j] == '-';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        // Past a million places the figure is far past the kind, or 0, either way.
+        int64_t e = 0;
+        for (; digit(j); ++j) e = std::min<int64_t>(e * 10 + (s[j] - '0'), 1'000'000);
+        point += down ? -e : e;
+    }
+    if (digits.empty()) return 0;
+    // 2^63 has 19 digits: a whole part of 20 or more lies past the kind.
+    if (point > 19) return std::nullopt;
+    uint64_t whole = 0;
+    for (int64_t k = 0; k < point; ++k)
+        whole = whole * 10 + (k < static_cast<int64_t>(digits.size()) ? digits[k] - '0' : 0);
+    if (point >= 0 && point < static_cast<int64_t>(digits.size())) {
+        const char first = digits[point];
+        const bool more = digits.find_first_not_of('0', point + 1) != std::string::npos;
+        if (first > '5' || (first == '5' && (more || whole % 2 == 1))) ++whole;
+    }
+    constexpr uint64_t kLargest = std::numeric_limits<int64_t>::max();
+    if (negative) {
+        if (whole > kLargest + 1) return std::nullopt;
+        return static_cast<int64_t>(0 - whole);
+    }
+    if (whole > kLargest) return std::nullopt;
     return static_cast<int64_t>(whole);
 }
 constexpr const char* kWholeRange = "-9223372036854775808 and 9223372036854775807";

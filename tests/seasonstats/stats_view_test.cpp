@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "league/league_file.h"
+#include "platform/data/schema.h"
 #include "platform/files/files.h"
 #include "platform/runtime/basic.h"
 #include "postgame/league_file.h"
@@ -285,6 +286,63 @@ TEST_F(StatsView, ASharePastTheSixteenBitKindShowsAndAFigureOfTwentyDigitsIsName
     EXPECT_EQ(v.lblNameG(1).Caption, "Gus Slug");
     EXPECT_EQ(v.lblPPPer.Caption, "0%");
     EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuClear mnuClearAll mnuCopyDB mnuSave");
+}
+
+// Written as a decimal, with an exponent or with a blank after it, a figure is the number
+// its digits name, exactly: at the 64-bit kind's ends a double would make
+// "9223372036854775807.0" and "9.2233720368547755E18" (9223372036854775500) both 2^63, past
+// the kind, and "-9223372036854775808.6" -2^63, within it. The file keeps its figures as
+// texts, as a file whose columns another tool declared TEXT does (a number column would keep
+// the nearest double). A figure past the kind is named; the share it feeds stays blank.
+TEST_F(StatsView, AFigureWrittenAsADecimalOrWithAnExponentIsReadExactlyToTheKindsEnds) {
+    std::string columns;
+    for (const data::ColumnDef& c : data::FindLeagueTable("TEAMSTATS")->columns)
+        columns += (columns.empty() ? "CAST(\"" : ", CAST(\"") + c.name + "\" AS TEXT) AS \"" + c.name + "\"";
+    league_test::Sql(file("League.mdb"), "ALTER TABLE TEAMSTATS RENAME TO OLD; CREATE TABLE TEAMSTATS AS SELECT " +
+                                             columns + " FROM OLD ORDER BY rowid; DROP TABLE OLD");
+    FrmStatsView& v = open();
+    chooseFile(v, "League.mdb");
+    struct Figures {
+        const char *won, *lost;
+        const char* shown;  // "" when the figure named is past the kind
+        const char* named;  // the column of the figure named, "" for none
+    };
+    const Figures cases[] = {
+        // Within the kind: its largest, its smallest, and what rounds to them, halves to even.
+        {"9223372036854775807.0", "0", "100%", ""},
+        {"9.2233720368547755E18", "0", "100%", ""},
+        {"9.223372036854775807E18", "0", "100%", ""},
+        {"0.9223372036854775807D19", "0", "100%", ""},
+        {"9223372036854775807.4", "0", "100%", ""},
+        {"9223372036854775806.5", "0", "100%", ""},
+        {"9223372036854775807 ", "0", "100%", ""},
+        {"0", "-9223372036854775808.0", "0%", ""},
+        {"0", "-9.223372036854775808E18", "0%", ""},
+        {"0", "-9223372036854775808.5", "0%", ""},
+        {"12.5", "3.5", "75%", ""},  // 12 of 16
+        // Just past either end.
+        {"9223372036854775807.5", "0", "", "FO WON"},
+        {"9223372036854775808.0", "0", "", "FO WON"},
+        {"9.223372036854775808E18", "0", "", "FO WON"},
+        {"0", "-9223372036854775808.6", "", "FO LOST"},
+        {"0", "-9223372036854775809.0", "", "FO LOST"},
+        {"0", "-9.223372036854775809E18", "", "FO LOST"},
+    };
+    for (const Figures& f : cases) {
+        SCOPED_TRACE(std::string(f.won) + " won, " + f.lost + " lost");
+        league_test::Sql(file("League.mdb"), std::string("UPDATE TEAMSTATS SET \"FO WON\" = '") + f.won +
+                                                 "', \"FO LOST\" = '" + f.lost + "' WHERE ID = '1'");
+        const size_t shown = host.boxes().size();
+        if (*f.named)
+            host.expectMsgBox(std::string("\"League.mdb\" holds a figure the viewer cannot show: its TEAMSTATS row of "
+                                          "Harbor City holds ") +
+                              (std::string(f.named) == "FO WON" ? f.won : f.lost) + " in " + f.named +
+                              ", where a figure lies between -9223372036854775808 and 9223372036854775807.");
+        chooseTeam(v, "Harbor City");  // any other box fails the test
+        EXPECT_EQ(host.boxes().size(), shown + (*f.named ? 1 : 0));
+        EXPECT_EQ(v.lblFOWon.Caption, f.won);
+        EXPECT_EQ(v.lblFOPer.Caption, f.shown);
+    }
 }
 
 // A file with one figure the viewer cannot show is a league file all the same: the box

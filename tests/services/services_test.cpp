@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../shell/shell_fixture.h"
+#include "platform/ui/ui.h"
 #include "services/center_it.h"
+#include "services/place_clear.h"
 #include "services/play_wav.h"
 #include "services/remove_close_menu.h"
 #include "services/shell_open.h"
@@ -86,6 +88,66 @@ TEST_F(Services, CenterItUsesTheOuterSizeOfTheWindow) {
     CenterIt(f, ui::ScreenSize{15360, 11520});
     EXPECT_DOUBLE_EQ(f.Left, (15360 - f.Width()) / 2);
     EXPECT_DOUBLE_EQ(f.Top, (11520 - f.Height()) / 2);
+}
+
+// A window that fills the screen, as a maximized board does, with a button in each corner
+// of its client area.
+class Filled : public ui::Form {
+public:
+    explicit Filled(ui::App& a, ui::ScreenSize screen) : ui::Form(a) {
+        SetFrame({.caption = "Board", .width = screen.width - 2 * ui::kBorderTwips,
+                  .height = screen.height - 2 * ui::kBorderTwips - ui::kTitleBarTwips});
+        const double w = 1200, h = 600, right = ScaleWidth - w, bottom = ScaleHeight - h;
+        ui::Design(lowerRight, {.at = {right, bottom, w, h}});
+        ui::Design(lowerLeft, {.at = {0, bottom, w, h}});
+        ui::Design(upperRight, {.at = {right, 0, w, h}});
+        ui::Design(upperLeft, {.at = {0, 0, w, h}});
+    }
+    ui::CommandButton lowerRight{this, "lowerRight"}, lowerLeft{this, "lowerLeft"}, upperRight{this, "upperRight"},
+        upperLeft{this, "upperLeft"};
+};
+
+// A pop-up smaller than a quarter of the screen.
+class Popup : public ui::Form {
+public:
+    explicit Popup(ui::App& a) : ui::Form(a) { SetFrame({.caption = "Penalty", .width = 3000, .height = 1500}); }
+};
+
+// Over a window that leaves no room beside it, every place covers as much of it: the pop-up
+// takes the first of the screen's corners (lower right, lower left, upper right, upper
+// left) that keeps clear of the controls named, whatever else it covers; with every corner
+// taken it is centred on the screen.
+TEST_F(Services, PlaceClearPassesByEveryCornerOverAControlNamed) {
+    const ui::ScreenSize screen = host.screenSize;
+    Filled board(app(), screen);
+    Popup popup(app());
+    const double right = screen.width - popup.Width(), bottom = screen.height - popup.Height();
+    const ui::ShownPlace shown = host.shownPlace(board);
+    ASSERT_EQ(shown.width, screen.width);
+    ASSERT_EQ(shown.height, screen.height);
+    struct Case {
+        std::vector<const ui::Control*> clear;
+        double left, top;
+    } cases[] = {
+        {{}, right, bottom},  // over the lower right button, which is not named
+        {{&board.lowerRight}, 0, bottom},
+        {{&board.lowerLeft, &board.lowerRight}, right, 0},
+        {{&board.lowerRight, &board.lowerLeft, &board.upperRight}, 0, 0},
+        {{&board.lowerRight, &board.lowerLeft, &board.upperRight, &board.upperLeft}, (screen.width - popup.Width()) / 2,
+         (screen.height - popup.Height()) / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clear.size());
+        popup.Left = popup.Top = -1;
+        PlaceClear(popup, board, c.clear, host);
+        EXPECT_EQ(popup.Left, c.left);
+        EXPECT_EQ(popup.Top, c.top);
+        for (const ui::Control* k : c.clear) {
+            const double left = shown.clientLeft + k->Left, top = shown.clientTop + k->Top;
+            EXPECT_FALSE(popup.Left < left + k->Width && left < popup.Left + popup.Width() &&
+                         popup.Top < top + k->Height && top < popup.Top + popup.Height()) << k->displayName();
+        }
+    }
 }
 
 }  // namespace

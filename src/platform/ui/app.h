@@ -80,8 +80,10 @@ public:
     void addForm(Form& f) { made_.push_back(&f); }
     void removeForm(const Form& f);
     // A live control by its id (a drag names its source this way). Searched, not indexed:
-    // only a drop asks, and an index would cost every one of the thousands of controls a
-    // window builds.
+    // the Qt host asks at every drag event over a control (its entry, each move, the drop),
+    // and a walk of all the controls of every window the program has (over 9,000) takes
+    // tens of microseconds, far below the time between two moves, while an index would cost
+    // every one of the thousands of controls a window builds.
     Control* controlById(uint64_t id) const;
 
 protected:

@@ -90,7 +90,9 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     const std::string& name() const { return name_; }
 
-    // Elements in index order.
+    // Elements in index order. The walk runs over the vector that holds them: no element may
+    // be loaded (add) or removed while it runs, by f or by an event f raises (a Text set
+    // runs Change), for either would move the elements under it.
     template <class F>
     void each(F&& f) const {
         for (auto& [i, p] : items_) f(i, *p);
