@@ -2,17 +2,11 @@
 // The About box: name, version, description and the maker's web link; plays one of two
 // sounds each time it opens. The main menu stays usable beside it.
 #include "app/program.h"
-#include "app/version.h"
 #include "platform/ui/ui.h"
 
 class FrmAbout : public ui::Form {
 public:
     explicit FrmAbout(Program& app);
-
-    // The program's version: the project's.
-    static constexpr int kMajor = version::kMajor;
-    static constexpr int kMinor = version::kMinor;
-    static constexpr int kRevision = version::kRevision;
 
     ui::PictureBox picIcon{this, "picIcon"};
     ui::Label lblTitle{this, "lblTitle"};
