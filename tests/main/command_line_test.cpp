@@ -24,6 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = cli::Answer::Kind;
 
+const char* Shown(Kind k) {
+    switch (k) {
+    case Kind::Start: return "start";
+    case Kind::Help: return "help";
+    case Kind::Version: return "version";
+    case Kind::Refused: return "refused";
+    }
+    return "?";
+}
+
 TEST(CommandLine, AnswersHelpAndVersionRefusesWhatItDoesNotKnowAndLetsQtsOwnThrough) {
     const std::string version = std::string("rinkora ") + version::kText + "\n";
     struct Case {
@@ -54,7 +64,7 @@ TEST(CommandLine, AnswersHelpAndVersionRefusesWhatItDoesNotKnowAndLetsQtsOwnThro
     for (const Case& c : cases) {
         const cli::Answer a = cli::Read(QStringList{"rinkora"} + c.arguments);
         const std::string shown = c.arguments.join(' ').toStdString();
-        EXPECT_EQ(a.kind, c.kind) << shown;
+        EXPECT_STREQ(Shown(a.kind), Shown(c.kind)) << shown;
         const std::string text = c.kind == Kind::Help ? a.text.substr(0, a.text.find('\n')) : a.text;
         EXPECT_EQ(text, c.text) << shown;
     }
@@ -80,7 +90,7 @@ TEST(CommandLine, TheOptionsLetThroughAreTakenByQt) {
     }
     QStringList given;
     for (const std::string& a : args) given << QString::fromStdString(a);
-    ASSERT_EQ(cli::Read(given).kind, Kind::Start);
+    ASSERT_STREQ(Shown(cli::Read(given).kind), "start") << cli::Read(given).text;
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

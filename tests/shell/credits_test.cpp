@@ -75,7 +75,8 @@ TEST_F(Credits, TheBuiltCreditsRollTheProjectsVersion) {
     copyFromProgramFolder("Credits.txt");
     FrmExit& e = showCredits();
     const std::string line = std::string("Version ") + version::kText;
-    EXPECT_NE(std::find(e.CreditLines.begin(), e.CreditLines.end(), line), e.CreditLines.end()) << line;
+    EXPECT_TRUE(std::find(e.CreditLines.begin(), e.CreditLines.end(), line) != e.CreditLines.end())
+        << "no line \"" << line << "\" in the credits";
     EXPECT_TRUE(host.boxes().empty());
 }
 
