@@ -37,6 +37,7 @@ constexpr QtOption kQtOptions[] = {
     {"dograb", false, true},
 };
 
+// Written out whole, for it says more than the options: the user's folder, where to read on.
 constexpr const char* kHelp =
     "Usage: rinkora [options]\n"
     "The companion for a card-driven tabletop ice-hockey game: it deals the action cards,\n"
@@ -62,8 +63,8 @@ Answer Read(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt writes its options with one dash and whole words (-platform offscreen).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption helpOption({"h", "help"}, "Shows this help and exits.");
-    const QCommandLineOption versionOption({"v", "version"}, "Shows the version and exits.");
+    const QCommandLineOption helpOption(QStringList{"h", "help"});
+    const QCommandLineOption versionOption(QStringList{"v", "version"});
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     for (const QtOption& q : kQtOptions) {
