@@ -15,13 +15,13 @@ set(RK_APP_ID org.rinkora.Rinkora)
 set(RK_INSTALL_LIB lib/rinkora)
 set(RK_INSTALL_SHARE share/rinkora)
 
-# The version the About box shows is the package's: one number, read from where it is kept.
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/shell/frm_about.h _version_lines REGEX "k(Major|Minor|Revision) = [0-9]+;")
-foreach(part Major Minor Revision)
-  string(REGEX MATCH "k${part} = ([0-9]+)" _ "${_version_lines}")
-  set(RK_VERSION_${part} ${CMAKE_MATCH_1})
-endforeach()
-set(RK_VERSION ${RK_VERSION_Major}.${RK_VERSION_Minor}.${RK_VERSION_Revision})
+# The package's version is the project's (CMakeLists.txt). The changelog and the metadata
+# are made from their .in files, whose newest entry holds @PROJECT_VERSION@: a new version
+# writes the number out in the entry it follows and adds its own entry above it.
+set(RK_VERSION ${PROJECT_VERSION})
+configure_file(${PROJECT_SOURCE_DIR}/assets/debian/changelog.in ${RK_SHIPPED_DIR}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/${RK_APP_ID}.metainfo.xml.in
+               ${RK_SHIPPED_DIR}/${RK_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS rinkora RUNTIME DESTINATION ${RK_INSTALL_LIB})
 install(TARGETS rk_sound LIBRARY DESTINATION ${RK_INSTALL_LIB})
@@ -29,19 +29,20 @@ file(MAKE_DIRECTORY ${RK_SHIPPED_DIR}/bin)
 file(CREATE_LINK ../${RK_INSTALL_LIB}/rinkora ${RK_SHIPPED_DIR}/bin/rinkora SYMBOLIC)
 install(FILES ${RK_SHIPPED_DIR}/bin/rinkora DESTINATION bin)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/program/ DESTINATION ${RK_INSTALL_SHARE})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/program/ DESTINATION ${RK_INSTALL_SHARE} PATTERN "*.in" EXCLUDE)
+install(DIRECTORY ${RK_MADE_PROGRAM_DIR}/ DESTINATION ${RK_INSTALL_SHARE})
 install(FILES "${RK_SHIPPED_DIR}/Sample League.mdb" DESTINATION ${RK_INSTALL_SHARE})
 
 set(_desktop ${PROJECT_SOURCE_DIR}/assets/desktop)
 install(FILES ${_desktop}/${RK_APP_ID}.desktop DESTINATION share/applications)
-install(FILES ${_desktop}/${RK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${RK_SHIPPED_DIR}/${RK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size 48 128 256)
   install(FILES ${_desktop}/icon-${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${RK_APP_ID}.png)
 endforeach()
 
 # Debian's changelog and the manual page are kept compressed, with no name or time stamp in
 # the gzip header, so the same text always gives the same bytes.
-set(_changelog ${PROJECT_SOURCE_DIR}/assets/debian/changelog)
+set(_changelog ${RK_SHIPPED_DIR}/changelog)
 add_custom_command(OUTPUT ${RK_SHIPPED_DIR}/changelog.gz
   COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${_changelog} ${RK_SHIPPED_DIR}/changelog.gz
   DEPENDS ${_changelog}

@@ -2,7 +2,8 @@
 # Makes the Debian package from the release build (scripts/package.sh: a build already made
 # is reused, only the package's own files are added) and checks it: the tree it installs,
 # its dependencies, lintian, the desktop entry and the AppStream metadata; then, unpacked
-# into a temporary root, the installed program started offscreen for a new user (the
+# into a temporary root, the installed command's --help, --version and a wrong option (no
+# display, no user's folder), the installed program started offscreen for a new user (the
 # user's folder is made with the sample league) and the installed-tree test (a league
 # change and a printout land in the user's folder). Nothing may be written into the tree.
 set -euo pipefail
@@ -80,6 +81,24 @@ ok "AppStream metadata"
 # Everything the tree holds, to see afterwards that nothing was written into it.
 snapshot() { (cd "$root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 snapshot > "$work/before"
+
+# The installed command at a terminal without a display: --help and --version print and
+# exit, a wrong option is refused by name; none of them makes the user's folder.
+cli_home="$work/cli-home"
+mkdir "$cli_home"
+run_cli() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$cli_home" XDG_DATA_HOME= "$root/usr/bin/rinkora" "$@"; }
+said=$(run_cli --version) || fail "rinkora --version ended with status $?"
+echo "rinkora --version: $said"
+[ "$said" = "rinkora $version" ] || fail "rinkora --version printed '$said' in a package of $version"
+run_cli --help > "$work/help.txt" || fail "rinkora --help ended with status $?"
+grep -q '^Usage: rinkora' "$work/help.txt" && grep -q '\.local/share/rinkora' "$work/help.txt" &&
+  grep -q 'man rinkora' "$work/help.txt" || { cat "$work/help.txt"; fail "rinkora --help"; }
+status=0
+run_cli --frobnicate > "$work/wrong.txt" 2>&1 || status=$?
+echo "rinkora --frobnicate: status $status: $(cat "$work/wrong.txt")"
+[ "$status" -ne 0 ] && grep -q "'frobnicate'" "$work/wrong.txt" || fail "rinkora --frobnicate was not refused by name"
+[ -z "$(ls -A "$cli_home")" ] || fail "the command line made files for the user: $(cd "$cli_home" && find .)"
+ok "rinkora --help, --version and a wrong option answer without a display or the user's folder"
 
 # The installed executable, started as a new user would start it: it makes the user's
 # folder and copies the sample league, and keeps running (the splash, then the menus).

@@ -1,13 +1,17 @@
 #include <QApplication>
 #include <filesystem>
+#include <optional>
 
 #include "app/program.h"
 #include "game/flow/deck.h"
+#include "main/command_line.h"
 #include "platform/files/files.h"
 #include "platform/files/user_folder.h"
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
+    // Answered before QApplication, which needs a display, and before any folder is made.
+    if (const std::optional<int> status = cli::Respond(argc, argv)) return *status;
     QApplication qapp(argc, argv);
     // The desktop entry's name: a desktop that goes by it (Wayland's) shows the program's icon.
     QGuiApplication::setDesktopFileName("org.rinkora.Rinkora");

@@ -1,5 +1,6 @@
 #include "shell/frm_about.h"
 
+#include "app/version.h"
 #include "services/play_wav.h"
 #include "services/shell_open.h"
 #include "services/web_links.h"
@@ -46,7 +47,9 @@ FrmAbout::FrmAbout(Program& a) : ui::Form(a), app(a) {
 
 void FrmAbout::Form_Load() {
     Caption = "About Rinkora";
-    lblVersion.Caption = "Version " + std::to_string(kMajor) + "." + std::to_string(kMinor) + "." + std::to_string(kRevision);
+    // The project's version (CMakeLists.txt).
+    lblVersion.Caption = "Version " + std::to_string(version::kMajor) + "." + std::to_string(version::kMinor) + "." +
+                         std::to_string(version::kRevision);
     lblTitle.Caption = "Rinkora";
     app.random().Randomize();
     int n = static_cast<int>(app.random().Rnd() * 2 + 1);

@@ -8,11 +8,6 @@ class FrmAbout : public ui::Form {
 public:
     explicit FrmAbout(Program& app);
 
-    // The program's version.
-    static constexpr int kMajor = 1;
-    static constexpr int kMinor = 0;
-    static constexpr int kRevision = 0;
-
     ui::PictureBox picIcon{this, "picIcon"};
     ui::Label lblTitle{this, "lblTitle"};
     ui::Label lblVersion{this, "lblVersion"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/version.h"
 #include "services/web_links.h"
 #include "shell/frm_about.h"
 #include "shell_fixture.h"
@@ -17,7 +18,8 @@ TEST_F(About, ShowsNameVersionAndDescriptionAndPlaysOneOfTwoSounds) {
         FrmAbout& a = app().frmAbout();
         EXPECT_EQ(a.Caption, "About Rinkora");
         EXPECT_EQ(a.lblTitle.Caption, "Rinkora");
-        EXPECT_EQ(a.lblVersion.Caption, "Version 1.0.0");
+        // The project's version, as the package names it.
+        EXPECT_EQ(a.lblVersion.Caption, std::string("Version ") + version::kText);
         EXPECT_EQ(a.lblDescription.Caption, "Velquard simulation of the sport of hockey");
         EXPECT_EQ(host.sounds(), std::vector<std::string>{inFolder(std::string("sounds/") + sound)});
         run([&] { a.cmdOK.press(); });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "app/version.h"
 #include "shell/frm_exit.h"
 #include "shell_fixture.h"
 
@@ -65,6 +67,16 @@ TEST_F(Credits, LoadReadsTheFileAfterTheEmptyEntriesAndBuildsTheTables) {
     EXPECT_EQ(e.FadeColors[50], ui::RGB(128, 128, 128));  // 127.5, half to even
     EXPECT_EQ(e.FadeColors[1], ui::RGB(252, 252, 252));   // 252.45
     EXPECT_EQ(e.NormalColor, ui::sys::WindowText);
+    EXPECT_TRUE(host.boxes().empty());
+}
+
+// The credits as built carry the project's version, whatever it is.
+TEST_F(Credits, TheBuiltCreditsRollTheProjectsVersion) {
+    copyFromProgramFolder("Credits.txt");
+    FrmExit& e = showCredits();
+    const std::string line = std::string("Version ") + version::kText;
+    EXPECT_TRUE(std::find(e.CreditLines.begin(), e.CreditLines.end(), line) != e.CreditLines.end())
+        << "no line \"" << line << "\" in the credits";
     EXPECT_TRUE(host.boxes().empty());
 }
 
