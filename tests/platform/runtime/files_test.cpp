@@ -227,6 +227,22 @@ TEST(CopyAndRename, ARenameNeverReplacesAFile) {
     EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"B.mdb"});
 }
 
+// A new file never takes the name of something already there, a file or a link to nothing:
+// that stays as it was, and nothing hidden is left.
+TEST(CopyAndRename, ANewFileNeverReplacesWhatHasItsName) {
+    TempFolder t;
+    t.write("Printout.pdf", "the first printout");
+    std::filesystem::create_symlink(t.file("gone.pdf"), t.file("Link.pdf"));
+    for (const char* name : {"Printout.pdf", "Link.pdf"}) {
+        const files::FileOutcome r = files::WriteNewFile(t.file(name), "%PDF the second");
+        EXPECT_EQ(r.error, EEXIST) << name;
+    }
+    EXPECT_EQ(t.read("Printout.pdf"), "the first printout");
+    EXPECT_TRUE(std::filesystem::is_symlink(t.file("Link.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(t.file("gone.pdf")));
+    EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"Printout.pdf"});
+}
+
 // The hidden files of new files: a writer killed half-way leaves its own, which the next
 // sweep takes; one another process is still writing (its lock held) stays until that
 // process is gone.
