@@ -372,10 +372,9 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
         ::close(in);
         return Failure(err);
     }
-    const FileOutcome made = WriteBeside(to, overwrite, true, [&](int out) {
-        const int e = CopyBytes(in, out);
-        return e ? e : ::fchmod(out, src.st_mode & 07777) == 0 ? 0 : errno;
-    });
+    // The copy is a new file of the user's, with the permissions every new file gets: not
+    // its source's, which may be read-only (a shipped league) or open to all.
+    const FileOutcome made = WriteBeside(to, overwrite, true, [&](int out) { return CopyBytes(in, out); });
     ::close(in);
     return made;
 }

@@ -68,7 +68,8 @@ struct FileOutcome {
 // full disk, a folder that cannot be written) leaves nothing under `to`. An existing `to`
 // is replaced in one step with overwrite and left alone without it (EEXIST); a copy onto
 // the source itself, by another name of the same file, fails with EINVAL. The folder is
-// synced once the copy has its name.
+// synced once the copy has its name. The copy has the permissions the process's mask gives a
+// new file, whatever the source's (as WriteNewFile's file).
 FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite);
 // Writes a new file whole or not at all, as CopyFile does, but leaves it to the system when
 // the bytes reach the disk: for a file that can be made again (a printout), whose writer is

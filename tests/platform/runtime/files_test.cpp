@@ -173,13 +173,9 @@ TEST(CopyAndRename, ACopyIsWholeOrNothingAndReplacesOnlyWhenAsked) {
     const std::string big(200000, 'x');
     t.write("Source.mdb", big);
     t.write("Target.mdb", "old");
-    ::chmod(t.file("Source.mdb").c_str(), 0640);
 
     EXPECT_TRUE(files::CopyFile(t.file("Source.mdb"), t.file("Copy.mdb"), false));
     EXPECT_EQ(t.read("Copy.mdb"), big);
-    struct stat st {};
-    ASSERT_EQ(::stat(t.file("Copy.mdb").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
 
     files::FileOutcome r = files::CopyFile(t.file("Source.mdb"), t.file("Target.mdb"), false);
     EXPECT_EQ(r.error, EEXIST);
@@ -460,21 +456,33 @@ TEST(WriteBeside, AFailedCloseLeavesTheOldFileAndNoTrace) {
 
 // A new file gets the permissions the process's mask gives it, and the mask is the
 // process's own throughout: a file another thread makes meanwhile gets them too (the mask
-// used to be set to nothing and back to be read).
+// used to be set to nothing and back to be read). A copy is a new file too, whatever its
+// source's permissions: a league copied from a read-only tree can be written, and a copy
+// is no more open to others than the mask lets a new file be.
 TEST(WriteBeside, NewFilesGetTheMasksPermissionsAndTheMaskStaysAsItIs) {
     TempFolder t;
     TempFolder probes;
+    t.write("ReadOnly.mdb", "shipped league");
+    t.write("Open.mdb", "league");
+    t.write("Target.mdb", "old");
+    ::chmod(t.file("ReadOnly.mdb").c_str(), 0444);
+    ::chmod(t.file("Open.mdb").c_str(), 0666);
+    ::chmod(t.file("Target.mdb").c_str(), 0600);
     const mode_t saved = ::umask(027);
     syscall_faults::probeFolder = probes.path();
     syscall_faults::probeModes.clear();
     const files::FileOutcome made = files::WriteNewFile(t.file("print.pdf"), "%PDF");
     const bool written = files::WriteLines(t.file("report.txt"), {"new"});
+    const bool copied = files::CopyFile(t.file("ReadOnly.mdb"), t.file("Sample.mdb"), false) &&
+                        files::CopyFile(t.file("Open.mdb"), t.file("Copy.mdb"), false) &&
+                        files::CopyFile(t.file("Open.mdb"), t.file("Target.mdb"), true);
     syscall_faults::probeFolder.clear();
     ::umask(saved);
 
     ASSERT_TRUE(made);
     ASSERT_TRUE(written);
-    for (const char* name : {"print.pdf", "report.txt"}) {
+    ASSERT_TRUE(copied);
+    for (const char* name : {"print.pdf", "report.txt", "Sample.mdb", "Copy.mdb", "Target.mdb"}) {
         struct stat st {};
         ASSERT_EQ(::stat(t.file(name).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0640u) << name;
