@@ -383,6 +383,16 @@ FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) {
     return WriteBeside(path, false, false, [&](int out) { return WriteAll(out, bytes); });
 }
 
+FileOutcome CheckWritable(const std::string& folder) {
+    std::string probe;
+    const int fd = CreateLockedTemp(folder, probe);
+    if (fd < 0) return Failure(errno);
+    int err = WriteAll(fd, "x");
+    if (::close(fd) != 0 && !err) err = errno;
+    ::unlink(probe.c_str());
+    return err ? Failure(err) : FileOutcome{};
+}
+
 FileOutcome RenameFile(const std::string& from, const std::string& to) {
     if (!PathExists(from)) return Failure(ENOENT);
     const int err = RenameNoReplace(from, to);

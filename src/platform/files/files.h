@@ -77,6 +77,10 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
 // takes nothing is a full disk (ENOSPC). The file has the permissions the process's mask
 // gives a new file. An existing file is never replaced (EEXIST).
 FileOutcome WriteNewFile(const std::string& path, std::string_view bytes);
+// Whether a new file can be written in the folder: a byte written into a hidden file made as
+// every new file is, which is then removed (a process killed meanwhile leaves it to the next
+// RemoveCopyLeftovers). The error of a read-only folder or disk, a full disk.
+FileOutcome CheckWritable(const std::string& folder);
 // Gives a file another name, in its folder or another of the same file system. It never
 // replaces a file: an existing `to` fails with EEXIST. The folders are synced as after a copy.
 FileOutcome RenameFile(const std::string& from, const std::string& to);

@@ -47,24 +47,6 @@ int MakeFolders(const std::string& folder) {
     return 0;
 }
 
-// Whether a file can be written in the folder: a byte written into a new hidden file and
-// the file closed and removed. 0 or the error (a read-only folder or disk, a full disk).
-int CheckWritable(const std::string& folder) {
-    std::string probe = folder + "/.write-check-XXXXXX";
-    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = 0;
-    while (::write(fd, "x", 1) < 0) {
-        if (errno != EINTR) {
-            err = errno;
-            break;
-        }
-    }
-    if (::close(fd) != 0 && !err) err = errno;
-    ::unlink(probe.c_str());
-    return err;
-}
-
 }  // namespace
 
 const std::string& ShippedFolder() { return shippedFolder().empty() ? ProgramFolder() : shippedFolder(); }
@@ -110,8 +92,10 @@ std::string PrepareUserFolder(const std::string& folder, const std::string& ship
                "folder is known (HOME is not set).\r\n\r\nThe program stops.";
     if (const int err = MakeFolders(folder))
         return Unusable(folder, "that folder cannot be made", err == ENOTDIR ? "a file is in the way" : std::strerror(err));
-    if (const int err = CheckWritable(folder)) return Unusable(folder, "nothing can be written there", std::strerror(err));
-    // A copy an earlier start left half-made goes; the sample is copied only when absent,
+    if (const FileOutcome written = CheckWritable(folder); !written)
+        return Unusable(folder, "nothing can be written there", written.description);
+    // What an earlier start killed half-way left (its write check, a half-made copy) goes;
+    // the sample is copied only when absent,
     // so a league the user has played keeps its games through every upgrade.
     RemoveCopyLeftovers(folder);
     const std::string sample = Join(shippedFolder, sampleLeague);

@@ -3,7 +3,9 @@
 // the failures that stop the program named with the folder and the system's reason.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -143,6 +145,32 @@ TEST_F(PrepareUserFolder, AFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) 
     EXPECT_EQ(entries(folder), std::vector<std::string>{kSample});
 
     EXPECT_NE(prepare("").find("no home folder is known"), std::string::npos);
+}
+
+// Each file a start makes on its way is made under a name the sweep takes: a start killed
+// while one is there (the write check's or the sample's copy) leaves what the next start
+// removes.
+TEST_F(PrepareUserFolder, WhatAStartKilledOnItsWayLeavesTheNextStartRemoves) {
+    const std::string folder = home.file("rinkora");
+    fs::create_directory(folder);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    ASSERT_EQ(prepare(folder), "");
+    std::vector<std::string> made;
+    alignas(inotify_event) char buf[8192];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+        for (char* at = buf; at < buf + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+            made.emplace_back(reinterpret_cast<inotify_event*>(at)->name);
+    ::close(watch);
+    made.erase(std::remove(made.begin(), made.end(), kSample), made.end());
+    ASSERT_GE(made.size(), 2u) << "the write check's file and the sample's copy";
+
+    // Each left as a writer killed there leaves it, unlocked.
+    fs::remove(home.file(std::string("rinkora/") + kSample));
+    for (const std::string& name : made) home.write("rinkora/" + name, "x");
+    ASSERT_EQ(prepare(folder), "");
+    EXPECT_EQ(entries(folder), std::vector<std::string>{kSample});
 }
 
 // Installed, the program works in the user's folder (also the current folder) and reads
