@@ -27,10 +27,16 @@ bool PathExists(const std::string& path);    // anything at all
 enum class MakeFolderResult { Created, AlreadyExists, FileInTheWay, Failed };
 struct MakeFolderOutcome {
     MakeFolderResult result;
-    int error = 0;            // errno for Failed
-    std::string description;  // strerror text for Failed
+    int error = 0;            // errno for Failed; EEXIST for FileInTheWay
+    std::string description;  // strerror text for Failed; "A file is in the way"
+    std::string inTheWay;     // FileInTheWay: what stands there, the folder or one above it
+    std::string linkTarget;   // ... when that is a link to nothing: where it leads
 };
-MakeFolderOutcome MakeFolder(const std::string& path);
+// Whether the folders above the one to make may be missing, and are then made too.
+enum class Above { MustExist, MadeWhenMissing };
+// Makes a folder with `mode` less the process's mask (0700: the user's alone). A folder that
+// is there already, or that another process makes meanwhile, is AlreadyExists.
+MakeFolderOutcome MakeFolder(const std::string& path, unsigned mode = 0777, Above above = Above::MustExist);
 
 // Text files hold one byte per character in Windows-1252; the program's strings are
 // UTF-8. Every byte reads as its Windows-1252 character; the five bytes the code page

@@ -29,24 +29,6 @@ std::string Unusable(const std::string& folder, const std::string& what, const s
            ": " + reason + ".\r\n\r\nThe program stops.";
 }
 
-// Makes the folder and every missing one above it, each readable by the user alone as a
-// user's data folders are made. 0 or the error of the first that cannot be made.
-int MakeFolders(const std::string& folder) {
-    std::string path;
-    size_t at = 0;
-    while (at != std::string::npos) {
-        at = folder.find('/', at + 1);
-        path = folder.substr(0, at);
-        if (FolderExists(path)) continue;
-        if (::mkdir(path.c_str(), 0700) == 0) continue;
-        const int err = errno;
-        // Made meanwhile by another start of the program.
-        if (err == EEXIST && FolderExists(path)) continue;
-        return err == EEXIST ? ENOTDIR : err;
-    }
-    return 0;
-}
-
 }  // namespace
 
 const std::string& ShippedFolder() { return shippedFolder().empty() ? ProgramFolder() : shippedFolder(); }
@@ -90,8 +72,14 @@ std::string PrepareUserFolder(const std::string& folder, const std::string& ship
     if (folder.empty())
         return "Rinkora keeps your leagues, settings and printouts in a folder of your home folder, but no home "
                "folder is known (HOME is not set).\r\n\r\nThe program stops.";
-    if (const int err = MakeFolders(folder))
-        return Unusable(folder, "that folder cannot be made", err == ENOTDIR ? "a file is in the way" : std::strerror(err));
+    // Each folder made is readable by the user alone, as a user's data folders are made.
+    const MakeFolderOutcome made = MakeFolder(folder, 0700, Above::MadeWhenMissing);
+    if (made.result == MakeFolderResult::FileInTheWay)
+        return Unusable(folder, "that folder cannot be made",
+                        made.linkTarget.empty() ? "a file is in the way"
+                                                : made.inTheWay + " is a link to " + made.linkTarget +
+                                                      ", a folder that does not exist");
+    if (made.result == MakeFolderResult::Failed) return Unusable(folder, "that folder cannot be made", made.description);
     if (const FileOutcome written = CheckWritable(folder); !written)
         return Unusable(folder, "nothing can be written there", written.description);
     // What an earlier start killed half-way left (its write check, a half-made copy) goes;

@@ -148,6 +148,40 @@ TEST(Folders, TellExistingFromFileInTheWayFromFailure) {
     EXPECT_FALSE(o.description.empty());
 }
 
+// The folders above made too when asked, each with the mode given; what stands in the way
+// named, and where a link to nothing leads.
+TEST(Folders, AreMadeWithTheirModeAndWhatIsInTheWayIsNamed) {
+    TempFolder t;
+    const files::MakeFolderOutcome made = files::MakeFolder(t.file("a/b/c"), 0700, files::Above::MadeWhenMissing);
+    EXPECT_EQ(made.result, files::MakeFolderResult::Created);
+    for (const char* name : {"a", "a/b", "a/b/c"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(t.file(name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << name;
+    }
+    EXPECT_EQ(files::MakeFolder(t.file("a/b/c"), 0700, files::Above::MadeWhenMissing).result,
+              files::MakeFolderResult::AlreadyExists);
+
+    t.write("file", "x");
+    std::filesystem::create_symlink(t.file("file"), t.file("to-file"));
+    std::filesystem::create_directory_symlink(t.file("gone"), t.file("absolute"));
+    std::filesystem::create_directory_symlink("../gone", t.file("a/relative"));
+    struct Case {
+        std::string folder, inTheWay, linkTarget;
+    } cases[] = {
+        {t.file("file/x/y"), t.file("file"), ""},
+        {t.file("to-file/x"), t.file("to-file"), ""},
+        {t.file("absolute/x"), t.file("absolute"), t.file("gone")},
+        {t.file("a/relative"), t.file("a/relative"), std::filesystem::canonical(t.path()).string() + "/gone"},
+    };
+    for (const Case& c : cases) {
+        const files::MakeFolderOutcome o = files::MakeFolder(c.folder, 0700, files::Above::MadeWhenMissing);
+        EXPECT_EQ(o.result, files::MakeFolderResult::FileInTheWay) << c.folder;
+        EXPECT_EQ(o.inTheWay, c.inTheWay) << c.folder;
+        EXPECT_EQ(o.linkTarget, c.linkTarget) << c.folder;
+    }
+}
+
 TEST(Folders, ListFilesByPatternIgnoringCase) {
     TempFolder t;
     t.write("b.mdb", "");

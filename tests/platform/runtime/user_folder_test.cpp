@@ -121,6 +121,21 @@ TEST_F(PrepareUserFolder, AFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) 
     EXPECT_NE(made.find("that folder cannot be made: a file is in the way."), std::string::npos) << made;
     EXPECT_NE(made.find("The program stops."), std::string::npos);
 
+    // A link to a folder that is not there (a drive not mounted, a folder since removed):
+    // the message names the link and where it leads.
+    fs::create_directory_symlink(home.file("unmounted/data"), home.file("data"));
+    const std::string linked = prepare(home.file("data/rinkora"));
+    EXPECT_NE(linked.find("that folder cannot be made: " + home.file("data") + " is a link to " +
+                          home.file("unmounted/data") + ", a folder that does not exist."),
+              std::string::npos)
+        << linked;
+    fs::create_directory(home.file("real"));
+    fs::create_directory_symlink("../gone", home.file("real/relative"));
+    const std::string relative = prepare(home.file("real/relative"));
+    EXPECT_NE(relative.find(home.file("real/relative") + " is a link to " + home.file("gone") + ", a folder"),
+              std::string::npos)
+        << relative;
+
     // A full disk: not a byte can be written, and no probe is left behind.
     const std::string folder = home.file("rinkora");
     std::string written;
