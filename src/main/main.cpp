@@ -2,9 +2,8 @@
 #include <filesystem>
 
 #include "app/program.h"
-#include "game/flow/deck.h"
+#include "app/start_folders.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     const std::string exeFolder = ec ? files::CurrentFolder() : exe.parent_path().string();
-    const std::string problem = files::UseStartFolders(files::ChooseStartFolders(exeFolder, kCardFileName));
+    const std::string problem = startup::UseStartFolders(startup::ChooseStartFolders(exeFolder));
     rkqt::QtHost host;
     int rc = 0;
     {
