@@ -6,8 +6,8 @@
 #                            rules document and the sample league as shipped
 #   share/applications/, share/metainfo/, share/icons/hicolor/   the desktop's entry, metadata and icon
 #   share/doc/rinkora/       copyright and changelog; share/man/man1/ the manual page
-# The program knows it is installed by share/rinkora beside lib/rinkora (src/platform/files/
-# user_folder.cpp) and then keeps each user's leagues in that user's own folder. The folders
+# The program knows it is installed by share/rinkora beside lib/rinkora (src/app/
+# start_folders.cpp) and then keeps each user's leagues in that user's own folder. The folders
 # are spelt out rather than taken from GNUInstallDirs, whose library folder on Debian is the
 # multiarch one: the program's private files belong in lib/rinkora.
 

@@ -2,10 +2,11 @@
 # Makes the Debian package from the release build (scripts/package.sh: a build already made
 # is reused, only the package's own files are added) and checks it: the tree it installs,
 # its dependencies, lintian, the desktop entry and the AppStream metadata; then, unpacked
-# into a temporary root, the installed command's --help, --version and a wrong option (no
-# display, no user's folder), the installed program started offscreen for a new user (the
-# user's folder is made with the sample league) and the installed-tree test (a league
-# change and a printout land in the user's folder). Nothing may be written into the tree.
+# into a temporary root whose files are made read-only, the installed command's --help,
+# --version and a wrong option (no display, no user's folder), the installed program started
+# offscreen for a new user (the user's folder is made with the sample league, a new file of
+# the user's) and the installed-tree test (a league change and a printout land in the user's
+# folder). Nothing may be written into the tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${BUILD_DIR:-build}
@@ -78,6 +79,10 @@ ok "desktop entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.rinkora.Rinkora.metainfo.xml" || fail "appstreamcli validate"
 ok "AppStream metadata"
 
+# The tree's files read-only, as a read-only image or a package store that keeps its files so
+# has them: what the program copies into the user's folder is the user's to write all the same.
+find "$root" -type f -exec chmod a-w {} +
+
 # Everything the tree holds, to see afterwards that nothing was written into it.
 snapshot() { (cd "$root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 snapshot > "$work/before"
@@ -119,6 +124,8 @@ kill "$pid" 2> /dev/null || true
 wait "$pid" 2> /dev/null || true
 [ "$alive" = yes ] || { cat "$work/run.log"; fail "the installed program stopped at its start"; }
 cmp -s "$sample" "$root/usr/share/rinkora/Sample League.mdb" || { cat "$work/run.log"; fail "no sample league in the new user's folder"; }
+mode=$(stat -c %a "$sample")
+[ "$mode" = "$(printf '%o' $((0666 & ~$(umask))))" ] || fail "the sample league copied from the read-only tree has mode $mode, not a new file's"
 ok "the installed program's first start makes the user's folder with the sample league"
 
 cmake --build "$dir" --target installed_tree_tests -j"${JOBS:-$(nproc)}" > "$work/test_build.log" ||

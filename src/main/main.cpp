@@ -3,10 +3,9 @@
 #include <optional>
 
 #include "app/program.h"
-#include "game/flow/deck.h"
+#include "app/start_folders.h"
 #include "main/command_line.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     const std::string exeFolder = ec ? files::CurrentFolder() : exe.parent_path().string();
-    const std::string problem = files::UseStartFolders(files::ChooseStartFolders(exeFolder, kCardFileName));
+    const std::string problem = startup::UseStartFolders(startup::ChooseStartFolders(exeFolder));
     rkqt::QtHost host;
     int rc = 0;
     {

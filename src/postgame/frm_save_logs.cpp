@@ -50,6 +50,9 @@ void FrmSaveLogs::cmdSave_Click() {
                ui::vbYesNo + ui::vbExclamation) != ui::vbYes)
         return;
 
+    // What saves killed half-way left in the folder goes, as a print's leftovers do; a save
+    // another copy of the program is making now holds on to its own.
+    files::RemoveCopyLeftovers(folder);
     // The text as it stands now, with one line end after it.
     std::string why;
     if (!files::WriteLines(file, {report->text(app)}, &why)) {

@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "game/flow/deck.h"
+#include "app/start_folders.h"
 #include "league/league_file.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "platform/qt/qt_host.h"
 #include "qt_fixture.h"
 #include "seasonstats/frm_standings.h"
@@ -57,16 +56,16 @@ TEST(InstalledTree, ANewUsersFolderTakesTheLeaguesAndPrintoutsAndTheTreeOnlyIsRe
     const fs::path exe = fs::canonical(fs::path(root) / "usr/bin/rinkora");
     const std::string shipped = fs::canonical(fs::path(root) / "usr/share/rinkora").string();
     EXPECT_EQ(exe, fs::canonical(fs::path(root) / "usr/lib/rinkora/rinkora"));
-    const files::StartFolders folders = files::ChooseStartFolders(exe.parent_path().string(), kCardFileName);
+    const startup::StartFolders folders = startup::ChooseStartFolders(exe.parent_path().string());
     ASSERT_TRUE(folders.installed);
     EXPECT_EQ(folders.shipped, shipped);
     const std::string user = home.file(".local/share/rinkora");
     ASSERT_EQ(folders.program, user);
     const std::string savedCurrent = files::CurrentFolder();
-    ASSERT_EQ(files::UseStartFolders(folders), "");
-    EXPECT_EQ(Entries(user), Strings{files::kSampleLeague});
-    const std::string league = files::Join(user, files::kSampleLeague);
-    EXPECT_EQ(league_test::Diff(league_test::Take(league), league_test::Take(files::Join(shipped, files::kSampleLeague))),
+    ASSERT_EQ(startup::UseStartFolders(folders), "");
+    EXPECT_EQ(Entries(user), Strings{startup::kSampleLeague});
+    const std::string league = files::Join(user, startup::kSampleLeague);
+    EXPECT_EQ(league_test::Diff(league_test::Take(league), league_test::Take(files::Join(shipped, startup::kSampleLeague))),
               Strings{});
     EXPECT_EQ(MissingPictures(shipped), Strings{});
 
@@ -94,8 +93,8 @@ TEST(InstalledTree, ANewUsersFolderTakesTheLeaguesAndPrintoutsAndTheTreeOnlyIsRe
         EXPECT_TRUE(app.frmMain().mnuRules.Enabled) << "the rules document is shipped";
         app.frmMain().mnuStandings.userClick();
         FrmStandings& standings = app.frmStandings();
-        EXPECT_EQ(standings.filData.items(), Strings{files::kSampleLeague});
-        tool_driver::ChooseFile(standings, files::kSampleLeague);
+        EXPECT_EQ(standings.filData.items(), Strings{startup::kSampleLeague});
+        tool_driver::ChooseFile(standings, startup::kSampleLeague);
         standings.mnuPrint.userClick();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find("saved as a PDF file"), std::string::npos) << boxes[0];
@@ -106,19 +105,19 @@ TEST(InstalledTree, ANewUsersFolderTakesTheLeaguesAndPrintoutsAndTheTreeOnlyIsRe
         // The team editor lists the current folder, the user's: a renaming is written there.
         tool_driver::FromMainMenu(app, &FrmMain::mnuEdit);
         FrmEditTeam& editor = app.frmEditTeam();
-        EXPECT_EQ(editor.filData.items(), Strings{files::kSampleLeague});
-        tool_driver::ChooseFile(editor, files::kSampleLeague);
+        EXPECT_EQ(editor.filData.items(), Strings{startup::kSampleLeague});
+        tool_driver::ChooseFile(editor, startup::kSampleLeague);
         const std::string team = TeamName(league, 0);
         tool_driver::Choose(editor.lstTeams, team);
         editor.txtTeam.userSetText("Packaged Pucks");
         editor.cmdSave.userClick();
         EXPECT_EQ(TeamName(league, 0), "Packaged Pucks");
-        EXPECT_EQ(TeamName(files::Join(shipped, files::kSampleLeague), 0), team);
+        EXPECT_EQ(TeamName(files::Join(shipped, startup::kSampleLeague), 0), team);
         app.dispatch([&] {
             for (ui::Form* f : app.forms()) f->Hide();
         });
     }
-    EXPECT_EQ(Entries(user), (Strings{"GameLogs", "HTML", "Printouts", files::kSampleLeague}));
+    EXPECT_EQ(Entries(user), (Strings{"GameLogs", "HTML", "Printouts", startup::kSampleLeague}));
     files::SetCurrentFolder(savedCurrent);
 }
 

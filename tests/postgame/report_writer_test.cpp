@@ -194,6 +194,26 @@ TEST_F(ReportWriterTest, AWriteThatFailsIsReportedAndTheWindowStaysOpen) {
     EXPECT_TRUE(fs::is_empty(gameLogs()));
 }
 
+// A save killed half-way leaves its hidden file in the report folder, as a print does in
+// Printouts: the next save into that folder removes what dead writers left there.
+TEST_F(ReportWriterTest, ASaveRemovesWhatSavesKilledHalfWayLeftInItsFolder) {
+    std::set<std::string> expected = allFiles();
+    folder_.write("GameLogs/.copy-abc123", "half a game log");
+    folder_.write("HTML/.copy-XYZ789", "half a box score");
+    penaltyText("text");
+    OpenReportWriter(app(), Report::PenaltyText, "Pen");
+    host.expectMsgBox("Penalty Summary saved to " + gameLogs() + "/");
+    writer().cmdSave.userClick();
+    expected.insert({"/GameLogs/Pen.txt", "/HTML/.copy-XYZ789"});
+    EXPECT_EQ(allFiles(), expected);
+    OpenReportWriter(app(), Report::StandingsHtml, "Standings", "<B>standings</B>");
+    host.expectMsgBox("Standings saved to " + html() + "/");
+    writer().cmdSave.userClick();
+    expected.erase("/HTML/.copy-XYZ789");
+    expected.insert("/HTML/Standings.html");
+    EXPECT_EQ(allFiles(), expected);
+}
+
 TEST_F(ReportWriterTest, AKindNoCommandSetsIsReportedAndWritesNothing) {
     for (int16_t kind : {int16_t{8}, int16_t{-1}, int16_t{300}}) {
         SCOPED_TRACE(kind);

@@ -108,13 +108,44 @@ bool PathExists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-MakeFolderOutcome MakeFolder(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return {MakeFolderResult::AlreadyExists, 0, ""};
-    if (PathExists(path)) return {MakeFolderResult::FileInTheWay, EEXIST, "A file is in the way"};
-    if (fs::create_directory(path, ec)) return {MakeFolderResult::Created, 0, ""};
-    int err = ec.value();
-    return {MakeFolderResult::Failed, err, std::strerror(err)};
+MakeFolderOutcome MakeFolder(const std::string& path, unsigned mode, Above above) {
+    // The folders to make, from the top: every one above too when those may be made.
+    std::vector<std::string> steps;
+    if (above == Above::MadeWhenMissing)
+        for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+            steps.push_back(path.substr(0, at));
+    steps.push_back(path);
+    MakeFolderOutcome out{};
+    for (const std::string& step : steps) {
+        out.result = MakeFolderResult::AlreadyExists;
+        if (FolderExists(step)) continue;
+        if (::mkdir(step.c_str(), static_cast<mode_t>(mode)) == 0) {
+            out.result = MakeFolderResult::Created;
+            continue;
+        }
+        const int err = errno;
+        // Made meanwhile by another process.
+        if (err == EEXIST && FolderExists(step)) continue;
+        out.error = err;
+        if (err != EEXIST) {
+            out.result = MakeFolderResult::Failed;
+            out.description = std::strerror(err);
+            return out;
+        }
+        out.result = MakeFolderResult::FileInTheWay;
+        out.description = "A file is in the way";
+        out.inTheWay = step;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(step, ec)) && !fs::exists(fs::status(step, ec))) {
+            // A link to nothing: where it leads, from the folder it lies in when it is relative.
+            const fs::path target = fs::read_symlink(step, ec);
+            const fs::path parent = fs::path(step).parent_path();
+            const fs::path folder = fs::canonical(parent.empty() ? fs::path(".") : parent, ec);
+            out.linkTarget = (target.is_absolute() || ec ? target : (folder / target).lexically_normal()).string();
+        }
+        return out;
+    }
+    return out;
 }
 
 std::string FromWindows1252(std::string_view bytes) {
@@ -372,16 +403,25 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
         ::close(in);
         return Failure(err);
     }
-    const FileOutcome made = WriteBeside(to, overwrite, true, [&](int out) {
-        const int e = CopyBytes(in, out);
-        return e ? e : ::fchmod(out, src.st_mode & 07777) == 0 ? 0 : errno;
-    });
+    // The copy is a new file of the user's, with the permissions every new file gets: not
+    // its source's, which may be read-only (a shipped league) or open to all.
+    const FileOutcome made = WriteBeside(to, overwrite, true, [&](int out) { return CopyBytes(in, out); });
     ::close(in);
     return made;
 }
 
 FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) {
     return WriteBeside(path, false, false, [&](int out) { return WriteAll(out, bytes); });
+}
+
+FileOutcome CheckWritable(const std::string& folder) {
+    std::string probe;
+    const int fd = CreateLockedTemp(folder, probe);
+    if (fd < 0) return Failure(errno);
+    int err = WriteAll(fd, "x");
+    if (::close(fd) != 0 && !err) err = errno;
+    ::unlink(probe.c_str());
+    return err ? Failure(err) : FileOutcome{};
 }
 
 FileOutcome RenameFile(const std::string& from, const std::string& to) {

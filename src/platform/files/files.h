@@ -27,10 +27,16 @@ bool PathExists(const std::string& path);    // anything at all
 enum class MakeFolderResult { Created, AlreadyExists, FileInTheWay, Failed };
 struct MakeFolderOutcome {
     MakeFolderResult result;
-    int error = 0;            // errno for Failed
-    std::string description;  // strerror text for Failed
+    int error = 0;            // errno for Failed; EEXIST for FileInTheWay
+    std::string description;  // strerror text for Failed; "A file is in the way"
+    std::string inTheWay;     // FileInTheWay: what stands there, the folder or one above it
+    std::string linkTarget;   // ... when that is a link to nothing: where it leads
 };
-MakeFolderOutcome MakeFolder(const std::string& path);
+// Whether the folders above the one to make may be missing, and are then made too.
+enum class Above { MustExist, MadeWhenMissing };
+// Makes a folder with `mode` less the process's mask (0700: the user's alone). A folder that
+// is there already, or that another process makes meanwhile, is AlreadyExists.
+MakeFolderOutcome MakeFolder(const std::string& path, unsigned mode = 0777, Above above = Above::MustExist);
 
 // Text files hold one byte per character in Windows-1252; the program's strings are
 // UTF-8. Every byte reads as its Windows-1252 character; the five bytes the code page
@@ -68,7 +74,8 @@ struct FileOutcome {
 // full disk, a folder that cannot be written) leaves nothing under `to`. An existing `to`
 // is replaced in one step with overwrite and left alone without it (EEXIST); a copy onto
 // the source itself, by another name of the same file, fails with EINVAL. The folder is
-// synced once the copy has its name.
+// synced once the copy has its name. The copy has the permissions the process's mask gives a
+// new file, whatever the source's (as WriteNewFile's file).
 FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwrite);
 // Writes a new file whole or not at all, as CopyFile does, but leaves it to the system when
 // the bytes reach the disk: for a file that can be made again (a printout), whose writer is
@@ -76,6 +83,10 @@ FileOutcome CopyFile(const std::string& from, const std::string& to, bool overwr
 // takes nothing is a full disk (ENOSPC). The file has the permissions the process's mask
 // gives a new file. An existing file is never replaced (EEXIST).
 FileOutcome WriteNewFile(const std::string& path, std::string_view bytes);
+// Whether a new file can be written in the folder: a byte written into a hidden file made as
+// every new file is, which is then removed (a process killed meanwhile leaves it to the next
+// RemoveCopyLeftovers). The error of a read-only folder or disk, a full disk.
+FileOutcome CheckWritable(const std::string& folder);
 // Gives a file another name, in its folder or another of the same file system. It never
 // replaces a file: an existing `to` fails with EEXIST. The folders are synced as after a copy.
 FileOutcome RenameFile(const std::string& from, const std::string& to);

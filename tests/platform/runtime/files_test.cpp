@@ -148,6 +148,40 @@ TEST(Folders, TellExistingFromFileInTheWayFromFailure) {
     EXPECT_FALSE(o.description.empty());
 }
 
+// The folders above made too when asked, each with the mode given; what stands in the way
+// named, and where a link to nothing leads.
+TEST(Folders, AreMadeWithTheirModeAndWhatIsInTheWayIsNamed) {
+    TempFolder t;
+    const files::MakeFolderOutcome made = files::MakeFolder(t.file("a/b/c"), 0700, files::Above::MadeWhenMissing);
+    EXPECT_EQ(made.result, files::MakeFolderResult::Created);
+    for (const char* name : {"a", "a/b", "a/b/c"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(t.file(name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << name;
+    }
+    EXPECT_EQ(files::MakeFolder(t.file("a/b/c"), 0700, files::Above::MadeWhenMissing).result,
+              files::MakeFolderResult::AlreadyExists);
+
+    t.write("file", "x");
+    std::filesystem::create_symlink(t.file("file"), t.file("to-file"));
+    std::filesystem::create_directory_symlink(t.file("gone"), t.file("absolute"));
+    std::filesystem::create_directory_symlink("../gone", t.file("a/relative"));
+    struct Case {
+        std::string folder, inTheWay, linkTarget;
+    } cases[] = {
+        {t.file("file/x/y"), t.file("file"), ""},
+        {t.file("to-file/x"), t.file("to-file"), ""},
+        {t.file("absolute/x"), t.file("absolute"), t.file("gone")},
+        {t.file("a/relative"), t.file("a/relative"), std::filesystem::canonical(t.path()).string() + "/gone"},
+    };
+    for (const Case& c : cases) {
+        const files::MakeFolderOutcome o = files::MakeFolder(c.folder, 0700, files::Above::MadeWhenMissing);
+        EXPECT_EQ(o.result, files::MakeFolderResult::FileInTheWay) << c.folder;
+        EXPECT_EQ(o.inTheWay, c.inTheWay) << c.folder;
+        EXPECT_EQ(o.linkTarget, c.linkTarget) << c.folder;
+    }
+}
+
 TEST(Folders, ListFilesByPatternIgnoringCase) {
     TempFolder t;
     t.write("b.mdb", "");
@@ -173,13 +207,9 @@ TEST(CopyAndRename, ACopyIsWholeOrNothingAndReplacesOnlyWhenAsked) {
     const std::string big(200000, 'x');
     t.write("Source.mdb", big);
     t.write("Target.mdb", "old");
-    ::chmod(t.file("Source.mdb").c_str(), 0640);
 
     EXPECT_TRUE(files::CopyFile(t.file("Source.mdb"), t.file("Copy.mdb"), false));
     EXPECT_EQ(t.read("Copy.mdb"), big);
-    struct stat st {};
-    ASSERT_EQ(::stat(t.file("Copy.mdb").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
 
     files::FileOutcome r = files::CopyFile(t.file("Source.mdb"), t.file("Target.mdb"), false);
     EXPECT_EQ(r.error, EEXIST);
@@ -225,6 +255,22 @@ TEST(CopyAndRename, ARenameNeverReplacesAFile) {
     EXPECT_TRUE(files::RenameFile(t.file("A.mdb"), other.file("A2.mdb")));  // into another folder
     EXPECT_EQ(other.read("A2.mdb"), "a");
     EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"B.mdb"});
+}
+
+// A new file never takes the name of something already there, a file or a link to nothing:
+// that stays as it was, and nothing hidden is left.
+TEST(CopyAndRename, ANewFileNeverReplacesWhatHasItsName) {
+    TempFolder t;
+    t.write("Printout.pdf", "the first printout");
+    std::filesystem::create_symlink(t.file("gone.pdf"), t.file("Link.pdf"));
+    for (const char* name : {"Printout.pdf", "Link.pdf"}) {
+        const files::FileOutcome r = files::WriteNewFile(t.file(name), "%PDF the second");
+        EXPECT_EQ(r.error, EEXIST) << name;
+    }
+    EXPECT_EQ(t.read("Printout.pdf"), "the first printout");
+    EXPECT_TRUE(std::filesystem::is_symlink(t.file("Link.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(t.file("gone.pdf")));
+    EXPECT_EQ(AllNames(t.path()), std::vector<std::string>{"Printout.pdf"});
 }
 
 // The hidden files of new files: a writer killed half-way leaves its own, which the next
@@ -444,21 +490,33 @@ TEST(WriteBeside, AFailedCloseLeavesTheOldFileAndNoTrace) {
 
 // A new file gets the permissions the process's mask gives it, and the mask is the
 // process's own throughout: a file another thread makes meanwhile gets them too (the mask
-// used to be set to nothing and back to be read).
+// used to be set to nothing and back to be read). A copy is a new file too, whatever its
+// source's permissions: a league copied from a read-only tree can be written, and a copy
+// is no more open to others than the mask lets a new file be.
 TEST(WriteBeside, NewFilesGetTheMasksPermissionsAndTheMaskStaysAsItIs) {
     TempFolder t;
     TempFolder probes;
+    t.write("ReadOnly.mdb", "shipped league");
+    t.write("Open.mdb", "league");
+    t.write("Target.mdb", "old");
+    ::chmod(t.file("ReadOnly.mdb").c_str(), 0444);
+    ::chmod(t.file("Open.mdb").c_str(), 0666);
+    ::chmod(t.file("Target.mdb").c_str(), 0600);
     const mode_t saved = ::umask(027);
     syscall_faults::probeFolder = probes.path();
     syscall_faults::probeModes.clear();
     const files::FileOutcome made = files::WriteNewFile(t.file("print.pdf"), "%PDF");
     const bool written = files::WriteLines(t.file("report.txt"), {"new"});
+    const bool copied = files::CopyFile(t.file("ReadOnly.mdb"), t.file("Sample.mdb"), false) &&
+                        files::CopyFile(t.file("Open.mdb"), t.file("Copy.mdb"), false) &&
+                        files::CopyFile(t.file("Open.mdb"), t.file("Target.mdb"), true);
     syscall_faults::probeFolder.clear();
     ::umask(saved);
 
     ASSERT_TRUE(made);
     ASSERT_TRUE(written);
-    for (const char* name : {"print.pdf", "report.txt"}) {
+    ASSERT_TRUE(copied);
+    for (const char* name : {"print.pdf", "report.txt", "Sample.mdb", "Copy.mdb", "Target.mdb"}) {
         struct stat st {};
         ASSERT_EQ(::stat(t.file(name).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0640u) << name;

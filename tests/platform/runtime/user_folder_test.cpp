@@ -1,169 +1,31 @@
-// The folders of an installed program: whether the executable runs installed, where each
-// user's folder is, and that folder's first making, with the sample league copied once and
-// the failures that stop the program named with the folder and the system's reason.
+// The user's data folder, as the environment names it.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "platform/files/files.h"
 #include "platform/files/user_folder.h"
-#include "support/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using testing_support::TempFolder;
-
-constexpr const char* kMarker = "FAC_Data.txt";
-constexpr const char* kSample = files::kSampleLeague;
-
-TEST(UserFolder, ComesFromTheDataHomeOrTheHomeFolder) {
+TEST(UserFolder, TheDataHomeComesFromTheEnvironmentOrTheHomeFolder) {
     struct Case {
         const char* xdg;
         const char* home;
         const char* folder;
     } cases[] = {
-        {"/data", "/home/ann", "/data/rinkora"},
-        {"/data/", "/home/ann", "/data/rinkora"},
-        {nullptr, "/home/ann", "/home/ann/.local/share/rinkora"},
-        {"", "/home/ann", "/home/ann/.local/share/rinkora"},
-        {"data", "/home/ann", "/home/ann/.local/share/rinkora"},  // a relative path is ignored
+        {"/data", "/home/ann", "/data"},
+        {"/data/", "/home/ann", "/data/"},
+        {nullptr, "/home/ann", "/home/ann/.local/share"},
+        {"", "/home/ann", "/home/ann/.local/share"},
+        {"data", "/home/ann", "/home/ann/.local/share"},  // a relative path is ignored
         {nullptr, nullptr, ""},
         {nullptr, "", ""},
         {"", "relative", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
-        EXPECT_EQ(files::UserFolderOf(c.xdg, c.home), c.folder);
+        EXPECT_EQ(files::DataHomeOf(c.xdg, c.home), c.folder);
     }
-}
-
-// An installed tree: the executable's folder without the card file, the shipped files in
-// share/rinkora two folders up. A build's program folder has the card file beside it.
-TEST(UserFolder, InstalledIsToldByTheShippedFilesBesideTheExecutablesFolder) {
-    TempFolder root;
-    const std::string exe = root.file("usr/lib/rinkora");
-    const std::string shipped = root.file("usr/share/rinkora");
-    fs::create_directories(exe);
-    fs::create_directories(shipped);
-    EXPECT_EQ(files::InstalledShippedFolder(exe, kMarker), "") << "no card file anywhere";
-    root.write("usr/share/rinkora/FAC_Data.txt", "cards");
-    EXPECT_EQ(files::InstalledShippedFolder(exe, kMarker), shipped);
-    EXPECT_EQ(files::InstalledShippedFolder(exe + "/", kMarker), shipped);
-    const files::StartFolders installed = files::ChooseStartFolders(exe, kMarker);
-    EXPECT_TRUE(installed.installed);
-    EXPECT_EQ(installed.shipped, shipped);
-    EXPECT_EQ(installed.program, files::UserFolder());
-    // A build that happens to lie in such a tree is still a build.
-    root.write("usr/lib/rinkora/FAC_Data.txt", "cards");
-    EXPECT_EQ(files::InstalledShippedFolder(exe, kMarker), "");
-    const files::StartFolders build = files::ChooseStartFolders(exe, kMarker);
-    EXPECT_FALSE(build.installed);
-    EXPECT_EQ(build.program, exe);
-    EXPECT_EQ(build.shipped, exe);
-}
-
-class PrepareUserFolder : public ::testing::Test {
-protected:
-    PrepareUserFolder() { shipped.write(kSample, std::string(20000, 's')); }
-    std::string prepare(const std::string& folder) { return files::PrepareUserFolder(folder, shipped.path(), kSample); }
-    // Every entry of the folder, hidden ones too.
-    static std::vector<std::string> entries(const std::string& folder) {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    TempFolder shipped, home;
-};
-
-TEST_F(PrepareUserFolder, TheFirstStartMakesTheFolderWithTheSampleLeague) {
-    const std::string folder = home.file(".local/share/rinkora");
-    ASSERT_EQ(prepare(folder), "");
-    EXPECT_EQ(entries(folder), std::vector<std::string>{kSample});
-    EXPECT_EQ(home.read(std::string(".local/share/rinkora/") + kSample), std::string(20000, 's'));
-    // The folders made are the user's alone.
-    for (const std::string& made : {home.file(".local"), home.file(".local/share"), folder}) {
-        struct stat st {};
-        ASSERT_EQ(::stat(made.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
-    }
-}
-
-// A later start, or a start after an upgrade shipped another sample, keeps what is there.
-TEST_F(PrepareUserFolder, ALeagueAlreadyThereIsNeverReplaced) {
-    home.write(kSample, "played season");
-    home.write("Settings.RKA", "True\r\n");
-    home.write(".copy-abc123", "half a copy killed mid-way");
-    ASSERT_EQ(prepare(home.path()), "");
-    EXPECT_EQ(home.read(kSample), "played season");
-    EXPECT_EQ(home.read("Settings.RKA"), "True\r\n");
-    EXPECT_EQ(entries(home.path()), (std::vector<std::string>{kSample, "Settings.RKA"}));
-    // A user who removed the sample gets it back; nothing else changes.
-    fs::remove(home.file(kSample));
-    ASSERT_EQ(prepare(home.path()), "");
-    EXPECT_EQ(home.read(kSample), std::string(20000, 's'));
-}
-
-TEST_F(PrepareUserFolder, AFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) {
-    home.write("file", "in the way");
-    const std::string blocked = home.file("file/rinkora");
-    const std::string made = prepare(blocked);
-    EXPECT_NE(made.find("\r\n" + blocked + "\r\n"), std::string::npos) << made;
-    EXPECT_NE(made.find("that folder cannot be made: a file is in the way."), std::string::npos) << made;
-    EXPECT_NE(made.find("The program stops."), std::string::npos);
-
-    // A full disk: not a byte can be written, and no probe is left behind.
-    const std::string folder = home.file("rinkora");
-    std::string written;
-    {
-        testing_support::DiskFullAfter full(0);
-        written = prepare(folder);
-    }
-    EXPECT_NE(written.find("\r\n" + folder + "\r\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("nothing can be written there: File too large."), std::string::npos) << written;
-    EXPECT_EQ(entries(folder), std::vector<std::string>{});
-
-    // Room for a little but not for the sample: nothing carries its name.
-    std::string copied;
-    {
-        testing_support::DiskFullAfter full(1000);
-        copied = prepare(folder);
-    }
-    EXPECT_NE(copied.find("the sample league cannot be copied there: File too large."), std::string::npos) << copied;
-    EXPECT_EQ(entries(folder), std::vector<std::string>{});
-    // With room again the next start finishes the job.
-    EXPECT_EQ(prepare(folder), "");
-    EXPECT_EQ(entries(folder), std::vector<std::string>{kSample});
-
-    EXPECT_NE(prepare("").find("no home folder is known"), std::string::npos);
-}
-
-// Installed, the program works in the user's folder (also the current folder) and reads
-// the shipped files from the tree; run from a build, both stay the executable's folder.
-TEST_F(PrepareUserFolder, TheStartFoldersAreSetForAnInstalledProgramAndForABuild) {
-    const std::string savedProgram = files::ProgramFolder(), savedCurrent = files::CurrentFolder();
-    const std::string user = home.file("rinkora");
-    EXPECT_EQ(files::UseStartFolders({user, shipped.path(), true}), "");
-    EXPECT_EQ(files::ProgramFolder(), user);
-    EXPECT_EQ(files::ShippedFolder(), shipped.path());
-    EXPECT_TRUE(files::ShippedApart());
-    EXPECT_EQ(fs::canonical(files::CurrentFolder()), fs::canonical(user));
-    EXPECT_TRUE(files::FileExists(files::Join(user, kSample)));
-
-    files::SetCurrentFolder(savedCurrent);
-    EXPECT_EQ(files::UseStartFolders({shipped.path(), shipped.path(), false}), "");
-    EXPECT_EQ(files::ProgramFolder(), shipped.path());
-    EXPECT_EQ(files::ShippedFolder(), shipped.path());
-    EXPECT_FALSE(files::ShippedApart());
-    EXPECT_EQ(files::CurrentFolder(), savedCurrent);
-    files::SetProgramFolder(savedProgram);
 }
 
 }  // namespace
