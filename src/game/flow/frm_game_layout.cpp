@@ -306,7 +306,8 @@ void boardlayout::RestHeader(ui::Label& header) {
 }
 
 void boardlayout::AlertHeader(ui::Label& header) {
-    header.BackColor = AlertColor;
+    // Qualified: a batch of the unity build may bring lineup's colour of the same name in.
+    header.BackColor = ::AlertColor;
     header.ForeColor = *kHeaders[0].look.fore;
 }
 
