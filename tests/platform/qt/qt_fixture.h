@@ -38,7 +38,7 @@ inline QApplication& qtApp() {
 // How long a test waits for what certainly comes (a window shown, resized, a list dropped
 // down): long enough for a sanitizer build on a core it shares with others. A passing test
 // never waits it out; only a failing one does.
-constexpr int kPatience = 60000;
+constexpr int kPatience = 20000;
 
 // Runs the event loop until pred holds or ms pass. The events due run once more after the
 // time is seen to be up, so a wait that a busy machine holds up before its first look still
