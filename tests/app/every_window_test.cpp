@@ -35,10 +35,15 @@ TEST(EveryWindow, ShowsPaintsAndHidesThroughTheQtHostUnderItsAccessorsName) {
     for (const Window& w : everyWindow()) {
         SCOPED_TRACE(w.accessor);
         ui::Form* form = nullptr;
+        // No window's timer runs: the credits' would end the program while the loop still
+        // goes on, on a machine slow enough.
         app.dispatch([&] {
             form = &w.touch(app);
+            qt_testing::StopTimers(app);
             form->Show();
         });
+        // An ended program runs no event: the window was never opened.
+        ASSERT_NE(form, nullptr) << "the program has ended";
         EXPECT_EQ(form->name(), w.accessor);
         EXPECT_EQ(&w.touch(app), form);  // one window per accessor
         QWidget* shown = host.windowOf(*form);

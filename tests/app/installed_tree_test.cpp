@@ -85,8 +85,11 @@ TEST(InstalledTree, ANewUsersFolderTakesTheLeaguesAndPrintoutsAndTheTreeOnlyIsRe
         app.start();
         EXPECT_EQ(boxes, Strings{}) << "the pictures are found in the tree";
 
-        // The standings list the user's league and print it into the user's folder.
+        // The standings list the user's league and print it into the user's folder. The
+        // splash's timer stops: on real time it would unload the splash and open the title
+        // screen somewhere in what follows, on a machine slow enough.
         app.dispatch([&] {
+            qt_testing::StopTimers(app);
             for (ui::Form* f : app.forms()) f->Hide();
             app.frmMain().Show();
         });

@@ -71,7 +71,7 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     // On the screen, whole, and off the buttons and instruction lines the user needs next.
-    qt_testing::waitUntil([&] { return popup->isVisible() && board->isVisible(); }, 500);
+    qt_testing::waitUntil([&] { return popup->isVisible() && board->isVisible(); });
     const QRect screenArea = popup->screen()->geometry();
     EXPECT_TRUE(screenArea.contains(popup->frameGeometry())) << popup->frameGeometry().x() << ", " << popup->frameGeometry().y();
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{&game->cmdFO, &game->cmdLPTie, &game->cmdAstMaj,
@@ -153,7 +153,7 @@ TEST(GoalsLook, ThePopUpKeepsClearOfTheButtonsOfAnEnlargedBoard) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.enlarge();
-        ASSERT_TRUE(qt_testing::waitUntil([&] { return board->frameGeometry() == QRect(QPoint(0, 0), c.size); }, 1000))
+        ASSERT_TRUE(qt_testing::waitUntil([&] { return board->frameGeometry() == QRect(QPoint(0, 0), c.size); }))
             << board->frameGeometry().width() << "x" << board->frameGeometry().height();
         // A goal, then (the pop-up closed) a penalty.
         for (const std::function<void()>& announce : std::initializer_list<std::function<void()>>{
@@ -171,7 +171,7 @@ TEST(GoalsLook, ThePopUpKeepsClearOfTheButtonsOfAnEnlargedBoard) {
             app.dispatch(announce);
             QWidget* popup = host.windowOf(pen);
             ASSERT_NE(popup, nullptr);
-            ASSERT_TRUE(qt_testing::waitUntil([&] { return popup->isVisible(); }, 500));
+            ASSERT_TRUE(qt_testing::waitUntil([&] { return popup->isVisible(); }));
             const QRect box = popup->frameGeometry();
             EXPECT_TRUE(popup->screen()->geometry().contains(box)) << box.x() << ", " << box.y();
             for (const ui::Control* k : std::initializer_list<const ui::Control*>{

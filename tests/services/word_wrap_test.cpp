@@ -10,10 +10,17 @@ namespace {
 // holds 100 characters; lines start at 1440 and the last on a page starts at 13680.
 class WordWrap : public ShellTest {
 protected:
+    // The frame shows the day's date, kept in `today`; a print that midnight overtook is made
+    // again, so the date the checks compare with is the one the page shows.
     const ui::PrintJob& print(const std::string& text, const std::string& header = "Rinkora-Scoring Summary") {
-        CWordWrap w(app());
-        w.HeaderText = header;
-        w.PrintText(text);
+        for (;;) {
+            today = ShortDateToday();
+            CWordWrap w(app());
+            w.HeaderText = header;
+            w.PrintText(text);
+            if (ShortDateToday() == today) break;
+            host.clearRecords();
+        }
         EXPECT_EQ(host.jobs().size(), 1u);
         return host.jobs().back();
     }
@@ -29,13 +36,15 @@ protected:
         for (const auto& i : items) v.push_back(at(i));
         return v;
     }
+
+    std::string today;
 };
 
 TEST_F(WordWrap, EmptyTextPrintsOnePageWithItsFrame) {
     const auto& job = print("");
     ASSERT_EQ(job.pages.size(), 1u);
     EXPECT_EQ(transcript(job.pages[0].items),
-              (std::vector<std::string>{"'Rinkora-Scoring Summary' 4610,600", "'" + ShortDateToday() + "' 720,14400",
+              (std::vector<std::string>{"'Rinkora-Scoring Summary' 4610,600", "'" + today + "' 720,14400",
                                         "'Page 1' 10200,14400"}));
     EXPECT_EQ(host.mousePointer(), ui::vbDefault);
 }
@@ -110,7 +119,7 @@ TEST_F(WordWrap, PageBreaksAfterTheLastLineThatFitsAndEveryPageHasItsFrame) {
     ASSERT_EQ(first.size(), 52u);
     EXPECT_EQ(at(first.back()), "'L52' 720,13680");  // its top exactly on the bottom margin
     EXPECT_EQ(transcript(job.pages[1].items),
-              (std::vector<std::string>{"'Rinkora-Scoring Summary' 4610,600", "'" + ShortDateToday() + "' 720,14400",
+              (std::vector<std::string>{"'Rinkora-Scoring Summary' 4610,600", "'" + today + "' 720,14400",
                                         "'Page 2' 10200,14400", "'L53' 720,1440"}));
 }
 
@@ -127,7 +136,7 @@ TEST_F(WordWrap, LandscapePagesUseTheirOwnWidthAndHeight) {
     const auto& job = print("x", "H");
     EXPECT_EQ(job.orientation, ui::vbPRORLandscape);
     EXPECT_EQ(transcript(job.pages[0].items),
-              (std::vector<std::string>{"'H' 7510,600", "'" + ShortDateToday() + "' 720,10800", "'Page 1' 13800,10800",
+              (std::vector<std::string>{"'H' 7510,600", "'" + today + "' 720,10800", "'Page 1' 13800,10800",
                                         "'x' 720,1440"}));
 }
 
@@ -154,7 +163,7 @@ TEST_F(WordWrap, TheFrameFollowsThePrintersOwnPage) {
         const auto& items = job.pages[0].items;
         ASSERT_GE(items.size(), 3u) << c.paper;
         EXPECT_EQ(at(items[0]), std::string("'Rinkora-Scoring Summary' ") + c.header + ",600") << c.paper;
-        EXPECT_EQ(at(items[1]), "'" + ShortDateToday() + "' 720," + c.footerY) << c.paper;
+        EXPECT_EQ(at(items[1]), "'" + today + "' 720," + c.footerY) << c.paper;
         EXPECT_EQ(at(items[2]), std::string("'Page 1' ") + c.pageX + "," + c.footerY) << c.paper;
         for (const auto& i : items) {
             EXPECT_LE(i.x + app().printer().TextWidth(i.text), job.width) << c.paper << ": " << at(i);

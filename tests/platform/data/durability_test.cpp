@@ -402,8 +402,10 @@ TEST(Durability, KilledAtRandomMomentsDuringAndInsideCommits) {
             ++anyTime;
         } else {
             const bool wantGrowing = mode == 1;
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (std::chrono::steady_clock::now() < deadline && NextNote(notes, n, 5000)) {
+            // The waits only end a writer that stopped writing: a loaded machine (and its
+            // disk) may hold a transaction up for seconds.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            while (std::chrono::steady_clock::now() < deadline && NextNote(notes, n, 60000)) {
                 if (n.kind == kCommitted) {
                     double& avg = n.growing ? growingMicros : smallMicros;
                     avg = 0.8 * avg + 0.2 * static_cast<double>(n.micros);

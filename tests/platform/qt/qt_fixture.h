@@ -35,15 +35,34 @@ inline QApplication& qtApp() {
     return *app;
 }
 
-// Runs the event loop until pred holds or ms pass.
-inline bool waitUntil(const std::function<bool()>& pred, int ms = 2000) {
+// How long a test waits for what certainly comes (a window shown, resized, a list dropped
+// down): long enough for a sanitizer build on a core it shares with others. A passing test
+// never waits it out; only a failing one does.
+constexpr int kPatience = 20000;
+
+// Runs the event loop until pred holds or ms pass. The events due run once more after the
+// time is seen to be up, so a wait that a busy machine holds up before its first look still
+// runs them.
+inline bool waitUntil(const std::function<bool()>& pred, int ms = kPatience) {
     QElapsedTimer t;
     t.start();
     while (!pred()) {
-        if (t.elapsed() > ms) return false;
+        const bool late = t.elapsed() > ms;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (late) return pred();
     }
     return true;
+}
+
+// Stops every timer of the loaded windows, in the model. Through the Qt host the program's
+// timers count real time: the splash's ten seconds, the title screen's twenty, the credits'
+// twenty-five that end the program. A test that opens window after window takes as long as
+// the machine needs, and none of them acts meanwhile.
+inline void StopTimers(ui::App& app) {
+    for (ui::Form* f : app.forms())
+        if (f->loaded())
+            for (ui::Control* c : f->controls())
+                if (c->kind() == ui::Kind::Timer) c->Enabled = false;
 }
 
 class AllControls : public ui::Form {

@@ -612,7 +612,8 @@ TEST_F(QtFront, AComboListTheProgramOpensDropsDownAndClosesOnAChoiceOrEscape) {
     ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
     QAbstractItemView* view = combo->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(combo->model()->index(2, 0)).center());
-    waitUntil([&] { return false; }, 100);
+    ASSERT_TRUE(waitUntil([&] { return events.size() >= 2; }));
+    waitUntil([&] { return false; }, 100);  // time for a dismissal to follow, were there one
     EXPECT_EQ(events, (std::vector<std::string>{"dismissed", "pick C"}));
     EXPECT_FALSE(f.cboPick.DroppedDown);
     EXPECT_FALSE(view->isVisible());
@@ -621,8 +622,8 @@ TEST_F(QtFront, AComboListTheProgramOpensDropsDownAndClosesOnAChoiceOrEscape) {
     app.dispatch([&] { f.cboPick.DroppedDown = true; });
     ASSERT_TRUE(waitUntil([&] { return combo->view()->isVisible(); }));
     app.dispatch([&] { f.cboPick.DroppedDown = false; });
-    waitUntil([&] { return false; }, 100);
-    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return !view->isVisible(); }));
+    waitUntil([&] { return false; }, 100);  // time for a report to follow, were there one
     EXPECT_EQ(events.size(), 2u);
 }
 

@@ -458,8 +458,7 @@ TEST_F(QtFront, TheAudioModuleLoadsFromTheEventLoopWhereAServerCanPlay) {
     settle();
     EXPECT_EQ(asked, 0) << "no file, no question";
     host.playSound(horn);
-    settle();
-    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(waitUntil([&] { return asked == 1; }));
     EXPECT_EQ(host.soundEffect(), nullptr);
     server = true;  // a server that starts later is used
     host.playSound(horn);
@@ -497,7 +496,7 @@ TEST_F(QtFront, TheAudioModuleLoadsFromTheEventLoopWhereAServerCanPlay) {
     int tries = 0;
     lost.serverAvailable = [&] { return ++tries, true; };
     lost.play(horn);
-    settle();
+    EXPECT_TRUE(waitUntil([&] { return tries == 1; }));
     lost.play(horn);
     settle();
     EXPECT_EQ(lost.effect(), nullptr);
@@ -574,10 +573,12 @@ TEST_F(QtFront, TheEventLoopEndsWhenNoWindowIsLoadedOrTheProgramEnds) {
         stillRunning = true;
         app.dispatch([&] { f.Unload(); });
     });
+    // Only a loop that never ends meets the guard; it stops with the loop it guards.
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(5000);
+    guard.start(kPatience);
     EXPECT_EQ(host.exec(), 0);
+    guard.stop();
     EXPECT_TRUE(stillRunning);
 
     showAll();

@@ -40,7 +40,7 @@ void LargeScreen(const testing_support::TempFolder& folder) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
 }
 
-bool Wait(const std::function<bool()>& pred) { return qt_testing::waitUntil(pred, 1000); }
+bool Wait(const std::function<bool()>& pred) { return qt_testing::waitUntil(pred); }
 
 TEST(TitleBars, EveryButtonAWindowsTitleBarShowsWorks) {
     testing_support::TempFolder config;
@@ -54,12 +54,16 @@ TEST(TitleBars, EveryButtonAWindowsTitleBarShowsWorks) {
         ui::Form* form = nullptr;
         FrmMain& menu = app.frmMain();
         // The main menu first, as the user opens every window from it (a window loads
-        // when first touched).
+        // when first touched). No window's timer runs: the credits' would end the program
+        // while the loop still goes on, on a machine slow enough.
         app.dispatch([&] {
             menu.Show();
             form = &w.touch(app);
+            qt_testing::StopTimers(app);
             form->Show();
         });
+        // An ended program runs no event: the window was never opened.
+        ASSERT_NE(form, nullptr) << "the program has ended";
         QWidget* win = host.windowOf(*form);
         ASSERT_NE(win, nullptr);
         ASSERT_TRUE(Wait([&] { return win->isVisible(); }));
