@@ -7,7 +7,9 @@
 // have never been built. The counters give each bare window's time and the window's ratio to
 // it, opening by opening in turn with the window's, so a machine that slows down slows all
 // three, each begun on memory handed back to the system; "cold_ms" is the first opening of
-// the benchmark (for the first one run, of the process, before Qt's caches are warm).
+// the benchmark (for the first one run, of the process, before Qt's caches are warm). Each
+// opening is checked, untimed, for what it opened: the window on the screen with every
+// control's widget where the model has it, so that a window opened empty is no figure.
 #include "bench_main.h"
 
 #include <QAbstractEventDispatcher>
@@ -271,6 +273,41 @@ void StockMenu(const ui::MenuItem& item, QWidget* into, QWidget* owner) {
     });
 }
 
+// What the user sees of the window a click opened, as its model says: the window shown, its
+// client at the form's size, a menu bar where it has menus, and every control's widget made,
+// at its size and place, shown where the control and its containers are visible and hidden
+// where one is not. Empty when all of it holds, else the first thing that does not.
+std::string Unshown(const rkqt::QtHost& host, const ui::Form& form) {
+    QWidget* window = host.windowOf(form);
+    if (!window || !window->isVisible()) return "the window is not on the screen";
+    auto* client = window->findChild<QWidget*>("client");
+    const QSize size(Px(form.ScaleWidth), Px(form.ScaleHeight));
+    if (!client || client->size() != size) return "no client area of the form's size";
+    if (form.hasMenuBar()) {
+        auto* bar = window->findChild<QMenuBar*>();
+        if (!bar || !bar->isVisibleTo(window) || bar->actions().isEmpty()) return "no menu bar of its menus";
+    }
+    for (const ui::Control* c : form.controls()) {
+        if (c->kind() == ui::Kind::Timer) continue;
+        const std::string name = c->displayName();
+        QWidget* w = host.widgetOf(*c);
+        if (!w) return "no widget for " + name;
+        bool visible = c->Visible;
+        QPoint at(Px(c->Left), Px(c->Top));
+        for (const ui::Control* in = c->Container; in; in = in->Container) {
+            visible = visible && in->Visible;
+            at += QPoint(Px(in->Left), Px(in->Top));
+        }
+        if (w->isVisibleTo(window) != visible) return name + (visible ? " is hidden" : " is shown, though hidden");
+        if (!visible || c->kind() == ui::Kind::Line) continue;
+        if (w->size() != QSize(Px(c->Width), Px(c->Height))) return name + " is not of its size";
+        // A picture box's border insets what it holds, and each container's place rounds on
+        // its own: a few pixels either way.
+        if ((w->mapTo(client, QPoint()) - at).manhattanLength() > 4) return name + " is not at its place";
+    }
+    return {};
+}
+
 // One opening: a session made ready, the timed click, the window found to wait for.
 struct Opening {
     std::function<void(Session&)> ready;
@@ -325,6 +362,7 @@ void FirstOpening(benchmark::State& state, const Opening& o) {
         if (!bench::Require(state, painted, "the window was not painted")) return;
         if (!bench::Require(state, s->boxes.empty(), s->boxes.empty() ? "" : "a message box: " + s->boxes.front()))
             return;
+        if (const std::string fault = Unshown(s->host, *form); !bench::Require(state, fault.empty(), fault)) return;
         state.SetIterationTime(ms / 1000.0);
         if (cold < 0) cold = ms;
         windowMs += ms;

@@ -3,7 +3,7 @@
 // season viewer and for the box score; beside each, its anchor: the same window drawn into
 // one picture at 300 dpi and put on a PDF page, in the same process. A print should cost at
 // most twice its anchor. Each checks, untimed, what it printed: one page, with ink where
-// the window's texts are.
+// the window has it and nowhere else.
 #include "bench_main.h"
 
 #include <QCoreApplication>
@@ -129,13 +129,28 @@ private:
     fs::path folder_;
 };
 
+// The darkest grey in `r` of a grey picture (255 for none of it).
+int Darkest(const QImage& grey, QRect r) {
+    r &= grey.rect();
+    int dark = 255;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x) dark = std::min<int>(dark, row[x]);
+    }
+    return dark;
+}
+
 // What a print put on paper, looked at cheaply: the PDF's pages drawn small and grey by
-// pdftoppm (poppler-utils), counted, and on the one page ink sought where each of `texts`
-// lies in the window, and not over most of the page. The page is Letter less a quarter inch
-// all round, upright or across, the window on it as large as fits, at the top, centred
-// across. Empty when the print holds what it should, else what is wrong.
+// pdftoppm (poppler-utils), counted, and the one page compared with the window as it shows
+// now, block by block: ink on the page wherever the window has ink and none where the window
+// is blank or where a control lies that the print leaves off (`leftOff`), so that a page blank
+// in part (a band of the picture lost) or drawn from another window fails. The window itself
+// must show each of `texts`, so that an empty window never passes as its own blank page. The
+// page is Letter less a quarter inch all round, upright or across, the window on it as large
+// as fits, at the top, centred across. Empty when the print holds what it should, else what
+// is wrong.
 std::string CheckPrintout(const std::string& pdf, QWidget& client, const std::vector<const ui::Label*>& texts,
-                          rkqt::QtHost& host, bool across) {
+                          rkqt::QtHost& host, bool across, const std::vector<const ui::Control*>& leftOff = {}) {
     constexpr int kDpi = 72;
     const QString prefix = QString::fromStdString(pdf + ".page");
     QProcess draw;
@@ -154,32 +169,67 @@ std::string CheckPrintout(const std::string& pdf, QWidget& client, const std::ve
     const QSizeF paper = across ? QSizeF(11, 8.5) : QSizeF(8.5, 11);
     if (std::abs(page.width() - paper.width() * kDpi) > 2 || std::abs(page.height() - paper.height() * kDpi) > 2)
         return "a page of " + std::to_string(page.width()) + " x " + std::to_string(page.height()) + " dots";
-    auto ink = [&](QRect r) {
-        int n = 0;
-        r &= page.rect();
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) n += page.pixelColor(x, y).lightness() < 128;
-        return n;
+
+    // The window as it shows, in grey, in its own pixels.
+    QImage shown = client.grab().toImage();
+    const double dpr = shown.devicePixelRatio();
+    shown = shown.convertToFormat(QImage::Format_Grayscale8);
+    auto placeOf = [&](const ui::Control& c) -> QRect {
+        QWidget* w = host.widgetOf(c);
+        if (!w || !w->isVisible()) return {};
+        return QRectF(QPointF(w->mapTo(&client, QPoint(0, 0))) * dpr, QSizeF(w->size()) * dpr).toAlignedRect();
     };
-    if (ink(page.rect()) > page.width() * page.height() / 2) return "ink over most of the page";
+    for (const ui::Label* label : texts) {
+        const QRect at = placeOf(*label);
+        if (at.isEmpty()) return "no label showing \"" + std::string(label->Caption) + "\"";
+        if (Darkest(shown, at) >= 128) return "the window shows nothing where \"" + std::string(label->Caption) + "\" is";
+    }
+    std::vector<QRect> offPage;
+    for (const ui::Control* c : leftOff) offPage.push_back(placeOf(*c));
+
     const QSizeF area((paper.width() - 0.5) * kDpi, (paper.height() - 0.5) * kDpi);
     const QSize size = client.size();
     const double k = std::min(area.width() / size.width(), area.height() / size.height());
     const QPointF origin(0.25 * kDpi + (area.width() - size.width() * k) / 2, 0.25 * kDpi);
-    for (const ui::Label* label : texts) {
-        QWidget* w = host.widgetOf(*label);
-        if (!w || !w->isVisible()) return "no label showing \"" + std::string(label->Caption) + "\"";
-        const QRect at(w->mapTo(&client, QPoint(0, 0)), w->size());
-        const QRect onPage = QRectF(origin + QPointF(at.topLeft()) * k, QSizeF(at.size()) * k).toAlignedRect();
-        if (ink(onPage) < 3) return "no ink where \"" + std::string(label->Caption) + "\" is";
-    }
+    const QRect onPage = QRectF(origin, QSizeF(size) * k).toAlignedRect();
+    // Ink on the window is darker than mid-grey, and on the page any grey short of near white:
+    // the page's text is drawn from a finer picture and smoothed down again, so a thin stroke
+    // may come out light. Blank is near white on the window, lighter than mid-grey on the
+    // page. A block at the edge of a text or a line may still go either way: one in 50 may.
+    constexpr int kBlock = 6;
+    int inked = 0, missing = 0, blank = 0, stray = 0;
+    for (int y = onPage.top(); y + kBlock <= onPage.bottom(); y += kBlock)
+        for (int x = onPage.left(); x + kBlock <= onPage.right(); x += kBlock) {
+            const QRect block(x, y, kBlock, kBlock);
+            const QPointF from = (QPointF(x, y) - origin) / k * dpr;
+            const QRect under = QRectF(from, QSizeF(kBlock, kBlock) / k * dpr).toAlignedRect();
+            const bool off = std::any_of(offPage.begin(), offPage.end(), [&](QRect r) { return r.intersects(under); });
+            if (!off && Darkest(shown, under) < 96) {
+                ++inked;
+                missing += Darkest(page, block.adjusted(-1, -1, 1, 1)) > 200;
+            } else if (off || Darkest(shown, under.adjusted(-2, -2, 2, 2)) > 200) {
+                ++blank;
+                stray += Darkest(page, block) < 128;
+            }
+        }
+    if (inked == 0) return "the window shows no ink at all";
+    if (missing > inked / 50)
+        return "no ink in " + std::to_string(missing) + " of the " + std::to_string(inked) + " places the window has it";
+    if (stray > blank / 50)
+        return "ink in " + std::to_string(stray) + " of the " + std::to_string(blank) + " places the window is blank";
+    // Nothing on the page round the window.
+    const QRect round = onPage.adjusted(-2, -2, 2, 2);
+    for (const QRect strip : {QRect(0, 0, page.width(), round.top()), QRect(0, round.bottom() + 1, page.width(), page.height()),
+                              QRect(0, 0, round.left(), page.height()), QRect(round.right() + 1, 0, page.width(), page.height())})
+        if (Darkest(page, strip) < 128) return "ink on the page outside the window's place";
     return {};
 }
 
 // One print an iteration, by the window's own print command; the first one's printout is
-// checked once they are done.
+// checked once they are done. `leftOff` are the controls the command keeps off the page.
 void PrintEach(benchmark::State& state, Printing& p, ui::Form& window, ui::MenuItem& print,
-               const std::vector<const ui::Label*>& texts, bool across) {
+               const std::vector<const ui::Label*>& texts, const std::vector<const ui::Control*>& leftOff,
+               bool across) {
     bool first = true;
     for (auto _ : state) {
         print.userClick();
@@ -193,7 +243,7 @@ void PrintEach(benchmark::State& state, Printing& p, ui::Form& window, ui::MenuI
     }
     QWidget* contents = p.client(window);
     if (!bench::Require(state, contents != nullptr, "no window")) return;
-    const std::string fault = CheckPrintout(p.kept(), *contents, texts, p.host, across);
+    const std::string fault = CheckPrintout(p.kept(), *contents, texts, p.host, across, leftOff);
     bench::Require(state, fault.empty(), "the printout: " + fault);
 }
 
@@ -211,14 +261,14 @@ std::vector<const ui::Label*> BoxScoreTexts(FrmStats& box) {
 void PrintViewer(benchmark::State& state) {
     Printing p;
     FrmStatsView& v = p.viewer();
-    PrintEach(state, p, v, v.mnuPrint, ViewerTexts(v), false);
+    PrintEach(state, p, v, v.mnuPrint, ViewerTexts(v), {&v.Label26, &v.filData, &v.Label27, &v.lstTeams}, false);
 }
 BENCHMARK(PrintViewer)->Unit(benchmark::kMillisecond);
 
 void PrintBoxScore(benchmark::State& state) {
     Printing p;
     FrmStats& box = p.boxScore();
-    PrintEach(state, p, box, box.mnuPrint, BoxScoreTexts(box), true);
+    PrintEach(state, p, box, box.mnuPrint, BoxScoreTexts(box), {&box.cmdClose}, true);
 }
 BENCHMARK(PrintBoxScore)->Unit(benchmark::kMillisecond);
 

@@ -279,6 +279,37 @@ TEST_F(GameOverTest, AFailedPrintIsReportedAndLeavesTheReportUnprinted) {
     EXPECT_TRUE(over().Visible());
 }
 
+// Without a printer the report's three jobs go into one file. A file that cannot be saved
+// is told of once, by the host that could not save it: every job reached the file, so the
+// window has nothing to add, and nothing of the report counts as printed.
+TEST_F(GameOverTest, AReportWhoseFileCannotBeSavedIsToldOfInOneBox) {
+    seedWin();
+    endGame();
+    closeStars();
+    const std::string why = "The printout could not be saved in " + folder() + "/Printouts: No space left on device";
+    int ends = 0;
+    host.runFileSaved = [&] {
+        ++ends;
+        app().MsgBox(why, ui::vbExclamation);
+        return false;
+    };
+    const size_t before = host.boxes().size();
+    host.expectMsgBox(why);
+    click(over().mnuPrintSummaries);
+    EXPECT_EQ(ends, 1) << "one run for the three jobs";
+    EXPECT_EQ(host.jobs().size(), 3u);
+    ASSERT_EQ(host.boxes().size(), before + 1);
+    EXPECT_EQ(host.boxes().back().prompt, why);
+    EXPECT_EQ(host.boxes().back().buttons, ui::vbExclamation);
+    EXPECT_EQ(app().state().ReportPrinted, 0);
+    EXPECT_TRUE(app().frmStats().cmdClose.Visible);
+
+    // So the save still asks.
+    host.expectMsgBox("Are you sure you want to continue without Printing the Game Report?", ui::vbNo);
+    click(over().mnuSaveStats);
+    EXPECT_TRUE(over().Visible());
+}
+
 TEST_F(GameOverTest, SaveGameStatisticsMarksThePlayersAndOpensTheAwaySave) {
     seedWin();
     box(Side::Home).txtMin(3).Text = "x";

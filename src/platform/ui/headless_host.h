@@ -52,6 +52,10 @@ public:
     // A printer that fails the jobs this answers true for: they are not recorded, print
     // gives false.
     std::function<bool(const PrintJob&)> printFails;
+    // A host that keeps one command's jobs in one file, as one without a printer does: when
+    // set, the end of each print run asks this whether the file was saved (it may tell the
+    // user why not, as such a host does, through msgBox).
+    std::function<bool()> runFileSaved;
     // The printer's page, upright; a test may give it another paper or wider margins.
     PrinterPage pageArea;
     void clearRecords();
@@ -71,6 +75,7 @@ public:
     void playSound(const std::string& path) override;
     bool shellOpen(const std::string& target) override;
     bool print(const PrintJob& job) override;
+    bool endPrints() override { return !runFileSaved || runFileSaved(); }
     PrinterPage printerPage() override { return pageArea; }
     void timerChanged(Timer& timer) override;
     void timerRemoved(Timer& timer) override;
