@@ -379,16 +379,16 @@ TEST_F(QtFront, ALabelsWidgetDrawsAFontOrPaletteSetOnItAndReadsAsItsCaption) {
     QFont big = title->drawnFont();
     big.setPixelSize(19);
     title->setFont(big);
-    QPalette green = title->palette();
-    green.setColor(QPalette::WindowText, Qt::green);
-    title->setPalette(green);
+    QPalette magenta = title->palette();
+    magenta.setColor(QPalette::WindowText, Qt::magenta);
+    title->setPalette(magenta);
     EXPECT_EQ(title->drawnFont().pixelSize(), 19);
-    EXPECT_EQ(title->textColour(), QColor(Qt::green));
+    EXPECT_EQ(title->textColour(), QColor(Qt::magenta));
     const QImage image = title->grab().toImage();
-    int greenPixels = 0;
+    int magentaPixels = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) greenPixels += image.pixelColor(x, y) == QColor(Qt::green);
-    EXPECT_GT(greenPixels, 10);
+        for (int x = 0; x < image.width(); ++x) magentaPixels += image.pixelColor(x, y) == QColor(Qt::magenta);
+    EXPECT_GT(magentaPixels, 10);
 
     app.dispatch([&] {
         f.lblTitle.Font.Size = 12;
