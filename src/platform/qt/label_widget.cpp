@@ -34,8 +34,7 @@ QAccessibleInterface* accessibleLabel(const QString&, QObject* o) {
 }  // namespace
 
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
-    static const bool accessible = (QAccessible::installFactory(accessibleLabel), true);
-    (void)accessible;
+    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(accessibleLabel), true);
 }
 
 void LabelWidget::setCaption(const QString& text, bool elide) {

@@ -5,8 +5,8 @@
 // QLabel, so that no QLabel or QFrame call is offered that it would not show: a font,
 // palette or frame given to each of a big window's hundreds of cells costs more than the
 // rest of their making, so the model's font and colours are handed to it here instead.
-// Its widget font and palette stay inherited; one set on it (setFont, setPalette) is drawn
-// until the model gives the label another.
+// Its widget font and palette stay inherited; a font or a palette's text colour set on the
+// widget itself (setFont, setPalette) is drawn until the model gives the label another.
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
