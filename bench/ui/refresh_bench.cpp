@@ -3,10 +3,10 @@
 #include "bench_main.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 #include <memory>
 
+#include "platform/qt/label_widget.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/ui.h"
 
@@ -49,7 +49,7 @@ void ChangeThreeHundredOfAThousandLabels(benchmark::State& state) {
         state.ResumeTiming();
     }
     // The widgets carry the last change.
-    auto* label = dynamic_cast<QLabel*>(host.widgetOf(board.cells(297)));
+    auto* label = dynamic_cast<rkqt::LabelWidget*>(host.widgetOf(board.cells(297)));
     bench::Require(state, label && label->text() == (flip ? "GOAL" : "297"), "a widget missed the change");
 }
 BENCHMARK(ChangeThreeHundredOfAThousandLabels)->Unit(benchmark::kMicrosecond);

@@ -34,7 +34,6 @@
 //   border, which is drawn under it) and all the lines are within its height. A label that keeps to one line (Ellipsis) fits when its caption does.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -506,12 +505,11 @@ TEST(LongNames, ShowOnOneLineShortenedVisiblyOnTheBoard) {
         game->lblAction(2).Caption = "Rafferty Thistlebrook";  // a two-line cell wraps as before
         game->Show();
     });
-    auto label = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l)); };
-    QLabel* first = label(game->lblNameAway(1));
-    QLabel* second = label(game->lblNameAway(5));
+    rkqt::LabelWidget* first = look::LabelOf(host, game->lblNameAway(1));
+    rkqt::LabelWidget* second = look::LabelOf(host, game->lblNameAway(5));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    for (QLabel* l : {first, second}) {
+    for (rkqt::LabelWidget* l : {first, second}) {
         SCOPED_TRACE(l->objectName().toStdString());
         EXPECT_FALSE(l->wordWrap());
         EXPECT_TRUE(l->text().endsWith(QChar(0x2026))) << l->text().toStdString();
@@ -519,10 +517,10 @@ TEST(LongNames, ShowOnOneLineShortenedVisiblyOnTheBoard) {
         EXPECT_LE(QFontMetrics(look::DrawnFont(l)).horizontalAdvance(l->text()), l->contentsRect().width());
     }
     EXPECT_NE(first->text(), second->text());
-    EXPECT_EQ(label(game->lblNameAway(3))->text(), "Ann Bo");
+    EXPECT_EQ(look::LabelOf(host, game->lblNameAway(3))->text(), "Ann Bo");
     EXPECT_EQ(game->lblNameAway(1).Caption, "Rafferty Thistlebrook");
-    EXPECT_TRUE(label(game->lblAction(2))->wordWrap());
-    EXPECT_EQ(label(game->lblAction(2))->text(), "Rafferty Thistlebrook");
+    EXPECT_TRUE(look::LabelOf(host, game->lblAction(2))->wordWrap());
+    EXPECT_EQ(look::LabelOf(host, game->lblAction(2))->text(), "Rafferty Thistlebrook");
 
     app.dispatch([&] { game->lblNameAway(1).Width = 4000; });
     EXPECT_EQ(first->text(), "Rafferty Thistlebrook");

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
 #include <QWidget>
 #include <cstdlib>
 
@@ -72,7 +71,7 @@ TEST(GameScreenLook, AnEnlargedBoardDrawsEveryCellLarger) {
 // Whether the caption shows whole in its label: every word on a line of its own at most,
 // every line inside the frame.
 bool ShowsWhole(QWidget* widget, std::string* why) {
-    auto* label = qobject_cast<QLabel*>(widget);
+    auto* label = dynamic_cast<rkqt::LabelWidget*>(widget);
     if (!label) return false;
     const QRect inside = label->contentsRect();
     const QRect text = QFontMetrics(look::DrawnFont(label))

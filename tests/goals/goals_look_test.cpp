@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QtGlobal>
@@ -114,7 +113,7 @@ TEST(GoalsLook, TheBoardAfterAGoalAndThePopUpWithItsSignals) {
         app.dispatch(s.write);
         const QImage image = popup->grab().toImage();
         EXPECT_GT(DrawnPixels(image, picture), 1000) << s.file;
-        EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(pen.lblPen))->text().toStdString(), pen.lblPen.Caption);
+        EXPECT_EQ(look::Shown(host, pen.lblPen), pen.lblPen.Caption);
         look::Keep(image, s.file);
     }
     look::Keep(board, "goals_board_delayed_penalty.png");

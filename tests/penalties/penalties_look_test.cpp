@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLabel>
 #include <QWidget>
 #include <cstdlib>
 
@@ -45,9 +44,7 @@ TEST(PenaltiesLook, TheBoxesOnTheBoardAndTheInjuryChart) {
     QWidget* window = host.windowOf(*game);
     ASSERT_NE(window, nullptr);
     // The slots show their texts in the light cyan of the box.
-    auto* slot = qobject_cast<QLabel*>(host.widgetOf(game->lblPenTimeA(2)));
-    ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->text().toStdString(), "15:00");
+    EXPECT_EQ(look::Shown(host, game->lblPenTimeA(2)), "15:00");
     look::Keep(window, "board_penalties.png");
     // The name list open over the second away slot, the boxes enlarged.
     app.dispatch([&] { game->lblPenBoxA(2).userClick(); });

@@ -3,7 +3,6 @@
 // file. With RK_SCREENSHOTS set to a folder, the pictures are saved there to be looked at.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -37,7 +36,7 @@ TEST(DefenceLook, TheBoardAfterADumpInABlockAnInterceptionAndAnAssistPass) {
         QTest::mouseClick(w, Qt::LeftButton);
         qt_testing::waitUntil([] { return false; }, 50);
     };
-    auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
+    auto shown = [&](const ui::Label& l) { return look::Shown(host, l); };
     // The colour most of the cell shows, as it is painted.
     auto back = [&](const ui::Control& c) {
         const QImage image = host.widgetOf(c)->grab().toImage();

@@ -3,7 +3,6 @@
 // to a folder, the pictures are saved there to be looked at.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QWidget>
 
 #include "board_fixture.h"
@@ -29,7 +28,7 @@ TEST(PossessionLook, ThePassAndTheHitLightWhatTheCardNames) {
     app.dispatch([&] { game->cmdFO.press(); });
     app.dispatch([&] { game->lblPassAway.Click(3); });
     // The read-out and the highlights reach the widgets.
-    auto shown = [&](const ui::Label& l) { return qobject_cast<QLabel*>(host.widgetOf(l))->text().toStdString(); };
+    auto shown = [&](const ui::Label& l) { return look::Shown(host, l); };
     EXPECT_EQ(shown(game->lblCom(1)), game->lblCom(1).Caption);
     EXPECT_EQ(shown(game->lblAction(1)), "PASS");
     EXPECT_EQ(game->lblC(1).BackColor, ClickNextColor);

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QImage>
-#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "seasonstats/frm_standings.h"
 #include "seasonstats/frm_stats_view.h"
 #include "shell/frm_main.h"
+#include "support/look_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -93,17 +93,17 @@ TEST(SeasonLook, TheViewerShowsATeamPrintsAndListsItsResultsThroughTheQtHost) {
         EXPECT_TRUE(host.actionOf(v.mnuResults)->isEnabled());
         EXPECT_FALSE(host.actionOf(v.mnuSave)->isVisible());
         const QImage shot = Keep(window, "stats_view");
-        auto* injured = qobject_cast<QLabel*>(host.widgetOf(v.lblName(2)));
+        auto* injured = dynamic_cast<rkqt::LabelWidget*>(host.widgetOf(v.lblName(2)));
         ASSERT_NE(injured, nullptr);
         EXPECT_EQ(injured->text().toStdString(), "Bo Archer");
         // The injured player's name on red, the others' on white, where the window draws them.
         const QPoint red = injured->mapTo(window, QPoint(injured->width() - 3, injured->height() / 2));
-        auto* fit = qobject_cast<QLabel*>(host.widgetOf(v.lblName(1)));
+        auto* fit = dynamic_cast<rkqt::LabelWidget*>(host.widgetOf(v.lblName(1)));
         const QPoint white = fit->mapTo(window, QPoint(fit->width() - 3, fit->height() / 2));
         const qreal ratio = shot.devicePixelRatio();
         EXPECT_EQ(shot.pixelColor(red * ratio), QColor(255, 0, 0));
         EXPECT_EQ(shot.pixelColor(white * ratio), QColor(255, 255, 255));
-        EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(v.lblPPPer))->text().toStdString(), "29%");
+        EXPECT_EQ(look::Shown(host, v.lblPPPer), "29%");
 
         v.mnuPrint.userClick();
         ASSERT_TRUE(fs::exists(folder.file("Printouts")));
@@ -160,9 +160,7 @@ TEST(SeasonLook, TheStandingsShowTheirDivisionsAndATeamsResultsThroughTheQtHost)
         w.filData.userSelect(IndexOf(w.filData.items(), "League.mdb"));
         EXPECT_FALSE(host.widgetOf(w.imgDiv(2))->isVisible());
         EXPECT_TRUE(host.widgetOf(w.imgDiv(3))->isVisible());
-        auto* leader = qobject_cast<QLabel*>(host.widgetOf(w.lblTeam1(1)));
-        ASSERT_NE(leader, nullptr);
-        EXPECT_EQ(leader->text().toStdString(), "Redwater Rapids");
+        EXPECT_EQ(look::Shown(host, w.lblTeam1(1)), "Redwater Rapids");
         Keep(window, "standings");
 
         // A click on the team's name in the window lists its games.

@@ -19,6 +19,7 @@
 #include "seasonstats/frm_sort_goalies.h"
 #include "seasonstats/frm_sort_skaters.h"
 #include "seasonstats/frm_sort_teams.h"
+#include "support/look_fixture.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -84,7 +85,7 @@ TEST_F(SortGridQt, TheTableViewShowsTheRowsAHeaderClickResortsThemAndNoEditReach
     EXPECT_EQ(t->model()->rowCount(), 3);
     EXPECT_EQ(column(t, 1), "Ann,bea,Cal");
     EXPECT_FALSE(list->isEnabled());
-    EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(w.Label2))->text(), "3 Records");
+    EXPECT_EQ(look::Shown(host, w.Label2), "3 Records");
 
     QHeaderView* head = t->horizontalHeader();
     auto clickHeader = [&](int col) {
@@ -93,7 +94,7 @@ TEST_F(SortGridQt, TheTableViewShowsTheRowsAHeaderClickResortsThemAndNoEditReach
     };
     clickHeader(3);  // "   G"
     EXPECT_EQ(column(t, 1), "bea,Ann,Cal");
-    EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(w.Label3))->text(), "Sorted by G ASCENDING");
+    EXPECT_EQ(look::Shown(host, w.Label3), "Sorted by G ASCENDING");
     clickHeader(3);
     EXPECT_EQ(column(t, 1), "Cal,Ann,bea");
     EXPECT_EQ(column(t, 3), "30,12,3");
@@ -159,7 +160,7 @@ TEST_F(SortGridQt, AHeaderClickThatCannotSortMarksNoColumn) {
     QTableView* t = table(w.DataGrid1);
     QHeaderView* head = t->horizontalHeader();
     QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionViewportPosition(3) + 5, head->height() / 2));
-    EXPECT_EQ(qobject_cast<QLabel*>(host.widgetOf(w.Label3))->text(), "Can't sort!");
+    EXPECT_EQ(look::Shown(host, w.Label3), "Can't sort!");
     EXPECT_EQ(t->model()->rowCount(), 2);  // the rows given up stay in sight
     EXPECT_TRUE(t->selectionModel()->selectedIndexes().isEmpty());
     EXPECT_FALSE(t->selectionModel()->isColumnSelected(3, {}));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdlib>
@@ -26,6 +25,19 @@ namespace look {
 inline QFont DrawnFont(const QWidget* w) {
     if (const auto* label = dynamic_cast<const rkqt::LabelWidget*>(w)) return label->drawnFont();
     return w->font();
+}
+
+// A label's widget; null, and a failure, where the label has none.
+inline rkqt::LabelWidget* LabelOf(const rkqt::QtHost& host, const ui::Label& label) {
+    auto* w = dynamic_cast<rkqt::LabelWidget*>(host.widgetOf(label));
+    EXPECT_NE(w, nullptr) << label.displayName();
+    return w;
+}
+
+// The text a label's widget shows.
+inline std::string Shown(const rkqt::QtHost& host, const ui::Label& label) {
+    const rkqt::LabelWidget* w = LabelOf(host, label);
+    return w ? w->text().toStdString() : std::string();
 }
 
 // Saves the picture as `file` in the RK_SCREENSHOTS folder, when one is set.
@@ -91,11 +103,7 @@ public:
     QWidget* window(const ui::Form& form) const { return host.windowOf(form); }
     QWidget* widget(const ui::Control& control) const { return host.widgetOf(control); }
     // The text a label's widget shows.
-    std::string shown(const ui::Label& label) const {
-        auto* l = qobject_cast<QLabel*>(widget(label));
-        EXPECT_NE(l, nullptr) << label.displayName();
-        return l ? l->text().toStdString() : std::string();
-    }
+    std::string shown(const ui::Label& label) const { return Shown(host, label); }
     // The window as it is painted now, kept as `file`.
     QImage keep(const ui::Form& form, const std::string& file) const { return Keep(window(form), file); }
 

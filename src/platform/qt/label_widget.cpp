@@ -1,7 +1,10 @@
 #include "platform/qt/label_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBrush>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -11,8 +14,28 @@
 #include <algorithm>
 
 namespace rkqt {
+namespace {
 
-LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {}
+// What a screen reader is told of a label, as of a QLabel: static text, named by its caption.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(LabelWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
+        return static_cast<const LabelWidget*>(widget())->text();
+    }
+};
+
+QAccessibleInterface* accessibleLabel(const QString&, QObject* o) {
+    auto* label = dynamic_cast<LabelWidget*>(o);
+    return label ? new AccessibleLabel(label) : nullptr;
+}
+
+}  // namespace
+
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(accessibleLabel), true);
+}
 
 void LabelWidget::setCaption(const QString& text, bool elide) {
     full_ = text;
@@ -21,21 +44,42 @@ void LabelWidget::setCaption(const QString& text, bool elide) {
 }
 
 void LabelWidget::refit() {
-    if (!elide_) {
-        setText(full_);
-        return;
+    QString shown;
+    if (elide_) {
+        // A line end would start a second line: the caption reads as one.
+        QString line = full_;
+        line.replace('\n', ' ');
+        fittedRoom_ = room();
+        shown = metrics().elidedText(line, Qt::ElideRight, std::max(0, fittedRoom_));
+    } else {
+        shown = full_;
     }
-    // A line end would start a second line: the caption reads as one.
-    QString line = full_;
-    line.replace('\n', ' ');
-    fittedRoom_ = room();
-    setText(metrics().elidedText(line, Qt::ElideRight, std::max(0, fittedRoom_)));
+    if (shown == shown_) return;
+    shown_ = shown;
+    update();
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 void LabelWidget::setBorder(bool sunken) {
     if (sunken == sunken_) return;
     sunken_ = sunken;
     if (elide_) refit();
+    update();
+}
+
+void LabelWidget::setAlignment(Qt::Alignment a) {
+    a &= Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask;
+    if (a == align_) return;
+    align_ = a;
+    update();
+}
+
+void LabelWidget::setWordWrap(bool on) {
+    if (on == wrap_) return;
+    wrap_ = on;
     update();
 }
 
@@ -63,16 +107,9 @@ QRect LabelWidget::inside() const {
     return rect().adjusted(edge, edge, -edge, -edge);
 }
 
-int LabelWidget::indentPx() const {
-    // A framed label indents its text by half an "x" unless told otherwise (QLabel::indent).
-    if (indent() >= 0) return indent();
-    return sunken_ ? metrics().horizontalAdvance(QChar('x')) / 2 - margin() : 0;
-}
+int LabelWidget::indentPx() const { return sunken_ ? metrics().horizontalAdvance(QChar('x')) / 2 : 0; }
 
-int LabelWidget::room() const {
-    const int inset = indent() >= 0 ? indent() : sunken_ ? metrics().horizontalAdvance(QChar('x')) / 2 : 0;
-    return inside().width() - 2 * margin() - inset;
-}
+int LabelWidget::room() const { return inside().width() - indentPx(); }
 
 // The sunken edge as the style draws a sunken panel of one pixel (qDrawShadePanel): the
 // upper and left sides dark, the lower and right light. The light sides are in the 3-D
@@ -110,14 +147,13 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     // palette() holds the colour group the label is drawn in now.
     const QPalette& own = palette();
     if (sunken_) drawBorder(p, own);
-    const QString shown = text();
-    if (shown.isEmpty()) return;
-    // The caption where and as QLabel lays plain text out: inside the contents, indented
-    // at its aligned sides, wrapped when it wraps, tabs expanded.
-    const bool rightToLeft = shown.isRightToLeft();
-    int flags = alignment() | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0);
+    if (shown_.isEmpty()) return;
+    // The caption where and as QLabel lays plain text out: inside the edge, indented at its
+    // aligned sides, wrapped when it wraps, tabs expanded.
+    const bool rightToLeft = shown_.isRightToLeft();
+    int flags = align_ | Qt::TextExpandTabs | (wrap_ ? Qt::TextWordWrap : 0);
     flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, Qt::Alignment(flags));
-    QRect r = inside().adjusted(margin(), margin(), -margin(), -margin());
+    QRect r = inside();
     if (const int m = indentPx(); m > 0) {
         if (flags & Qt::AlignLeft) r.setLeft(r.left() + m);
         if (flags & Qt::AlignRight) r.setRight(r.right() - m);
@@ -133,13 +169,30 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     const bool ownColour = foreOwn_ && role == QPalette::WindowText && group != QPalette::Disabled;
     p.setPen(QPen(ownColour ? QBrush(fore_) : own.brush(group, role), p.pen().widthF()));
     style()->drawItemText(&p, r, flags | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight), own,
-                          isEnabled(), shown, QPalette::NoRole);
+                          isEnabled(), shown_, QPalette::NoRole);
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* e) {
-    QLabel::resizeEvent(e);
+    QWidget::resizeEvent(e);
     // The first showing brings the size the caption was already fitted to.
     if (elide_ && room() != fittedRoom_) refit();
+}
+
+void LabelWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    switch (e->type()) {
+        case QEvent::FontChange:
+            // A font set on the widget itself is the one drawn, until the model gives another.
+            if (testAttribute(Qt::WA_SetFont)) fontOwn_ = false;
+            if (elide_ && !fontOwn_) refit();
+            break;
+        case QEvent::PaletteChange:
+            // So is a palette's text colour.
+            if (testAttribute(Qt::WA_SetPalette)) foreOwn_ = false;
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace rkqt

@@ -94,6 +94,15 @@ void Mirror::applyFont(const QFont& f) {
     widget_->setFont(f);
 }
 
+namespace {
+
+// Whether a widget is on screen with its parent, or comes on screen when the parent shows.
+// Qt's rule for a child put into a parent: into one already shown it comes hidden, and must
+// be shown itself; into one not yet shown it is not hidden, and shows with it.
+bool showsWithParent(const QWidget* w) { return !w->isHidden(); }
+
+}  // namespace
+
 void Mirror::sync(bool force) {
     if (!ctl_) return;
     force = force || fresh_;
@@ -140,9 +149,9 @@ void Mirror::sync(bool force) {
     syncOwn(force);
     if (force || c.Visible != visible_) {
         visible_ = c.Visible;
-        // A widget made inside a window not yet shown shows with it unless it is hidden:
-        // shown or hidden one by one, each would be polished and announced on its own.
-        if (visible_ == widget_->isHidden()) widget_->setVisible(visible_);
+        // Set only where Qt's rule leaves it otherwise: shown one by one, the widgets of a
+        // window not yet shown would each be polished and announced on their own.
+        if (showsWithParent(widget_) != visible_) widget_->setVisible(visible_);
     }
 }
 

@@ -23,7 +23,6 @@ class LabelMirror : public Mirror {
 public:
     LabelMirror(FormWindow& win, ui::Label& l) : Mirror(win, l) {
         w_ = new LabelWidget(win.parentFor(*ctl_));
-        w_->setTextFormat(Qt::PlainText);
         w_->setWordWrap(true);
         adopt(w_);
     }

@@ -1,12 +1,12 @@
 // The Qt host shows the window model: widgets carry the model's properties, and the
 // user's clicks, typing, choices and menu picks reach the model's handlers.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -70,8 +70,8 @@ TEST_F(QtFront, ShowsTheFormAsAWindowWithTheModelsLook) {
         QRect rect;
     };
     const Case cases[] = {
-        {f.lblTitle, "QLabel", pxRect(120, 120, 3000, 300)},
-        {f.lblCell(2), "QLabel", pxRect(720, 540, 555, 255)},
+        {f.lblTitle, "QWidget", pxRect(120, 120, 3000, 300)},  // a label's own widget: below
+        {f.lblCell(2), "QWidget", pxRect(720, 540, 555, 255)},
         {f.txtName, "QLineEdit", pxRect(120, 960, 2400, 315)},
         {f.txtLog, "QPlainTextEdit", pxRect(120, 1380, 2400, 1200)},
         {f.cmdGo, "QPushButton", pxRect(2700, 960, 1215, 375)},
@@ -97,7 +97,9 @@ TEST_F(QtFront, ShowsTheFormAsAWindowWithTheModelsLook) {
     EXPECT_FALSE(host.widgetOf(f.lblHidden)->isVisibleTo(win));
     EXPECT_EQ(host.widgetOf(f.tmrTick), nullptr);
 
+    EXPECT_NE(widget<rkqt::LabelWidget>(f.lblCell(2)), nullptr);
     auto* title = widget<rkqt::LabelWidget>(f.lblTitle);
+    ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Title");
     EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(title->textColour(), QColor(Qt::red));
@@ -366,6 +368,43 @@ TEST_F(QtFront, CellsInTheUsualColoursAndFontShareTheWindowsPalette) {
     EXPECT_EQ(widget<QRadioButton>(f.optOther)->palette().color(QPalette::Window), rkqt::toQColor(f.optOther.BackColor));
 }
 
+// A label's widget is no QLabel, and shows what it offers: a font or palette set on the
+// widget itself is drawn until the model gives the label another. A screen reader reads it
+// as static text named by its caption, as it reads a QLabel.
+TEST_F(QtFront, ALabelsWidgetDrawsAFontOrPaletteSetOnItAndReadsAsItsCaption) {
+    showAll();
+    AllControls& f = frm();
+    auto* title = widget<rkqt::LabelWidget>(f.lblTitle);
+    ASSERT_NE(title, nullptr);
+    QFont big = title->drawnFont();
+    big.setPixelSize(19);
+    title->setFont(big);
+    QPalette magenta = title->palette();
+    magenta.setColor(QPalette::WindowText, Qt::magenta);
+    title->setPalette(magenta);
+    EXPECT_EQ(title->drawnFont().pixelSize(), 19);
+    EXPECT_EQ(title->textColour(), QColor(Qt::magenta));
+    const QImage image = title->grab().toImage();
+    int magentaPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) magentaPixels += image.pixelColor(x, y) == QColor(Qt::magenta);
+    EXPECT_GT(magentaPixels, 10);
+
+    app.dispatch([&] {
+        f.lblTitle.Font.Size = 12;
+        f.lblTitle.ForeColor = ui::vbBlue;
+    });
+    EXPECT_EQ(title->drawnFont().pixelSize(), 16);
+    EXPECT_EQ(title->textColour(), QColor(Qt::blue));
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(title);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), "Title");
+    app.dispatch([&] { f.lblTitle.Caption = "Renamed"; });
+    EXPECT_EQ(read->text(QAccessible::Name), "Renamed");
+}
+
 // A hidden control's colours reach its widget when it shows: those it was made with and
 // those it took while hidden, foreground and background alike.
 TEST_F(QtFront, AHiddenControlShowsInTheColoursItTookWhileHidden) {
@@ -402,7 +441,7 @@ TEST_F(QtFront, ClicksReachTheHandlersAndTheirChangesReachTheWidgets) {
     f.lblCell.DblClick = [&](int) { ++cellDouble; };
 
     QTest::mouseClick(widget<QPushButton>(f.cmdGo), Qt::LeftButton);
-    auto* title = widget<QLabel>(f.lblTitle);
+    auto* title = widget<rkqt::LabelWidget>(f.lblTitle);
     EXPECT_EQ(title->text(), "Clicked");
     EXPECT_EQ(pixel(title, QPoint(2, 2)), QColor(Qt::red));
     EXPECT_FALSE(host.widgetOf(f.lblCell(3))->isVisibleTo(window()));
@@ -416,7 +455,7 @@ TEST_F(QtFront, ClicksReachTheHandlersAndTheirChangesReachTheWidgets) {
 
     // A widget is touched only where the model changed: a stray edit of the widget
     // survives refreshes until the model's caption changes.
-    title->setText("stray");
+    title->setCaption("stray", false);
     app.dispatch([] {});
     EXPECT_EQ(title->text(), "stray");
     app.dispatch([&] { f.lblTitle.Caption = "Model"; });
@@ -745,7 +784,7 @@ TEST_F(QtFront, TimersTickThroughQTimersAndStopWhenTold) {
     EXPECT_EQ(host.timerOf(f.tmrTick)->interval(), 20);
     EXPECT_TRUE(waitUntil([&] { return ticks == 3; }));
     EXPECT_FALSE(host.timerOf(f.tmrTick)->isActive());
-    EXPECT_EQ(widget<QLabel>(f.lblTitle)->text(), "tick 3");
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblTitle)->text(), "tick 3");
     QTest::qWait(80);
     EXPECT_EQ(ticks, 3);
 }
@@ -815,7 +854,7 @@ TEST_F(QtFront, HiddenWindowsCatchUpWhenShownAndOpacityFollowsTheModel) {
     app.dispatch([&] { f.Show(); });
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(window()->windowTitle(), "Changed while hidden");
-    EXPECT_EQ(widget<QLabel>(f.lblTitle)->text(), "new");
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblTitle)->text(), "new");
     EXPECT_EQ(window()->x(), 100);
 }
 
@@ -827,7 +866,7 @@ TEST_F(QtFront, ControlsLoadedAtRunTimeGetWidgets) {
         l.Move(2000, 540, 555, 255);
         l.Caption = "40";
     });
-    auto* added = widget<QLabel>(f.lblCell(4));
+    auto* added = widget<rkqt::LabelWidget>(f.lblCell(4));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->text(), "40");
     EXPECT_TRUE(added->isVisibleTo(window()));
@@ -835,7 +874,7 @@ TEST_F(QtFront, ControlsLoadedAtRunTimeGetWidgets) {
     app.dispatch([&] { f.lblCell.remove(1); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
-    EXPECT_EQ(widget<QLabel>(f.lblCell(2))->text(), "20");
+    EXPECT_EQ(widget<rkqt::LabelWidget>(f.lblCell(2))->text(), "20");
 }
 
 }  // namespace
