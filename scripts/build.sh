@@ -8,10 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 dir=${BUILD_DIR:-build}
-# Ninja, where installed, schedules every target's compiles together (a test's files compile
-# while the library it links is still being made) without make's steps for each target; a
-# build folder keeps the generator it was first made with.
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja > /dev/null; then export CMAKE_GENERATOR=Ninja; fi
 launcher=()
 if command -v ccache > /dev/null; then
   # Paths inside the clone are hashed relative to it, so a fresh clone in another folder

@@ -8,8 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
-# As scripts/build.sh: Ninja where installed, for a new build folder.
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja > /dev/null; then export CMAKE_GENERATOR=Ninja; fi
 seconds=${FUZZ_SECONDS:-5}
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DRK_FUZZ=ON > /dev/null

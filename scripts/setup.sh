@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, whatever the build, the tests and the run need
 # and this machine lacks. Safe to run again: it installs nothing already present.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ make pkg-config ccache lld
+pkgs=(cmake g++ make pkg-config ccache lld
       qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3
       libgtest-dev googletest libgmock-dev libbenchmark-dev
