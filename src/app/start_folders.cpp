@@ -22,6 +22,7 @@ std::string Unusable(const std::string& folder, const std::string& what, const s
 // Why a folder could not be made, as the end of the message's sentence.
 std::string WhyNotMade(const files::MakeFolderOutcome& made) {
     if (made.result != files::MakeFolderResult::FileInTheWay) return made.description;
+    if (made.linkLoops) return made.inTheWay + " is a link that goes round in a loop";
     if (made.linkTarget.empty()) return "a file is in the way";
     return made.inTheWay + " is a link to " + made.linkTarget + ", a folder that does not exist";
 }

@@ -136,7 +136,14 @@ MakeFolderOutcome MakeFolder(const std::string& path, unsigned mode, Above above
         out.description = "A file is in the way";
         out.inTheWay = step;
         std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(step, ec)) && !fs::exists(fs::status(step, ec))) {
+        if (!fs::is_symlink(fs::symlink_status(step, ec))) return out;
+        std::error_code reached;
+        const bool leadsSomewhere = fs::exists(fs::status(step, reached));
+        // Links that go round in a loop reach no folder either, but their next link is no
+        // missing folder to name.
+        if (reached == std::errc::too_many_symbolic_link_levels) {
+            out.linkLoops = true;
+        } else if (!leadsSomewhere) {
             // A link to nothing: where it leads, from the folder it lies in when it is relative.
             const fs::path target = fs::read_symlink(step, ec);
             const fs::path parent = fs::path(step).parent_path();

@@ -31,6 +31,7 @@ struct MakeFolderOutcome {
     std::string description;  // strerror text for Failed; "A file is in the way"
     std::string inTheWay;     // FileInTheWay: what stands there, the folder or one above it
     std::string linkTarget;   // ... when that is a link to nothing: where it leads
+    bool linkLoops = false;   // ... when that is a link whose links go round in a loop
 };
 // Whether the folders above the one to make may be missing, and are then made too.
 enum class Above { MustExist, MadeWhenMissing };
