@@ -5,7 +5,6 @@
 
 #include "game/flow/deck.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,6 @@
 
 #include "app/start_folders.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "platform/files/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,11 @@ namespace {
 
 std::string& programFolder() {
     static std::string folder = fs::current_path().string();
+    return folder;
+}
+
+std::string& shippedFolder() {
+    static std::string folder;
     return folder;
 }
 
@@ -82,6 +89,30 @@ const std::string& ProgramFolder() { return programFolder(); }
 void SetProgramFolder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     programFolder() = std::move(folder);
+}
+
+const std::string& ShippedFolder() { return shippedFolder().empty() ? ProgramFolder() : shippedFolder(); }
+
+void SetShippedFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    shippedFolder() = std::move(folder);
+}
+
+bool ShippedApart() { return !shippedFolder().empty(); }
+
+std::string DataHomeOf(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return xdgDataHome;
+    if (home && home[0] == '/') return Join(home, ".local/share");
+    return "";
+}
+
+std::string DataHome() {
+    const char* home = ::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const struct passwd* pw = ::getpwuid(::getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    return DataHomeOf(::getenv("XDG_DATA_HOME"), home);
 }
 
 std::string CurrentFolder() { return fs::current_path().string(); }

@@ -193,6 +193,28 @@ TEST(Folders, AreMadeWithTheirModeAndWhatIsInTheWayIsNamed) {
     }
 }
 
+// The user's data folder, as the environment names it.
+TEST(Folders, TheDataHomeComesFromTheEnvironmentOrTheHomeFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/data", "/home/ann", "/data"},
+        {"/data/", "/home/ann", "/data/"},
+        {nullptr, "/home/ann", "/home/ann/.local/share"},
+        {"", "/home/ann", "/home/ann/.local/share"},
+        {"data", "/home/ann", "/home/ann/.local/share"},  // a relative path is ignored
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+        {"", "relative", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(files::DataHomeOf(c.xdg, c.home), c.folder);
+    }
+}
+
 TEST(Folders, ListFilesByPatternIgnoringCase) {
     TempFolder t;
     t.write("b.mdb", "");
