@@ -1,7 +1,6 @@
 #include "app/program.h"
 
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 
 Program::Program(ui::Host& host) : ui::App(host, kProgramTitle) { host.setProgramIcon(path("pictures/icon.png")); }
 

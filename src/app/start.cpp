@@ -1,6 +1,6 @@
 #include "app/program.h"
 
-#include "platform/files/user_folder.h"
+#include "platform/files/files.h"
 #include "shell/frm_intro.h"
 #include "shell/pictures.h"
 

@@ -5,7 +5,6 @@
 
 #include "game/flow/deck.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +21,7 @@ std::string Unusable(const std::string& folder, const std::string& what, const s
 // Why a folder could not be made, as the end of the message's sentence.
 std::string WhyNotMade(const files::MakeFolderOutcome& made) {
     if (made.result != files::MakeFolderResult::FileInTheWay) return made.description;
+    if (made.linkLoops) return made.inTheWay + " is a link that goes round in a loop";
     if (made.linkTarget.empty()) return "a file is in the way";
     return made.inTheWay + " is a link to " + made.linkTarget + ", a folder that does not exist";
 }

@@ -2,7 +2,6 @@
 
 #include "league/frm_load_teams_a.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "seasonstats/frm_sort_goalies.h"
 #include "seasonstats/frm_sort_skaters.h"
 #include "seasonstats/frm_sort_teams.h"

@@ -14,7 +14,6 @@
 
 #include "app/start_folders.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -109,22 +108,6 @@ TEST_F(PrepareUserFolder, AFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) 
     EXPECT_NE(made.find("that folder cannot be made: a file is in the way."), std::string::npos) << made;
     EXPECT_NE(made.find("The program stops."), std::string::npos);
 
-    // A link to a folder that is not there (a drive not mounted, a folder since removed):
-    // the message names the link and where it leads.
-    fs::create_directory_symlink(home.file("unmounted/data"), home.file("data"));
-    const std::string linked = prepare(home.file("data/rinkora"));
-    EXPECT_NE(linked.find("that folder cannot be made: " + home.file("data") + " is a link to " +
-                          home.file("unmounted/data") + ", a folder that does not exist."),
-              std::string::npos)
-        << linked;
-    fs::create_directory(home.file("real"));
-    fs::create_directory_symlink("../gone", home.file("real/relative"));
-    const std::string relative = prepare(home.file("real/relative"));
-    EXPECT_NE(relative.find(home.file("real/relative") + " is a link to " + fs::canonical(home.path()).string() +
-                            "/gone, a folder"),
-              std::string::npos)
-        << relative;
-
     // A full disk: not a byte can be written, and no probe is left behind.
     const std::string folder = home.file("rinkora");
     std::string written;
@@ -149,6 +132,38 @@ TEST_F(PrepareUserFolder, AFolderThatCannotBeMadeOrWrittenIsNamedWithTheReason) 
     EXPECT_EQ(entries(folder), std::vector<std::string>{kSample});
 
     EXPECT_NE(prepare("").find("no home folder is known"), std::string::npos);
+}
+
+// A link where a folder must be made is named for what it is: a link to a folder that is not
+// there (a drive not mounted, a folder since removed) with where it leads; links that go
+// round in a loop as such, whether above the user's folder or that folder itself.
+TEST_F(PrepareUserFolder, ALinkInTheWayIsNamedForWhatItIs) {
+    fs::create_directory(home.file("real"));
+    fs::create_directory_symlink(home.file("unmounted/data"), home.file("data"));
+    fs::create_directory_symlink("../gone", home.file("real/relative"));
+    fs::create_directory_symlink("self", home.file("self"));
+    fs::create_directory_symlink("b", home.file("a"));
+    fs::create_directory_symlink("a", home.file("b"));
+    fs::create_directory_symlink("rinkora", home.file("real/rinkora"));
+    const std::string gone = fs::canonical(home.path()).string() + "/gone";
+    struct Case {
+        std::string folder, reason;
+    } cases[] = {
+        {home.file("data/rinkora"),
+         home.file("data") + " is a link to " + home.file("unmounted/data") + ", a folder that does not exist"},
+        {home.file("real/relative"),
+         home.file("real/relative") + " is a link to " + gone + ", a folder that does not exist"},
+        {home.file("self/rinkora"), home.file("self") + " is a link that goes round in a loop"},
+        {home.file("a/rinkora"), home.file("a") + " is a link that goes round in a loop"},
+        {home.file("real/rinkora"), home.file("real/rinkora") + " is a link that goes round in a loop"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = prepare(c.folder);
+        EXPECT_NE(message.find("\r\n" + c.folder + "\r\n\r\nbut that folder cannot be made: " + c.reason +
+                               ".\r\n\r\nThe program stops."),
+                  std::string::npos)
+            << message;
+    }
 }
 
 // Each file a start makes on its way is made under a name the sweep takes: a start killed

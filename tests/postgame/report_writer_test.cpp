@@ -10,7 +10,6 @@
 #include "game/flow/frm_pen_sum.h"
 #include "game/flow/frm_score_sum.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "postgame/frm_save_logs.h"
 #include "postgame/report_files.h"
 #include "report_game.h"

@@ -6,7 +6,6 @@
 #include "league/frm_home.h"
 #include "league/frm_load_teams_a.h"
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 #include "shell/frm_about.h"
 #include "shell/frm_exit.h"
 #include "shell/frm_main.h"

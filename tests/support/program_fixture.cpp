@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "platform/files/files.h"
-#include "platform/files/user_folder.h"
 
 namespace testing_support {
 

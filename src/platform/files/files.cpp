@@ -1,7 +1,9 @@
 #include "platform/files/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,11 @@ namespace {
 
 std::string& programFolder() {
     static std::string folder = fs::current_path().string();
+    return folder;
+}
+
+std::string& shippedFolder() {
+    static std::string folder;
     return folder;
 }
 
@@ -84,6 +91,30 @@ void SetProgramFolder(std::string folder) {
     programFolder() = std::move(folder);
 }
 
+const std::string& ShippedFolder() { return shippedFolder().empty() ? ProgramFolder() : shippedFolder(); }
+
+void SetShippedFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    shippedFolder() = std::move(folder);
+}
+
+bool ShippedApart() { return !shippedFolder().empty(); }
+
+std::string DataHomeOf(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return xdgDataHome;
+    if (home && home[0] == '/') return Join(home, ".local/share");
+    return "";
+}
+
+std::string DataHome() {
+    const char* home = ::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const struct passwd* pw = ::getpwuid(::getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    return DataHomeOf(::getenv("XDG_DATA_HOME"), home);
+}
+
 std::string CurrentFolder() { return fs::current_path().string(); }
 void SetCurrentFolder(const std::string& folder) { fs::current_path(folder); }
 
@@ -136,7 +167,14 @@ MakeFolderOutcome MakeFolder(const std::string& path, unsigned mode, Above above
         out.description = "A file is in the way";
         out.inTheWay = step;
         std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(step, ec)) && !fs::exists(fs::status(step, ec))) {
+        if (!fs::is_symlink(fs::symlink_status(step, ec))) return out;
+        std::error_code reached;
+        const bool leadsSomewhere = fs::exists(fs::status(step, reached));
+        // Links that go round in a loop reach no folder either, but their next link is no
+        // missing folder to name.
+        if (reached == std::errc::too_many_symbolic_link_levels) {
+            out.linkLoops = true;
+        } else if (!leadsSomewhere) {
             // A link to nothing: where it leads, from the folder it lies in when it is relative.
             const fs::path target = fs::read_symlink(step, ec);
             const fs::path parent = fs::path(step).parent_path();

@@ -11,6 +11,19 @@ namespace files {
 // at a fixture folder).
 const std::string& ProgramFolder();
 void SetProgramFolder(std::string folder);
+// The folder of the files the program only reads: the program folder unless set apart, as
+// an installed program's is. "" puts it back to the program folder.
+const std::string& ShippedFolder();
+void SetShippedFolder(std::string folder);
+// Whether the shipped files lie apart from the program folder, as they do installed.
+bool ShippedApart();
+// The user's data folder: $XDG_DATA_HOME, or ~/.local/share where that is unset, empty or
+// not an absolute path. "" when there is no home folder either. Which folder of it a start
+// works in, and what it tells the user, is the program's own (app/start_folders.h).
+std::string DataHomeOf(const char* xdgDataHome, const char* home);
+// The same from this process's environment (the password file's home where HOME is unset
+// or not an absolute path).
+std::string DataHome();
 // The process's current folder, with no trailing "/".
 std::string CurrentFolder();
 void SetCurrentFolder(const std::string& folder);
@@ -31,6 +44,7 @@ struct MakeFolderOutcome {
     std::string description;  // strerror text for Failed; "A file is in the way"
     std::string inTheWay;     // FileInTheWay: what stands there, the folder or one above it
     std::string linkTarget;   // ... when that is a link to nothing: where it leads
+    bool linkLoops = false;   // ... when that is a link whose links go round in a loop
 };
 // Whether the folders above the one to make may be missing, and are then made too.
 enum class Above { MustExist, MadeWhenMissing };

@@ -149,7 +149,7 @@ TEST(Folders, TellExistingFromFileInTheWayFromFailure) {
 }
 
 // The folders above made too when asked, each with the mode given; what stands in the way
-// named, and where a link to nothing leads.
+// named, where a link to nothing leads, and links that go round in a loop told from those.
 TEST(Folders, AreMadeWithTheirModeAndWhatIsInTheWayIsNamed) {
     TempFolder t;
     const files::MakeFolderOutcome made = files::MakeFolder(t.file("a/b/c"), 0700, files::Above::MadeWhenMissing);
@@ -166,19 +166,52 @@ TEST(Folders, AreMadeWithTheirModeAndWhatIsInTheWayIsNamed) {
     std::filesystem::create_symlink(t.file("file"), t.file("to-file"));
     std::filesystem::create_directory_symlink(t.file("gone"), t.file("absolute"));
     std::filesystem::create_directory_symlink("../gone", t.file("a/relative"));
+    std::filesystem::create_directory_symlink("self", t.file("self"));
+    std::filesystem::create_directory_symlink("ring-b", t.file("ring-a"));
+    std::filesystem::create_directory_symlink("ring-a", t.file("ring-b"));
+    std::filesystem::create_directory_symlink("ring-a/x", t.file("into-ring"));
     struct Case {
         std::string folder, inTheWay, linkTarget;
+        bool loops;
     } cases[] = {
-        {t.file("file/x/y"), t.file("file"), ""},
-        {t.file("to-file/x"), t.file("to-file"), ""},
-        {t.file("absolute/x"), t.file("absolute"), t.file("gone")},
-        {t.file("a/relative"), t.file("a/relative"), std::filesystem::canonical(t.path()).string() + "/gone"},
+        {t.file("file/x/y"), t.file("file"), "", false},
+        {t.file("to-file/x"), t.file("to-file"), "", false},
+        {t.file("absolute/x"), t.file("absolute"), t.file("gone"), false},
+        {t.file("a/relative"), t.file("a/relative"), std::filesystem::canonical(t.path()).string() + "/gone", false},
+        {t.file("self/x"), t.file("self"), "", true},
+        {t.file("self"), t.file("self"), "", true},
+        {t.file("ring-a/x"), t.file("ring-a"), "", true},
+        {t.file("ring-b"), t.file("ring-b"), "", true},
+        {t.file("into-ring"), t.file("into-ring"), "", true},
     };
     for (const Case& c : cases) {
         const files::MakeFolderOutcome o = files::MakeFolder(c.folder, 0700, files::Above::MadeWhenMissing);
         EXPECT_EQ(o.result, files::MakeFolderResult::FileInTheWay) << c.folder;
         EXPECT_EQ(o.inTheWay, c.inTheWay) << c.folder;
         EXPECT_EQ(o.linkTarget, c.linkTarget) << c.folder;
+        EXPECT_EQ(o.linkLoops, c.loops) << c.folder;
+    }
+}
+
+// The user's data folder, as the environment names it.
+TEST(Folders, TheDataHomeComesFromTheEnvironmentOrTheHomeFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/data", "/home/ann", "/data"},
+        {"/data/", "/home/ann", "/data/"},
+        {nullptr, "/home/ann", "/home/ann/.local/share"},
+        {"", "/home/ann", "/home/ann/.local/share"},
+        {"data", "/home/ann", "/home/ann/.local/share"},  // a relative path is ignored
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+        {"", "relative", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(files::DataHomeOf(c.xdg, c.home), c.folder);
     }
 }
 
