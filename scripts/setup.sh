@@ -9,6 +9,8 @@ pkgs=(cmake g++ make pkg-config ccache lld
       clang libclang-rt-14-dev
       fonts-liberation fonts-liberation2 fonts-dejavu-core
       python3
+      # the splash picture and the rules document, made with the project's version
+      imagemagick fonts-dejavu-extra groff ghostscript
       xvfb xauth time poppler-utils
       chromium
       # the Debian package (scripts/package.sh) and its checks (scripts/package_check.sh)

@@ -4,13 +4,17 @@
 Every picture is drawn here from simple shapes and text with ImageMagick's
 `convert` (vector drawing commands); nothing is traced or copied. Each one is
 drawn at four times its size and scaled down, which gives smooth edges.
-The results are committed; the build only copies them.
+The results are committed and the build only copies them, except the splash,
+which shows the program's version: the build draws it (assets/CMakeLists.txt).
 
     python3 tools/assets/make_pictures.py [NAME.png ...]   (needs ImageMagick)
+    python3 tools/assets/make_pictures.py --version 1.2.3 --out DIR splash.png
 
 "desktop" as a name draws the icon for the desktop at the icon theme's sizes into
 assets/desktop/.
 """
+
+import argparse
 
 import math
 import os
@@ -39,22 +43,26 @@ WOOD = "#c99a5b"
 WOOD2 = "#a87a40"
 GLASS = "#cfe6f5"
 
-FONT_DIR = "/usr/share/fonts/truetype"
+# DejaVu only (Debian's fonts-dejavu-core and fonts-dejavu-extra): the build draws the
+# splash, and another face standing in would silently give another picture.
+FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 FONTS = {
-    "bold": ["dejavu/DejaVuSans-Bold.ttf", "liberation/LiberationSans-Bold.ttf"],
-    "boldoblique": ["dejavu/DejaVuSans-BoldOblique.ttf", "liberation/LiberationSans-BoldItalic.ttf"],
-    "regular": ["dejavu/DejaVuSans.ttf", "liberation/LiberationSans-Regular.ttf"],
-    "serifbold": ["dejavu/DejaVuSerif-Bold.ttf", "liberation/LiberationSerif-Bold.ttf"],
-    "condbold": ["dejavu/DejaVuSansCondensed-Bold.ttf", "liberation/LiberationSansNarrow-Bold.ttf"],
+    "bold": "DejaVuSans-Bold.ttf",
+    "boldoblique": "DejaVuSans-BoldOblique.ttf",
+    "regular": "DejaVuSans.ttf",
+    "serifbold": "DejaVuSerif-Bold.ttf",
+    "condbold": "DejaVuSansCondensed-Bold.ttf",
 }
+
+# The version the splash shows (--version); None where no picture asked for shows it.
+VERSION = None
 
 
 def font(kind):
-    for rel in FONTS[kind]:
-        path = os.path.join(FONT_DIR, rel)
-        if os.path.exists(path):
-            return path
-    sys.exit("make_pictures: no font found for " + kind)
+    path = os.path.join(FONT_DIR, FONTS[kind])
+    if not os.path.exists(path):
+        sys.exit("make_pictures: the font %s is missing (fonts-dejavu-core, fonts-dejavu-extra)" % path)
+    return path
 
 
 # ---------------------------------------------------------------- drawing kit
@@ -148,10 +156,11 @@ def soft(items, blur, color, opacity=1.0):
     return ("soft", items, blur, color, opacity)
 
 
-def render(name, w, h, layers, bg="none", out=OUT, unit=1):
+def render(name, w, h, layers, bg="none", out=None, unit=1):
     """layers: list of (mvg_items, blur_px) or soft(...) layers, drawn over
     each other on bg (a plain blur suits dark shadows only). With unit the
     drawing comes out that many pixels to each of its units (a larger icon)."""
+    out = out or OUT
     w, h = round(w * unit), round(h * unit)
     W, H = w * SS, h * SS
     size = "%dx%d" % (W, H)
@@ -358,7 +367,7 @@ def splash():
         rect(0, 397, w, 401, fill=WHITE),
         rect(0, 401, w, 407, fill=RED),
         rect(0, 407, w, 411, fill=WHITE),
-        text(880, 426, "Version 1.0.0", 12, fill=ICE2, kind="regular", anchor="end"),
+        text(880, 426, "Version " + VERSION, 12, fill=ICE2, kind="regular", anchor="end"),
         text(26, 426, "\u00a9 Velquard Games", 12, fill=ICE2, kind="regular", anchor="start"),
     ]
     render("splash.png", w, h, [(back, 0), (wash, 0), soft(plate, 8, WHITE, 0.85), (shade, 5), (motif, 0), (title, 0), (bottom, 0)], bg=WHITE)
@@ -529,7 +538,7 @@ def vacant_picture():
     render("vacant.png", w, h, [([rect(0, 0, w, h, fill=WHITE)], 0)], bg=WHITE)
 
 
-def icon_picture(name="icon.png", out=OUT, unit=1):
+def icon_picture(name="icon.png", out=None, unit=1):
     w, h = 64, 64
     tile = [rrect(2, 2, 62, 62, 12, fill=NAVY, stroke=RED, width=2.5),
             rrect(6, 6, 58, 58, 9, stroke=WHITE, width=1.0, opacity=0.8)]
@@ -686,11 +695,29 @@ PICTURES = {
 }
 
 
+# Drawn by the build with the project's version, never committed.
+BUILT = {"splash.png"}
+
+
 def main():
+    global OUT, VERSION
+    parser = argparse.ArgumentParser(description="Draws the program's pictures.")
+    parser.add_argument("--version", help="the version the splash shows (the project's)")
+    parser.add_argument("--out", help="the folder the pictures go to (default: %s)" % OUT)
+    parser.add_argument("names", nargs="*", metavar="NAME",
+                        help="pictures to draw (default: every committed one): " + ", ".join(PICTURES))
+    args = parser.parse_args()
+    names = args.names or [n for n in PICTURES if n not in BUILT]
+    for name in names:
+        if name not in PICTURES:
+            parser.error("no picture is named " + name)
+    if args.version is None and BUILT & set(names):
+        parser.error("the splash shows the version: give --version")
+    VERSION = args.version
+    OUT = os.path.abspath(args.out) if args.out else OUT
     os.makedirs(OUT, exist_ok=True)
     print("drawing pictures into " + OUT)
-    # With names on the command line only those pictures are drawn again.
-    for name in sys.argv[1:] or PICTURES:
+    for name in names:
         PICTURES[name]()
 
 
