@@ -1,6 +1,5 @@
 #include "seasonstats/frm_stats_view.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -48,55 +47,39 @@ constexpr ui::Color kRed = 0xFF;
 constexpr ui::Color kGreen = 0xC000;
 
 // A figure of a cell as the whole number a share is worked from: the number its text
-// begins with, read as the lenient reading reads it (blanks skipped wherever they stand, a
-// sign, digits with one point, an exponent when digits follow it), from its digits
-// exactly, halves to even; none when that whole number lies past the 64-bit kind. A
-// double would not do: near the kind's ends it holds only every 1024th whole number, so
-// "9223372036854775807.0" would become 2^63, past the kind, and "9.2233720368547755E18"
-// too. A hexadecimal or octal literal holds no more than 32 bits: the reading's own value.
+// begins with, as the lenient reading finds it, from its digits exactly, halves to even;
+// none when that whole number lies past the 64-bit kind. A double would not do: near the
+// kind's ends it holds only every 1024th whole number, so "9223372036854775807.0" would
+// become 2^63, past the kind, and "9.2233720368547755E18" too. A hexadecimal or octal
+// literal holds no more than 32 bits: the reading's own value.
 std::optional<int64_t> Whole(const std::string& text) {
-    std::string s;  // the text without the blanks the reading skips
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-    if (s.starts_with('&')) return static_cast<int64_t>(rt::Val(s));
-    const bool negative = s.starts_with('-');
-    size_t i = negative || s.starts_with('+') ? 1 : 0;
-    auto digit = [&](size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
-    // The value is 0.digits times ten to the power `point`; digits has no leading zero.
-    std::string digits;
-    int64_t point = 0;
-    for (bool pointSeen = false; digit(i) || (i < s.size() && s[i] == '.' && !pointSeen); ++i) {
-        if (s[i] == '.') {
-            pointSeen = true;
-        } else if (digits.empty() && s[i] == '0') {
-            if (pointSeen) --point;
-        } else {
-            digits += s[i];
-            if (!pointSeen) ++point;
-        }
-    }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        size_t j = i + 1;
-        const bool down = j < s.size() && s[j] == '-';
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        // Past a million places the figure is far past the kind, or 0, either way.
-        int64_t e = 0;
-        for (; digit(j); ++j) e = std::min<int64_t>(e * 10 + (s[j] - '0'), 1'000'000);
-        point += down ? -e : e;
-    }
-    if (digits.empty()) return 0;
+    const rt::NumberScan scan = rt::ScanNumber(text);
+    if (scan.kind == rt::NumberScan::Kind::Hex || scan.kind == rt::NumberScan::Kind::Octal)
+        return static_cast<int64_t>(rt::Val(text));
+    // The value is 0.digits times ten to the power `point`.
+    const rt::Decimal d = rt::DecimalOf(scan);
+    if (d.digits.empty() || d.point < 0) return 0;
     // 2^63 has 19 digits: a whole part of 20 or more lies past the kind.
-    if (point > 19) return std::nullopt;
+    if (d.point > 19) return std::nullopt;
     uint64_t whole = 0;
-    for (int64_t k = 0; k < point; ++k)
-        whole = whole * 10 + (k < static_cast<int64_t>(digits.size()) ? digits[k] - '0' : 0);
-    if (point >= 0 && point < static_cast<int64_t>(digits.size())) {
-        const char first = digits[point];
-        const bool more = digits.find_first_not_of('0', point + 1) != std::string::npos;
-        if (first > '5' || (first == '5' && (more || whole % 2 == 1))) ++whole;
+    int64_t place = 0;
+    size_t at = 0;
+    for (; at < d.digits.size() && place < d.point; ++at) {
+        const char c = d.digits[at];
+        if (c < '0' || c > '9') continue;  // the point or a skipped blank
+        whole = whole * 10 + (c - '0');
+        ++place;
+    }
+    for (; place < d.point; ++place) whole *= 10;
+    // The first digit after the whole part, if any; the digits end with one other than 0, so
+    // any after it make more than a half.
+    while (at < d.digits.size() && (d.digits[at] < '0' || d.digits[at] > '9')) ++at;
+    if (at < d.digits.size()) {
+        const char next = d.digits[at];
+        if (next > '5' || (next == '5' && (at + 1 < d.digits.size() || whole % 2 == 1))) ++whole;
     }
     constexpr uint64_t kLargest = std::numeric_limits<int64_t>::max();
-    if (negative) {
+    if (d.negative) {
         if (whole > kLargest + 1) return std::nullopt;
         return static_cast<int64_t>(0 - whole);
     }

@@ -288,18 +288,23 @@ TEST_F(StatsView, ASharePastTheSixteenBitKindShowsAndAFigureOfTwentyDigitsIsName
     EXPECT_EQ(Commands(v), "mnuSaveHTML mnuPrint mnuClear mnuClearAll mnuCopyDB mnuSave");
 }
 
-// Written as a decimal, with an exponent or with a blank after it, a figure is the number
-// its digits name, exactly: at the 64-bit kind's ends a double would make
-// "9223372036854775807.0" and "9.2233720368547755E18" (9223372036854775500) both 2^63, past
-// the kind, and "-9223372036854775808.6" -2^63, within it. The file keeps its figures as
-// texts, as a file whose columns another tool declared TEXT does (a number column would keep
-// the nearest double). A figure past the kind is named; the share it feeds stays blank.
-TEST_F(StatsView, AFigureWrittenAsADecimalOrWithAnExponentIsReadExactlyToTheKindsEnds) {
+// The file keeps its team figures as texts, as a file whose columns another tool declared
+// TEXT does (a number column would keep the nearest double).
+void KeepTeamFiguresAsText(const std::string& path) {
     std::string columns;
     for (const data::ColumnDef& c : data::FindLeagueTable("TEAMSTATS")->columns)
         columns += (columns.empty() ? "CAST(\"" : ", CAST(\"") + c.name + "\" AS TEXT) AS \"" + c.name + "\"";
-    league_test::Sql(file("League.mdb"), "ALTER TABLE TEAMSTATS RENAME TO OLD; CREATE TABLE TEAMSTATS AS SELECT " +
-                                             columns + " FROM OLD ORDER BY rowid; DROP TABLE OLD");
+    league_test::Sql(path, "ALTER TABLE TEAMSTATS RENAME TO OLD; CREATE TABLE TEAMSTATS AS SELECT " + columns +
+                               " FROM OLD ORDER BY rowid; DROP TABLE OLD");
+}
+
+// Written as a decimal, with an exponent or with a blank after it, a figure is the number
+// its digits name, exactly: at the 64-bit kind's ends a double would make
+// "9223372036854775807.0" and "9.2233720368547755E18" (9223372036854775500) both 2^63, past
+// the kind, and "-9223372036854775808.6" -2^63, within it. A figure past the kind is named;
+// the share it feeds stays blank.
+TEST_F(StatsView, AFigureWrittenAsADecimalOrWithAnExponentIsReadExactlyToTheKindsEnds) {
+    KeepTeamFiguresAsText(file("League.mdb"));
     FrmStatsView& v = open();
     chooseFile(v, "League.mdb");
     struct Figures {
@@ -320,10 +325,16 @@ TEST_F(StatsView, AFigureWrittenAsADecimalOrWithAnExponentIsReadExactlyToTheKind
         {"0", "-9.223372036854775808E18", "0%", ""},
         {"0", "-9223372036854775808.5", "0%", ""},
         {"12.5", "3.5", "75%", ""},  // 12 of 16
+        // A "D" exponent is an exponent like "E", in either case, with its sign.
+        {"1D2", "100", "50%", ""},
+        {"25d-1", "2", "50%", ""},  // 2.5 goes to the even 2
+        {"5D+1", "50", "50%", ""},
         // Just past either end.
         {"9223372036854775807.5", "0", "", "FO WON"},
         {"9223372036854775808.0", "0", "", "FO WON"},
         {"9.223372036854775808E18", "0", "", "FO WON"},
+        {"0.9223372036854775808D19", "0", "", "FO WON"},
+        {"0", "-9.223372036854775809d18", "", "FO LOST"},
         {"0", "-9223372036854775808.6", "", "FO LOST"},
         {"0", "-9223372036854775809.0", "", "FO LOST"},
         {"0", "-9.223372036854775809E18", "", "FO LOST"},
@@ -342,6 +353,24 @@ TEST_F(StatsView, AFigureWrittenAsADecimalOrWithAnExponentIsReadExactlyToTheKind
         EXPECT_EQ(host.boxes().size(), shown + (*f.named ? 1 : 0));
         EXPECT_EQ(v.lblFOWon.Caption, f.won);
         EXPECT_EQ(v.lblFOPer.Caption, f.shown);
+    }
+}
+
+// A figure of millions of characters is read from all of them: digits that cancel an
+// exponent of millions leave the number they name. The viewer used to read the first as 0
+// and to name the second as a figure past the kind.
+TEST_F(StatsView, AFigureOfMillionsOfCharactersIsTheNumberAllItsDigitsName) {
+    KeepTeamFiguresAsText(file("League.mdb"));
+    FrmStatsView& v = open();
+    chooseFile(v, "League.mdb");
+    const std::string fives[] = {"0." + std::string(1'000'005, '0') + "5e1000006",
+                                 "5" + std::string(2'000'000, '0') + "e-2000000"};
+    for (const std::string& won : fives) {
+        league_test::Sql(file("League.mdb"),
+                         "UPDATE TEAMSTATS SET \"FO WON\" = '" + won + "', \"FO LOST\" = '15' WHERE ID = '1'");
+        chooseTeam(v, "Harbor City");  // any box fails the test
+        EXPECT_EQ(v.lblFOWon.Caption.size(), won.size());
+        EXPECT_EQ(v.lblFOPer.Caption, "25%") << won.substr(0, 2) << "... of " << won.size() << " characters";
     }
 }
 

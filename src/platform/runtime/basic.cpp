@@ -1,11 +1,12 @@
 #include "platform/runtime/basic.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -16,68 +17,160 @@ char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 bool isSkippable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The text with the blanks that the reader skips removed, up to what it can read.
-std::string squeeze(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!isSkippable(c)) s += c;
-    return s;
+// Digits of a literal: hexadecimal or octal.
+int literalDigit(char c, bool hex) {
+    if (c >= '0' && c <= (hex ? '9' : '7')) return c - '0';
+    if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A literal's value as the original held it.
+double literalValue(const NumberScan& scan) {
+    const bool hex = scan.kind == NumberScan::Kind::Hex;
+    uint64_t v = 0;
+    for (char c : scan.before) {
+        const int d = literalDigit(c, hex);
+        if (d < 0) continue;  // a skipped blank
+        v = v * (hex ? 16 : 8) + d;
+        // Past 32 bits the literal names no number the original could hold.
+        if (v > 0xFFFFFFFFu) throw std::overflow_error("Overflow");
+    }
+    // A short literal is a 16-bit number, a longer one 32-bit, both signed, unless a
+    // trailing "&" asks for the 32-bit form.
+    if (!scan.longForm && v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
 }
 
 }  // namespace
 
-double Val(std::string_view text) {
-    std::string s = squeeze(text);
+NumberScan ScanNumber(std::string_view text) {
+    NumberScan scan;
+    const size_t n = text.size();
     size_t i = 0;
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-        const bool hex = (s[1] == 'H' || s[1] == 'h');
-        i = 2;
-        uint64_t v = 0;
-        size_t digits = 0;
-        while (i < s.size()) {
-            char c = s[i];
-            int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else break;
-            if (!hex && d > 7) break;
-            v = v * (hex ? 16 : 8) + d;
-            // Past 32 bits the literal names no number the original could hold.
-            if (v > 0xFFFFFFFFu) throw std::overflow_error("Overflow");
-            ++digits;
-            ++i;
+    auto skip = [&] {
+        while (i < n && isSkippable(text[i])) ++i;
+    };
+    // Reads characters while `take` accepts them, skipped blanks among them; returns the
+    // places of the first and last taken, none taken when they are equal.
+    auto run = [&](auto take) {
+        size_t first = i, last = i;
+        for (skip(); i < n && take(text[i]); skip()) {
+            if (first == last) first = i;
+            last = ++i;
         }
-        if (digits == 0) return 0;
-        // A short literal is a 16-bit number, a longer one 32-bit, both signed, unless a
-        // trailing "&" asks for the 32-bit form.
-        const bool longForm = i < s.size() && s[i] == '&';
-        if (!longForm && v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
-        return static_cast<int32_t>(static_cast<uint32_t>(v));
-    }
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
-    bool digits = false, point = false;
-    while (i < s.size()) {
-        char c = s[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) { num += c; digits = true; }
-        else if (c == '.' && !point) { num += c; point = true; }
-        else break;
+        return std::pair{first, last};
+    };
+    auto span = [&](std::pair<size_t, size_t> p) { return text.substr(p.first, p.second - p.first); };
+
+    skip();
+    if (i < n && text[i] == '&') {
         ++i;
+        skip();
+        if (i == n) return scan;
+        const char c = text[i];
+        const bool hex = c == 'H' || c == 'h';
+        if (!hex && c != 'O' && c != 'o') return scan;
+        ++i;
+        const auto digits = run([&](char d) { return literalDigit(d, hex) >= 0; });
+        if (digits.first == digits.second) return scan;
+        scan.kind = hex ? NumberScan::Kind::Hex : NumberScan::Kind::Octal;
+        scan.before = span(digits);
+        scan.end = digits.second;
+        skip();
+        if (i < n && text[i] == '&') {
+            scan.longForm = true;
+            scan.end = ++i;
+        }
+        return scan;
     }
-    if (!digits) return 0;
+
+    if (i < n && (text[i] == '+' || text[i] == '-')) scan.negative = text[i++] == '-';
+    const auto before = run(isDigit);
+    scan.end = before.second;
+    std::pair<size_t, size_t> after{i, i};
+    if (i < n && text[i] == '.') {
+        scan.end = ++i;
+        after = run(isDigit);
+        if (after.first != after.second) scan.end = after.second;
+    }
+    if (before.first == before.second && after.first == after.second) return NumberScan{};
+    scan.kind = NumberScan::Kind::Decimal;
+    scan.before = span(before);
+    scan.after = span(after);
     // An exponent counts only when digits follow it.
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        size_t j = i + 1;
-        std::string ex = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
-        size_t start = j;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ex += s[j++];
-        if (j > start) num += ex;
+    skip();
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        ++i;
+        skip();
+        bool negative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        const auto digits = run(isDigit);
+        if (digits.first != digits.second) {
+            scan.exponent = span(digits);
+            scan.exponentNegative = negative;
+            scan.end = digits.second;
+        }
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    return scan;
+}
+
+Decimal DecimalOf(const NumberScan& scan) {
+    Decimal d;
+    d.negative = scan.negative;
+    if (scan.kind != NumberScan::Kind::Decimal) return d;
+    // The digits before and after the point stand in one stretch of the text, the point and
+    // skipped blanks between them; the places are counted in digits, the point's after the
+    // last digit before it.
+    const char* const from = scan.before.empty() ? scan.after.data() : scan.before.data();
+    const char* const to =
+        scan.after.empty() ? scan.before.data() + scan.before.size() : scan.after.data() + scan.after.size();
+    const int64_t wholeDigits = std::count_if(scan.before.begin(), scan.before.end(), isDigit);
+    const char* first = from;
+    int64_t place = 0;  // of *first among the digits
+    for (; first != to && (*first == '0' || !isDigit(*first)); ++first) place += isDigit(*first);
+    if (first == to) return d;
+    const char* last = to - 1;
+    for (; *last == '0' || !isDigit(*last); --last) {}
+    d.digits = std::string_view(first, static_cast<size_t>(last - first + 1));
+    // A text in memory has fewer than 10^17 characters, so `point` stays far inside the
+    // 64-bit range, and an exponent past that bound moves it beyond any number all the same.
+    constexpr int64_t kFar = 100'000'000'000'000'000;
+    int64_t exponent = 0;
+    for (char c : scan.exponent)
+        if (isDigit(c)) exponent = std::min(exponent * 10 + (c - '0'), kFar);
+    d.point = wholeDigits - place + (scan.exponentNegative ? -exponent : exponent);
+    return d;
+}
+
+double Val(std::string_view text) {
+    const NumberScan scan = ScanNumber(text);
+    if (scan.kind == NumberScan::Kind::None) return 0;
+    if (scan.kind != NumberScan::Kind::Decimal) return literalValue(scan);
+    const Decimal d = DecimalOf(scan);
+    if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
+    // The same value written plainly, "-0.<digits>e<point>", for strtod, which rounds a
+    // decimal's exact value to the nearest Double however it is written.
+    constexpr size_t kShort = 40;
+    char shortText[kShort + 32];
+    std::string longText;
+    char* out = shortText;
+    if (d.digits.size() > kShort) {
+        longText.resize(d.digits.size() + 32);
+        out = longText.data();
+    }
+    const char* const start = out;
+    if (d.negative) *out++ = '-';
+    *out++ = '0';
+    *out++ = '.';
+    for (char c : d.digits)
+        if (isDigit(c)) *out++ = c;
+    *out++ = 'e';
+    out = std::to_chars(out, out + 24, d.point).ptr;
+    *out = '\0';
+    const double v = std::strtod(start, nullptr);
     if (std::isinf(v)) throw std::overflow_error("Overflow");
     return v;
 }

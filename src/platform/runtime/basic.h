@@ -7,12 +7,45 @@
 
 namespace rt {
 
-// Lenient number reading: the number at the text's start, blanks, tabs and line feeds
-// skipped wherever they stand, "&H" (or "&O") read as hexadecimal (octal) with an optional
-// trailing "&"; a text without a number reads 0. As in the original, a number no Double
-// can hold ("1e309") or a hexadecimal or octal literal past 32 bits ("&H100000000")
-// throws std::overflow_error ("Overflow"); nothing else fails.
+// Lenient number reading: the number at the text's start, blanks, tabs, carriage returns
+// and line feeds skipped wherever they stand, "&H" (or "&O") read as hexadecimal (octal)
+// with an optional trailing "&"; a text without a number reads 0. As in the original, a
+// number no Double can hold ("1e309") or a hexadecimal or octal literal past 32 bits
+// ("&H100000000") throws std::overflow_error ("Overflow"); nothing else fails.
 double Val(std::string_view text);
+
+// What the lenient reading finds at a text's start, as places in the text (no copies), for
+// Val and for any reader that must follow Val's grammar exactly: blanks, tabs, carriage
+// returns and line feeds skipped wherever they stand; "&H" or "&O" and its digits with an
+// optional trailing "&"; or a sign, digits with one point, and an exponent (e, E, d or D,
+// a sign, digits) that counts only when digits follow its letter.
+struct NumberScan {
+    enum class Kind { None, Decimal, Hex, Octal };
+    Kind kind = Kind::None;  // None: no number at the start, which Val reads as 0
+    bool negative = false;   // a "-" before the digits
+    // The digits before the point and after it, each from its first digit to its last
+    // (skipped blanks may stand among them), empty where none stand; a literal's digits
+    // are in `before`.
+    std::string_view before, after;
+    std::string_view exponent;  // its digits, empty when the text has no exponent that counts
+    bool exponentNegative = false;
+    bool longForm = false;  // a literal's trailing "&"
+    size_t end = 0;         // where the reading stopped: just past the last character it read
+};
+NumberScan ScanNumber(std::string_view text);
+
+// A decimal scan's value as 0.d1 d2 ... dn times ten to the power `point`, with d1 and dn
+// not 0 and no digits for a zero, whatever its exponent: "5", "0.5e1" and "5000D-3" give
+// the same. `point` is exact for every text a memory can hold: only an exponent past 10^17
+// is taken as 10^17, which no count of digits in memory comes near.
+struct Decimal {
+    bool negative = false;
+    // From d1 to dn as they stand in the text: the point and skipped blanks may stand
+    // among them.
+    std::string_view digits;
+    int64_t point = 0;
+};
+Decimal DecimalOf(const NumberScan& scan);
 
 // Number to text as the original showed it: up to 15 significant digits, no trailing
 // zeros, a leading "0" before the point (3 -> "3", 0.29 -> "0.29", -0.5 -> "-0.5").

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -21,6 +22,89 @@ TEST(Val, ReadsLikeTheOriginal) {
         {".5", 0.5},    {"&H", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(rt::Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+// What the reading finds of a text, as the table shows it: a sign, the digits before and
+// after the point, "e" and the exponent's sign and digits; "&H" or "&O", the digits and a
+// trailing "&"; nothing for no number. Then the decimal the digits and the exponent make,
+// as 0.digits times ten to the power `point`, and Val's Double, to the bit.
+std::string Found(const rt::NumberScan& s) {
+    using Kind = rt::NumberScan::Kind;
+    if (s.kind == Kind::None) return "";
+    if (s.kind != Kind::Decimal) return (s.kind == Kind::Hex ? "&H" : "&O") + std::string(s.before) + (s.longForm ? "&" : "");
+    std::string found = (s.negative ? "-" : "") + std::string(s.before) + "|" + std::string(s.after);
+    if (!s.exponent.empty()) found += std::string("|e") + (s.exponentNegative ? "-" : "+") + std::string(s.exponent);
+    return found;
+}
+
+TEST(Val, TheScanFindsTheNumberAtTheStartAndTheDoubleIsItsExactValueRounded) {
+    constexpr double kOverflow = INFINITY;  // Val throws "Overflow"
+    struct Case {
+        const char* text;
+        const char* found;
+        size_t end;
+        const char* digits;  // of the decimal, as they stand in the text
+        int64_t point;
+        double value;
+    } cases[] = {
+        {"12.5", "12|5", 4, "12.5", 2, 12.5},
+        {" \t-0012.500D+3x", "-0012|500|e+3", 14, "12.5", 5, -12500},
+        {"1 2 3 x", "1 2 3|", 5, "1 2 3", 3, 123},
+        {"2 e - 1 0", "2||e-1 0", 9, "2", -9, 2e-10},
+        {"3abc", "3|", 1, "3", 1, 3},
+        {"1e", "1|", 1, "1", 1, 1},
+        {"1d+x", "1|", 1, "1", 1, 1},
+        {".5", "|5", 2, "5", 0, 0.5},
+        {"5.", "5|", 2, "5", 1, 5},
+        {"1.2.3", "1|2", 3, "1.2", 1, 1.2},
+        {"0.0012300", "0|0012300", 9, "123", -2, 0.00123},
+        {"1e-400", "1||e-400", 6, "1", -399, 0},
+        {"1e400", "1||e+400", 5, "1", 401, kOverflow},
+        {"1E99999999999999999999", "1||e+99999999999999999999", 22, "1", 100'000'000'000'000'001, kOverflow},
+        // Zeros keep their sign; a sign or a point alone is no number.
+        {"- 0 . 0 e 9", "-0|0|e+9", 11, "", 0, -0.0},
+        {"-1e-400", "-1||e-400", 7, "1", -399, -0.0},
+        {"-", "", 0, "", 0, 0},
+        {"+.e5", "", 0, "", 0, 0},
+        {"", "", 0, "", 0, 0},
+        // Literals: blanks skipped in them too; an "&" without "H" or "O" and digits is no number.
+        {"&H1F&", "&H1F&", 5, "", 0, 31},
+        {"& h F F", "&HF F", 7, "", 0, 255},
+        {"&O17 &", "&O17&", 6, "", 0, 15},
+        {"&HFFFF", "&HFFFF", 6, "", 0, -1},
+        {"&H100000000", "&H100000000", 11, "", 0, kOverflow},
+        {"&O8", "", 0, "", 0, 0},
+        {"&5", "", 0, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        const rt::NumberScan scan = rt::ScanNumber(c.text);
+        EXPECT_EQ(Found(scan), c.found);
+        EXPECT_EQ(scan.end, c.end);
+        const rt::Decimal d = rt::DecimalOf(scan);
+        EXPECT_EQ(d.digits, c.digits);
+        EXPECT_EQ(d.point, c.point);
+        if (c.value == kOverflow) {
+            EXPECT_THROW(rt::Val(c.text), std::overflow_error);
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<uint64_t>(rt::Val(c.text)), std::bit_cast<uint64_t>(c.value)) << rt::Val(c.text);
+    }
+}
+
+// Digits by the million: the digits and the exponent make one exact place, so digits that
+// cancel an exponent of millions leave the number they name.
+TEST(Val, MillionsOfDigitsCancelAnExponentOfMillions) {
+    const std::string zeros(1'000'005, '0');
+    for (const std::string& text : {"0." + zeros + "5e1000006", "5" + std::string(2'000'000, '0') + "e-2000000"}) {
+        const rt::NumberScan scan = rt::ScanNumber(text);
+        EXPECT_EQ(scan.end, text.size());
+        const rt::Decimal d = rt::DecimalOf(scan);
+        EXPECT_EQ(d.digits, "5");
+        EXPECT_EQ(d.point, 1);
+        EXPECT_EQ(rt::Val(text), 5);
+    }
+    EXPECT_THROW(rt::Val("0." + zeros + "5e1000315"), std::overflow_error);
 }
 
 TEST(CStr, ShowsNumbersAsTheOriginalDid) {
