@@ -38,6 +38,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,15 +79,29 @@ private:
     QSet<QWidget*> painted_;
 };
 
+// How long an opening waits for its paint, as the tests wait for what certainly comes: long
+// enough for a sanitizer build on a core it shares with others. Only a window that is never
+// painted waits it out.
+constexpr int kPatienceMs = 20000;
+const std::string kNotPainted = "not painted within " + std::to_string(kPatienceMs / 1000) + " s";
+
 // Runs the events until `window` (found once it exists) has been painted, which may have
-// happened already inside the click.
+// happened already inside the click; false when the patience ran out first. The events due
+// run once more after the time is seen to be up, so that a machine that held the loop up
+// before its first look still runs them.
 bool UntilPainted(const PaintWatch& watch, const std::function<QWidget*()>& window) {
-    for (int round = 0; round < 1000; ++round) {
+    auto painted = [&] {
         QWidget* w = window();
-        if (w && watch.painted(w)) return true;
+        return w && watch.painted(w);
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!painted()) {
+        const bool late = t.elapsed() > kPatienceMs;
         QCoreApplication::processEvents();
+        if (late) return painted();
     }
-    return false;
+    return true;
 }
 
 // A program on the Qt host in the built program folder, its main menu shown: the moment
@@ -124,8 +139,8 @@ private:
 };
 
 // A plain window of the given size, filled by `fill`, shown and painted; the milliseconds
-// from its making until its paint.
-double PaintedWindowMs(int width, int height, const std::function<void(QWidget&)>& fill) {
+// from its making until its paint, none when it was not painted.
+std::optional<double> PaintedWindowMs(int width, int height, const std::function<void(QWidget&)>& fill) {
     PaintWatch watch;
     QElapsedTimer t;
     t.start();
@@ -133,15 +148,16 @@ double PaintedWindowMs(int width, int height, const std::function<void(QWidget&)
     window->resize(width, height);
     fill(*window);
     window->show();
-    UntilPainted(watch, [&] { return window.get(); });
+    const bool painted = UntilPainted(watch, [&] { return window.get(); });
     const double ms = t.nsecsElapsed() / 1e6;
     window.reset();
     QCoreApplication::processEvents();
+    if (!painted) return std::nullopt;
     return ms;
 }
 
 // The yardstick: a plain window of `labels` labels with short captions.
-[[gnu::noipa]] double BareWindowMs(size_t labels, int width, int height) {
+[[gnu::noipa]] std::optional<double> BareWindowMs(size_t labels, int width, int height) {
     return PaintedWindowMs(width, height, [&](QWidget& window) {
         const int columns = std::max(1, width / 40);
         for (size_t i = 0; i < labels; ++i) {
@@ -240,7 +256,7 @@ void StockMenu(const ui::MenuItem& item, QWidget* into, QWidget* owner) {
 
 // The second yardstick: a plain window of the form's size holding the stock widget of each
 // of its controls as the form stands now, under a stock menu bar of its menus when it has one.
-[[gnu::noipa]] double SameWidgetsMs(const ui::Form& form, int width, int height) {
+[[gnu::noipa]] std::optional<double> SameWidgetsMs(const ui::Form& form, int width, int height) {
     return PaintedWindowMs(width, height, [&](QWidget& frame) {
         QWidget* client = &frame;
         if (form.hasMenuBar()) {
@@ -359,7 +375,7 @@ void FirstOpening(benchmark::State& state, const Opening& o) {
         FreshMemory();
         const double ms = ClickUntilPainted(*s, o, form, painted);
         if (!bench::Require(state, form->Visible(), "the window was not shown")) return;
-        if (!bench::Require(state, painted, "the window was not painted")) return;
+        if (!bench::Require(state, painted, "the window was " + kNotPainted)) return;
         if (!bench::Require(state, s->boxes.empty(), s->boxes.empty() ? "" : "a message box: " + s->boxes.front()))
             return;
         if (const std::string fault = Unshown(s->host, *form); !bench::Require(state, fault.empty(), fault)) return;
@@ -368,9 +384,13 @@ void FirstOpening(benchmark::State& state, const Opening& o) {
         windowMs += ms;
         QWidget* w = s->host.windowOf(*form);
         FreshMemory();
-        bareMs += BareWindowMs(s->widgets(*form), w->width(), w->height());
+        const std::optional<double> bare = BareWindowMs(s->widgets(*form), w->width(), w->height());
+        if (!bench::Require(state, bare.has_value(), "the bare window was " + kNotPainted)) return;
         FreshMemory();
-        sameMs += SameWidgetsMs(*form, w->width(), w->height());
+        const std::optional<double> same = SameWidgetsMs(*form, w->width(), w->height());
+        if (!bench::Require(state, same.has_value(), "the window of stock widgets was " + kNotPainted)) return;
+        bareMs += *bare;
+        sameMs += *same;
         s.reset();
         QCoreApplication::processEvents();
     }

@@ -31,7 +31,13 @@ QAccessibleInterface* accessibleLabel(const QString&, QObject* o) {
     return label ? new AccessibleLabel(label) : nullptr;
 }
 
+void toScreenReader(QAccessibleEvent& news) {
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(&news);
+}
+
 }  // namespace
+
+void (*LabelWidget::tellReader)(QAccessibleEvent&) = toScreenReader;
 
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
     [[maybe_unused]] static const bool readable = (QAccessible::installFactory(accessibleLabel), true);
@@ -57,9 +63,10 @@ void LabelWidget::refit() {
     if (shown == shown_) return;
     shown_ = shown;
     update();
-    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+    // A name of its own is read instead of the caption.
+    if (accessibleName().isEmpty()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
+        tellReader(named);
     }
 }
 

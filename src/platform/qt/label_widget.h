@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleEvent;
 class QPainter;
 
 namespace rkqt {
@@ -45,6 +46,11 @@ public:
     void setTextColour(const QColor& c);
     // The caption's colour, as drawn while the window is active.
     QColor textColour() const;
+
+    // Where a label's news for a screen reader goes (the name it reads changed): to Qt, which
+    // passes it on while a screen reader listens. A test may hear it here instead, as no
+    // screen reader ever comes to an offscreen window.
+    static void (*tellReader)(QAccessibleEvent& news);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "platform/qt/colours.h"
 #include "platform/qt/label_widget.h"
@@ -403,6 +404,59 @@ TEST_F(QtFront, ALabelsWidgetDrawsAFontOrPaletteSetOnItAndReadsAsItsCaption) {
     EXPECT_EQ(read->text(QAccessible::Name), "Title");
     app.dispatch([&] { f.lblTitle.Caption = "Renamed"; });
     EXPECT_EQ(read->text(QAccessible::Name), "Renamed");
+}
+
+// A screen reader hears once that a label's name changed whenever what it reads changes (a
+// new caption, an elided one cut shorter by a narrower label), and reads the new name then.
+// A change that leaves the caption as shown (the border, the ellipsis on a caption that
+// fits) tells it nothing: a board's refresh would otherwise chatter of every cell.
+TEST_F(QtFront, AScreenReaderHearsOnceOfEachLabelNameThatChangedAndOfNoOther) {
+    struct Heard {
+        QAccessible::Event type;
+        QObject* object;
+        QString name;
+    };
+    static std::vector<Heard> heard;
+    struct Listening {
+        decltype(rkqt::LabelWidget::tellReader) before = rkqt::LabelWidget::tellReader;
+        ~Listening() {
+            rkqt::LabelWidget::tellReader = before;
+            heard.clear();
+        }
+    } listening;
+    rkqt::LabelWidget::tellReader = [](QAccessibleEvent& e) {
+        QAccessibleInterface* read = e.accessibleInterface();
+        heard.push_back({e.type(), e.object(), read ? read->text(QAccessible::Name) : QString()});
+    };
+    showAll();
+    AllControls& f = frm();
+    ui::Label& title = f.lblTitle;
+    auto* w = widget<rkqt::LabelWidget>(title);
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool told;
+    } cases[] = {
+        {"a new caption", [&] { title.Caption = "Renamed"; }, true},
+        {"the border", [&] { title.BorderStyle = 1; }, false},
+        {"the ellipsis on a caption that fits", [&] { title.Ellipsis = true; }, false},
+        {"a label too narrow for its elided caption", [&] { title.Move(title.Left, title.Top, 600, title.Height); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        heard.clear();
+        app.dispatch(c.make);
+        if (!c.told) {
+            EXPECT_TRUE(heard.empty()) << "told of " << heard.front().name.toStdString();
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].type, QAccessible::NameChanged);
+        EXPECT_EQ(heard[0].object, w);
+        EXPECT_EQ(heard[0].name, w->text());
+    }
+    EXPECT_TRUE(w->text().endsWith(QChar(0x2026))) << w->text().toStdString();
 }
 
 // A hidden control's colours reach its widget when it shows: those it was made with and
