@@ -140,7 +140,7 @@ until [ -f "$sample" ]; do
   if [ $((SECONDS - t)) -ge "$patience" ]; then
     kill "$pid" 2> /dev/null || true
     wait "$pid" 2> /dev/null || true
-    cat "$work/run.log"
+    cat "$work/run.log" 2> /dev/null || true
     fail "the installed program's first start was slow: still running and no sample league in the new user's folder after $patience s"
   fi
   sleep 0.1
