@@ -178,6 +178,10 @@ std::optional<int> Respond(int argc, char** argv, std::vector<std::string>& qtAr
     case Kind::Start:
         // The program's name as it was given; Qt reads its options' values as local text.
         qtArguments.assign(1, argc > 0 ? argv[0] : "rinkora");
+        // The program's own look, unless the user names another: Qt takes the last -style
+        // given, so the user's comes after this one and wins, and a -style would beat the
+        // environment's QT_STYLE_OVERRIDE, so none is added beside that.
+        if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) qtArguments.insert(qtArguments.end(), {"-style", "Fusion"});
         for (qsizetype i = 1; i < answer.qtArguments.size(); ++i)
             qtArguments.push_back(answer.qtArguments[i].toLocal8Bit().toStdString());
         return std::nullopt;

@@ -37,7 +37,8 @@ std::span<const QtOption> QtOptions();
 
 // Prints what the command line asks for and returns the exit status: 0 once printed, 1 for a
 // refusal or a text that could not be written. Returns nothing when the program is to start,
-// with the arguments to give Qt in `qtArguments`.
+// with the arguments to give Qt in `qtArguments`: the answer's, and the program's own style
+// where the user names none.
 std::optional<int> Respond(int argc, char** argv, std::vector<std::string>& qtArguments);
 
 }  // namespace cli

@@ -19,9 +19,6 @@ int main(int argc, char** argv) {
     for (std::string& a : qtArguments) qtArgv.push_back(a.data());
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArguments.size());
-    // The program's own look; a style the user names (-style, QT_STYLE_OVERRIDE) takes its
-    // place as the application is made, and the desktop's own does not.
-    QApplication::setStyle("Fusion");
     QApplication qapp(qtArgc, qtArgv.data());
     // The desktop entry's name: a desktop that goes by it (Wayland's) shows the program's icon.
     QGuiApplication::setDesktopFileName("org.rinkora.Rinkora");
