@@ -3,8 +3,9 @@
 # is reused, only the package's own files are added) and checks it: the tree it installs,
 # its dependencies, lintian, the desktop entry and the AppStream metadata; then, unpacked
 # into a temporary root whose files are made read-only, the installed command's --help,
-# --version and a wrong option (no display, no user's folder), the installed program started
-# offscreen for a new user (the user's folder is made with the sample league, a new file of
+# --version and a wrong option (no display, no user's folder; a help or version that cannot
+# be written fails), the installed program started offscreen (-platform=offscreen, no
+# display) for a new user (the user's folder is made with the sample league, a new file of
 # the user's) and the installed-tree test (a league change and a printout land in the user's
 # folder). Nothing may be written into the tree.
 set -euo pipefail
@@ -102,21 +103,49 @@ status=0
 run_cli --frobnicate > "$work/wrong.txt" 2>&1 || status=$?
 echo "rinkora --frobnicate: status $status: $(cat "$work/wrong.txt")"
 [ "$status" -ne 0 ] && grep -q "'frobnicate'" "$work/wrong.txt" || fail "rinkora --frobnicate was not refused by name"
+grep -qx "Try 'rinkora --help'." "$work/wrong.txt" || fail "rinkora --frobnicate did not say to try rinkora --help"
+# A help or version that does not reach standard output (a full disc, a closed descriptor)
+# fails, and says so on standard error.
+for option in --help --version; do
+  for out in full closed; do
+    status=0
+    if [ "$out" = full ]; then
+      run_cli "$option" > /dev/full 2> "$work/unwritten.txt" || status=$?
+    else
+      run_cli "$option" >&- 2> "$work/unwritten.txt" || status=$?
+    fi
+    echo "rinkora $option, standard output $out: status $status: $(cat "$work/unwritten.txt")"
+    [ "$status" -ne 0 ] && grep -q "^rinkora: Could not write the ${option#--} to standard output: " "$work/unwritten.txt" ||
+      fail "rinkora $option with standard output $out did not fail saying so"
+  done
+done
 [ -z "$(ls -A "$cli_home")" ] || fail "the command line made files for the user: $(cd "$cli_home" && find .)"
-ok "rinkora --help, --version and a wrong option answer without a display or the user's folder"
+ok "rinkora --help, --version and a wrong option answer without a display or the user's folder, and fail where standard output takes nothing"
 
-# The installed executable, started as a new user would start it: it makes the user's
-# folder and copies the sample league, and keeps running (the splash, then the menus).
+# The installed executable, started as a new user would start it at a terminal without a
+# display, offscreen by Qt's option written with an equals sign: it makes the user's folder
+# and copies the sample league, and keeps running (the splash, then the menus). The copy
+# certainly comes unless the program stops; a whole start of the program (Qt, its plugins,
+# the fonts) on a machine the benchmarks load is given a minute before it counts as slow.
 home="$work/home"
 mkdir "$home"
-HOME="$home" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen "$root/usr/bin/rinkora" > "$work/run.log" 2>&1 &
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="" \
+  "$root/usr/bin/rinkora" -platform=offscreen > "$work/run.log" 2>&1 &
 pid=$!
 sample="$home/.local/share/rinkora/Sample League.mdb"
-for _ in $(seq 100); do
-  [ -f "$sample" ] && break
+patience=60
+t=$SECONDS
+until [ -f "$sample" ]; do
   kill -0 "$pid" 2> /dev/null || break
+  if [ $((SECONDS - t)) -ge "$patience" ]; then
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+    cat "$work/run.log" 2> /dev/null || true
+    fail "the installed program's first start was slow: still running and no sample league in the new user's folder after $patience s"
+  fi
   sleep 0.1
 done
+echo "the sample league after $((SECONDS - t)) s"
 sleep 1
 alive=yes
 kill -0 "$pid" 2> /dev/null || alive=no

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -16,6 +17,10 @@ struct Answer {
     // What is printed: the help or the version on standard output, a refusal on standard
     // error; nothing for a start.
     std::string text;
+    // For a start, the arguments to make Qt's application with, the program's name first:
+    // Qt's options as Qt reads them, each value after a blank (Qt takes few of them after
+    // an equals sign).
+    QStringList qtArguments;
 };
 
 // The command line's arguments, the program's name first.
@@ -30,8 +35,10 @@ struct QtOption {
 };
 std::span<const QtOption> QtOptions();
 
-// Prints what the command line asks for and returns the exit status, or nothing when the
-// program is to start.
-std::optional<int> Respond(int argc, char** argv);
+// Prints what the command line asks for and returns the exit status: 0 once printed, 1 for a
+// refusal or a text that could not be written. Returns nothing when the program is to start,
+// with the arguments to give Qt in `qtArguments`: the answer's, and the program's own style
+// where the user names none.
+std::optional<int> Respond(int argc, char** argv, std::vector<std::string>& qtArguments);
 
 }  // namespace cli

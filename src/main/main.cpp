@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "app/start_folders.h"
@@ -10,8 +12,14 @@
 
 int main(int argc, char** argv) {
     // Answered before QApplication, which needs a display, and before any folder is made.
-    if (const std::optional<int> status = cli::Respond(argc, argv)) return *status;
-    QApplication qapp(argc, argv);
+    std::vector<std::string> qtArguments;
+    if (const std::optional<int> status = cli::Respond(argc, argv, qtArguments)) return *status;
+    // Qt keeps the count and the arguments for the application's life.
+    std::vector<char*> qtArgv;
+    for (std::string& a : qtArguments) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+    QApplication qapp(qtArgc, qtArgv.data());
     // The desktop entry's name: a desktop that goes by it (Wayland's) shows the program's icon.
     QGuiApplication::setDesktopFileName("org.rinkora.Rinkora");
     // Run from a build, the program folder is the executable's folder; installed, it is the

@@ -56,7 +56,8 @@ void prepareApplication() {
     static bool done = false;
     if (done) return;
     done = true;
-    QApplication::setStyle(new SharedIconsStyle("Fusion"));
+    // The style the application was made in: the program's own, or one the user named.
+    QApplication::setStyle(new SharedIconsStyle(QApplication::style()->name()));
     QApplication::setFont(screenFont(ui::Font{}));
     QGuiApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
     QCoreApplication::setApplicationName("Rinkora");
