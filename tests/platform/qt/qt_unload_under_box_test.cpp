@@ -3,6 +3,7 @@
 // start's box is still up among them. What runs the loop lives on, and the window it stood
 // on is freed only once the loop is over.
 #include <QTest>
+#include <QTimer>
 
 #include "qt_fixture.h"
 
@@ -87,6 +88,43 @@ TEST_F(UnloadUnderALoop, TheFileDialogStaysUpModalAndGivesTheChoice) {
         chosen = app.host().openFileDialog(request);
     });
     EXPECT_EQ(chosen, folder.file("Settings.RKA"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+}
+
+// The box's own loop, no answer coming: the window under it goes, then the program ends
+// (as the credits' timer ends it) while the box is still up.
+TEST_F(UnloadUnderALoop, TheProgramsEndWhileTheBoxIsUpTakesTheBoxDownAndEndsTheLoop) {
+    showTheWindow();
+    host.answerMessageBox = nullptr;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        app.dispatch([&] {
+            unloadByItsTimer();
+            app.MsgBox("Still there?");
+            returned = true;
+        });
+    });
+    QPointer<QWidget> box;
+    QTimer end;
+    QObject::connect(&end, &QTimer::timeout, [&] {
+        if (!QApplication::activeModalWidget() || app.isLoaded<AllControls>()) return;
+        end.stop();
+        box = QApplication::activeModalWidget();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_FALSE(shown.isNull());
+        app.dispatch([&] { app.End(); });
+    });
+    end.start(1);
+    // Only a loop that never ends meets the guard.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(kPatience);
+    EXPECT_EQ(host.exec(), 0);
+    guard.stop();
+    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(box.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown.isNull());
 }
