@@ -138,10 +138,11 @@ TEST_F(UnloadUnderALoop, DoEventsInAClickOfTheWindowItsTimerUnloads) {
     f.lblTitle.Click = [&] {
         ran = true;
         unloadByItsTimer();
-        EXPECT_TRUE(waitUntil([&] {
-            app.DoEvents();
-            return !app.isLoaded<AllControls>();
-        }));
+        // Only DoEvents runs the loop here, as in a handler of the program.
+        QElapsedTimer waited;
+        waited.start();
+        while (app.isLoaded<AllControls>() && waited.elapsed() < kPatience) app.DoEvents();
+        EXPECT_FALSE(app.isLoaded<AllControls>());
         // Whatever the loop was to delete, it has had its chance.
         app.DoEvents();
         EXPECT_FALSE(shown.isNull()) << "the window went inside its own click";
