@@ -2,6 +2,7 @@
 // timer or another event may unload any window at any time, the splash's timer while the
 // start's box is still up among them. What runs the loop lives on, and the window it stood
 // on is freed only once the loop is over.
+#include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
 
