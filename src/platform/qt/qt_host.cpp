@@ -63,6 +63,20 @@ void prepareApplication() {
     QCoreApplication::setApplicationName("Rinkora");
 }
 
+class QtHost::NestedLoop {
+public:
+    explicit NestedLoop(QtHost& host) : host_(host) { ++host_.nested_; }
+    ~NestedLoop() {
+        if (--host_.nested_ > 0) return;
+        for (FormWindow* w : std::exchange(host_.held_, {})) host_.freeWindow(w);
+    }
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+
+private:
+    QtHost& host_;
+};
+
 QtHost::QtHost() { prepareApplication(); }
 
 QtHost::~QtHost() {
@@ -71,17 +85,20 @@ QtHost::~QtHost() {
         delete w;
     }
     windows_.clear();
+    for (FormWindow* w : held_) delete w;
     for (auto& w : dying_) delete w.data();
     if (overrideCursor_) QApplication::restoreOverrideCursor();
 }
 
 int QtHost::msgBox(const std::string& prompt, int buttons, const std::string& title) {
     refresh();
+    const NestedLoop nested(*this);
     return runMessageBox(prompt, buttons, title, answerMessageBox);
 }
 
 std::optional<std::string> QtHost::openFileDialog(const ui::FileDialogRequest& request) {
     refresh();
+    const NestedLoop nested(*this);
     return runFileDialog(request, answerFileDialog);
 }
 
@@ -317,6 +334,14 @@ void QtHost::formDestroyed(ui::Form& form) {
     FormWindow* w = it->second;
     windows_.erase(it);
     w->detach();
+    // Inside a nested loop the window may own the box that runs it (a box is the child of
+    // the window it was shown over), or be inside one of its own events below the loop;
+    // a deletion posted there would run in that loop. It goes once every loop is over.
+    if (nested_ > 0) held_.push_back(w);
+    else freeWindow(w);
+}
+
+void QtHost::freeWindow(FormWindow* w) {
     w->deleteLater();  // this may be inside one of its own widgets' events
     std::erase_if(dying_, [](const QPointer<FormWindow>& p) { return p.isNull(); });
     dying_.emplace_back(w);
@@ -346,6 +371,7 @@ void QtHost::scheduleIdleCheck() {
 
 void QtHost::processEvents() {
     if (quitting_) return;
+    const NestedLoop nested(*this);
     if (opacityChanged_) {
         // Give a fade step time to be seen; timers and paints run meanwhile.
         opacityChanged_ = false;

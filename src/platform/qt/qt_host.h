@@ -95,6 +95,11 @@ public:
     void noteOpacityChange() { opacityChanged_ = true; }
 
 private:
+    // A box, a dialog or DoEvents runs an event loop of its own inside an event; while one
+    // runs, the windows unloaded meanwhile are hidden but not freed (see formDestroyed).
+    class NestedLoop;
+    void freeWindow(FormWindow* w);
+
     void onTimer(ui::Timer* t);
     void scheduleIdleCheck();
     FormWindow* find(const ui::Form& form) const;
@@ -108,6 +113,8 @@ private:
 
     std::unordered_map<const ui::Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> dying_;  // destroyed forms' windows awaiting deletion
+    std::vector<FormWindow*> held_;            // destroyed forms' windows kept till the loops end
+    int nested_ = 0;                           // nested event loops running
     std::unordered_map<const ui::Timer*, QTimer*> timers_;
     Sound sound_;
     std::unique_ptr<PrintDocument> run_;  // the command's print run, while one is open
