@@ -18,9 +18,13 @@ namespace qt_testing {
 // One application for the whole test program, deleted once the last test has run (while
 // the program is still whole, so Qt frees what it made).
 inline QApplication& qtApp() {
-    static int argc = 1;
+    // The program's own style, as its start names it when the user names none: the looks
+    // compared are the program's, whatever style the environment asks for.
+    static int argc = 3;
     static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
+    static char style[] = "-style";
+    static char fusion[] = "Fusion";
+    static char* argv[] = {name, style, fusion, nullptr};
     static QApplication* app = nullptr;
     if (!app) {
         app = new QApplication(argc, argv);
