@@ -43,6 +43,7 @@ Found FindFirst(data::Database& db, const tables::Table& t, const std::vector<Wa
     Found found;
     for (const Wanted& w : wanted) found.emplace(w, std::nullopt);
     size_t left = found.size();
+    if (left == 0) return found;  // nothing asked: not even the first page is read
     data::Recordset rs = db.OpenTable(t.name);
     for (long place = 0; left > 0 && !rs.EOF_(); rs.MoveNext(), ++place) {
         // Each read once a row, the player only for a row of a team asked for; only what

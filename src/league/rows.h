@@ -75,8 +75,9 @@ struct Wanted {
 };
 // Each row asked for and its place; nullopt for one the table lacks.
 using Found = std::map<Wanted, std::optional<long>>;
-// The rows asked for, all found in one pass over t that ends once every one is found. Each
-// is looked up by what was asked (found.at(wanted)), so two asked alike are one.
+// The rows asked for, all found in one pass over t that ends once every one is found (none
+// asked, none read). Each is looked up by what was asked (found.at(wanted)), so two asked
+// alike are one.
 Found FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted);
 // The place of the first row for which `match` holds, the pass ending there; nullopt when
 // none does.
