@@ -1,8 +1,10 @@
 // The league tools' clicks that find and write many rows, each timed as the user makes it
 // (the window's handler with its questions answered, the file written and committed): a
-// clear of one team's statistics, a team's renaming and a trade of two skaters, on the
-// 8-team sample league and on a 36-team league made from it. Each click's work is the
-// same in every iteration: what a click changed is put back outside the timing.
+// clear of one team's statistics, a team's renaming, a trade of two skaters, a skater's
+// release, a free agent's signing, a skater's move to another team and the team editor's
+// save of an anthem, a division and colours, on the 8-team sample league and on a 36-team
+// league made from it. Each click's work is the same in every iteration: what a click
+// changed is put back outside the timing.
 //
 // Only the windows, their controls and the headless host are used, so the same file
 // measures any version of the program that has these windows.
@@ -11,11 +13,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -27,6 +32,9 @@
 #include "seasonstats/frm_stats_view.h"
 #include "shell/frm_main.h"
 #include "teamtools/frm_edit_team.h"
+#include "transactions/frm_move_player.h"
+#include "transactions/frm_release_player.h"
+#include "transactions/frm_sign_player.h"
 #include "transactions/frm_trade_players.h"
 
 namespace {
@@ -285,8 +293,217 @@ void TradeSkaters(benchmark::State& state) {
     if (shown) bench::Require(state, ok, "the trade went otherwise: " + l.unscripted);
 }
 
+// The tables a click changes, put back between clicks as they were before the first: each
+// row again under its rowid, from a copy of the file taken when the league was made.
+class Snapshot {
+public:
+    Snapshot(const League& l, std::vector<std::string> tables) : file_(l.path()), copy_(l.path() + ".snapshot"), tables_(std::move(tables)) {
+        std::filesystem::copy_file(file_, copy_, std::filesystem::copy_options::overwrite_existing);
+    }
+    ~Snapshot() {
+        std::error_code ec;
+        std::filesystem::remove(copy_, ec);
+    }
+    void restore() const {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file_.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + file_);
+        try {
+            Sql(db, "ATTACH DATABASE " + Quoted(copy_) + " AS snapshot");
+            Sql(db, "BEGIN");
+            for (const std::string& t : tables_) {
+                std::string columns = "rowid";
+                for (const std::string& c : Columns(db, t)) columns += ", \"" + c + "\"";
+                Sql(db, "DELETE FROM main.\"" + t + "\"");
+                Sql(db, "INSERT INTO main.\"" + t + "\" (" + columns + ") SELECT " + columns + " FROM snapshot.\"" + t + "\"");
+            }
+            Sql(db, "COMMIT");
+            Sql(db, "DETACH DATABASE snapshot");
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
+        sqlite3_close(db);
+    }
+
+private:
+    std::string file_, copy_;
+    std::vector<std::string> tables_;
+};
+
+// The tables a player's release, signing or move writes.
+const std::vector<std::string> kRosterTables = {"SKATERS", "SKATERSTATS", "FASKATERS", "FASKATERSTATS"};
+
+// The team's `n`th skater (1 ..) in table order, placeholders left out.
+std::string SkaterOf(const League& l, int team, int n) {
+    sqlite3* db = nullptr;
+    sqlite3_open(l.path().c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT NAME FROM SKATERS WHERE ID = ?1 AND NAME <> '0' ORDER BY rowid LIMIT 1 OFFSET ?2", -1, &s,
+                       nullptr);
+    sqlite3_bind_int(s, 1, team);
+    sqlite3_bind_int(s, 2, n - 1);
+    std::string name;
+    if (sqlite3_step(s) == SQLITE_ROW) name = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return name;
+}
+
+// A skater of the team three quarters down released to the pool from his name on the panel.
+void ReleaseSkater(benchmark::State& state) {
+    League l(static_cast<int>(state.range(0)));
+    const int team = l.team();
+    const Snapshot snapshot(l, kRosterTables);
+    FrmReleasePlayer& w = l.open(&FrmMain::mnuRelease, &Program::frmReleasePlayer);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        snapshot.restore();
+        w.filData.Refresh();
+        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
+        const std::string player = w.lblName(5).Caption;
+        state.ResumeTiming();
+        if (!bench::Require(state, ok && !player.empty(), "no skater to release")) return;
+        ok = l.click({{"Are you sure you want to release " + player + "?", ui::vbYes}, {player + " has been released!", ui::vbOK}},
+                     [&] { TimedClick([&] { w.lblName(5).userClick(); }); });
+    }
+    bench::Require(state, ok, "the release went otherwise: " + l.unscripted);
+}
+
+// A free agent signed by the team three quarters down from the pool's list. The pool holds
+// two skaters and half a goalie for each team, copies of the first team's under names of
+// their own.
+void SignFreeAgent(benchmark::State& state) {
+    League l(static_cast<int>(state.range(0)));
+    const int team = l.team();
+    const int teams = static_cast<int>(l.names.size());
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(l.path().c_str(), &db);
+        Sql(db, "BEGIN");
+        const struct {
+            const char* to;
+            const char* from;
+            const char* player;
+            int count, kept;  // how many, made from the first `kept` players of the first team
+        } pools[] = {{"FASKATERS", "SKATERS", "NAME", 2 * teams, 20},
+                     {"FASKATERSTATS", "SKATERSTATS", "PLAYER", 2 * teams, 20},
+                     {"FAGOALIES", "GOALIES", "NAME", teams / 2, 2},
+                     {"FAGOALIESTATS", "GOALIESTATS", "PLAYER", teams / 2, 2}};
+        for (const auto& p : pools) {
+            std::string into, select;
+            for (const std::string& c : Columns(db, p.to)) {
+                into += (into.empty() ? "\"" : ", \"") + c + "\"";
+                select += (select.empty() ? "" : ", ") + (c == p.player ? "'Free Agent ' || n" : "\"" + c + "\"");
+            }
+            for (int n = 1; n <= p.count; ++n)
+                Sql(db, "INSERT INTO \"" + std::string(p.to) + "\" (" + into + ") SELECT " + select + " FROM (SELECT " +
+                            std::to_string(n) + " AS n), \"" + p.from + "\" WHERE ID = 1 AND \"" + p.player +
+                            "\" <> '0' ORDER BY \"" + p.from + "\".rowid LIMIT 1 OFFSET " + std::to_string((n - 1) % p.kept));
+        }
+        Sql(db, "COMMIT");
+        sqlite3_close(db);
+    }
+    const int pool = 2 * teams;
+    const std::string player = "Free Agent " + std::to_string(pool / 2);
+    const Snapshot snapshot(l, kRosterTables);
+    FrmSignPlayer& w = l.open(&FrmMain::mnuFreeAgent, &Program::frmSignPlayer);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        snapshot.restore();
+        w.filData.Refresh();
+        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
+        const std::vector<std::string>& listed = w.lstSkaters.items();
+        const auto at = std::find(listed.begin(), listed.end(), player);
+        state.ResumeTiming();
+        if (!bench::Require(state, ok && at != listed.end() && w.lstSkaters.Enabled, "no free agent to sign")) return;
+        ok = l.click({{"Are you sure you want " + l.name(team) + " to sign " + player + "?", ui::vbYes},
+                      {"Player has been signed!", ui::vbOK}},
+                     [&] { TimedClick([&] { w.lstSkaters.userSelect(static_cast<int>(at - listed.begin())); }); });
+    }
+    bench::Require(state, ok, "the signing went otherwise: " + l.unscripted);
+}
+
+// A skater of the first team moved to the team three quarters down, chosen in the list of
+// every team's skaters (the first of his name: the first team's).
+void MoveSkater(benchmark::State& state) {
+    League l(static_cast<int>(state.range(0)));
+    const int team = l.team();
+    const std::string player = SkaterOf(l, 1, 5);
+    const Snapshot snapshot(l, kRosterTables);
+    FrmMovePlayer& w = l.open(&FrmMain::mnuMove, &Program::frmMovePlayer);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        snapshot.restore();
+        w.filData.Refresh();
+        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
+        const std::vector<std::string>& listed = w.lstSkaters.items();
+        const auto at = std::find(listed.begin(), listed.end(), player);
+        state.ResumeTiming();
+        if (!bench::Require(state, ok && at != listed.end() && w.lstSkaters.Enabled, "no skater to move")) return;
+        ok = l.click({{"Are you sure you want to move " + player + " to " + l.name(team) + "?", ui::vbYes},
+                      {"Player move complete!", ui::vbOK}},
+                     [&] { TimedClick([&] { w.lstSkaters.userSelect(static_cast<int>(at - listed.begin())); }); });
+    }
+    bench::Require(state, ok, "the move went otherwise: " + l.unscripted);
+}
+
+// The team editor's "Save Changes" for the team three quarters down: a new anthem, its own
+// division again and new colours, every other save back to the first anthem and colours.
+void SaveTeamChanges(benchmark::State& state) {
+    League l(static_cast<int>(state.range(0)));
+    const int team = l.team();
+    std::string division;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(l.path().c_str(), &db);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT DIV FROM TEAMSTATS WHERE ID = " + std::to_string(team)).c_str(), -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW) division = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    ui::OptionButton FrmEditTeam::*const divisions[] = {&FrmEditTeam::optDiv1, &FrmEditTeam::optDiv2, &FrmEditTeam::optDiv3,
+                                                         &FrmEditTeam::optDiv4, &FrmEditTeam::optDiv5, &FrmEditTeam::optDiv6};
+    const int d = std::atoi(division.c_str());
+    if (!bench::Require(state, d >= 1 && d <= 6, "the team has no division")) return;
+    FrmEditTeam& w = l.open(&FrmMain::mnuEdit, &Program::frmEditTeam);
+    const struct {
+        ui::OptionButton FrmEditTeam::*anthem;
+        const char* caption;
+        const char* colours[4];
+    } saves[2] = {{&FrmEditTeam::optCan, "Canada", {"Red", "White", "Blue", "Gold"}},
+                  {&FrmEditTeam::optUSA, "USA", {"Blue", "Silver", "Black", "Orange"}}};
+    bool ok = true;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto& save = saves[n++ % 2];
+        w.filData.Refresh();
+        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
+        (w.*save.anthem).userClick();
+        (w.*divisions[d - 1]).userClick();
+        for (int c = 0; c < 4; ++c) ok = ok && l.choose((c < 2 ? w.cboColor1 : w.cboColor2)(c % 2 + 1), save.colours[c]);
+        state.ResumeTiming();
+        ok = ok && l.click({{"Are you sure you want to change the Anthem of " + l.name(team) + " to " + save.caption, ui::vbYes},
+                            {"Anthem Changed!", ui::vbOK},
+                            {"Are you sure you want to change the Division for " + l.name(team), ui::vbYes},
+                            {"Division Changed!", ui::vbOK},
+                            {"Are you sure you want to change the team colors of " + l.name(team), ui::vbYes},
+                            {"Team Colors Changed!", ui::vbOK}},
+                           [&] { TimedClick([&] { w.cmdSave.userClick(); }); });
+    }
+    bench::Require(state, ok, "the save went otherwise: " + l.unscripted);
+}
+
 BENCHMARK(ClearTeamStatistics)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameTeam)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
 BENCHMARK(TradeSkaters)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReleaseSkater)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
+BENCHMARK(SignFreeAgent)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveSkater)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveTeamChanges)->Arg(8)->Arg(36)->Unit(benchmark::kMillisecond);
 
 }  // namespace

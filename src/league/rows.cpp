@@ -24,7 +24,7 @@ const KindTables& Of(Kind k) {
 
 void Check(data::Database& db, const tables::Table& t, bool mustHaveRows) {
     if (const std::optional<tables::Lack> lack = tables::Lacking(db, t)) throw Refused(lack->ofTheFile());
-    if (mustHaveRows && db.OpenTable(t.name).RecordCount() == 0) throw NoRecords("the table \"" + t.name + "\" has no rows.");
+    if (mustHaveRows && !db.HasRows(t.name)) throw NoRecords("the table \"" + t.name + "\" has no rows.");
 }
 
 std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& match) {
@@ -35,27 +35,69 @@ std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& 
     return found;
 }
 
-Found FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted) {
+namespace {
+
+// The one pass of FirstRows, telling `met` of each row asked for on it, as it is found.
+template <class Met>
+Found FindFirst(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted, Met&& met) {
     Found found;
     for (const Wanted& w : wanted) found.emplace(w, std::nullopt);
     size_t left = found.size();
+    if (left == 0) return found;  // nothing asked: not even the first page is read
     data::Recordset rs = db.OpenTable(t.name);
     for (long place = 0; left > 0 && !rs.EOF_(); rs.MoveNext(), ++place) {
-        std::optional<std::string> player;  // read once, and only for a row of a team asked for
-        bool read = false;
-        for (auto& [w, row] : found) {
-            if (row || !tables::OfTeam(t, rs, w.team)) continue;
+        // Each read once a row, the player only for a row of a team asked for; only what
+        // was asked of the row's team is looked at (the rows asked for are in team order).
+        const std::optional<std::string> key = tables::TeamOf(t, rs);
+        if (!key) continue;
+        std::optional<std::string> player;
+        bool read = false, first = false;
+        for (auto it = found.lower_bound(Wanted{*key, ""}); it != found.end() && it->first.team == *key; ++it) {
+            auto& [w, row] = *it;
+            if (row || !tables::OfTeam(key, w.team)) continue;
             if (!read) player = rs.Value(t.playerColumn), read = true;
-            if (player == w.player) row = place, --left;
+            if (player == w.player) row = place, --left, first = true;
         }
+        if (first) met(rs);
     }
     return found;
+}
+
+// The row being met written by `edit`.
+void EditHere(data::Recordset& rs, const tables::Table& t, const std::function<void(data::Recordset&)>& edit,
+              const AfterRow& afterRow) {
+    rs.Edit();
+    edit(rs);
+    rs.Update();
+    if (afterRow) afterRow(t.name);
+}
+
+}  // namespace
+
+Found FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted) {
+    return FindFirst(db, t, wanted, [](data::Recordset&) {});
+}
+
+Found EditFirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted,
+                    const std::function<void(data::Recordset&)>& edit, const AfterRow& afterRow) {
+    return FindFirst(db, t, wanted, [&](data::Recordset& rs) { EditHere(rs, t, edit, afterRow); });
 }
 
 std::optional<long> First(data::Database& db, const tables::Table& t, const Match& match) {
     data::Recordset rs = db.OpenTable(t.name);
     for (long place = 0; !rs.EOF_(); rs.MoveNext(), ++place)
         if (match(rs)) return place;
+    return std::nullopt;
+}
+
+std::optional<long> EditFirst(data::Database& db, const tables::Table& t, const Match& match,
+                              const std::function<void(data::Recordset&)>& edit, const AfterRow& afterRow) {
+    data::Recordset rs = db.OpenTable(t.name);
+    for (long place = 0; !rs.EOF_(); rs.MoveNext(), ++place)
+        if (match(rs)) {
+            EditHere(rs, t, edit, afterRow);
+            return place;
+        }
     return std::nullopt;
 }
 
@@ -79,10 +121,7 @@ void Edit(data::Database& db, const tables::Table& t, const Edits& edits, const 
     auto next = edits.begin();
     for (long place = 0; next != edits.end() && !rs.EOF_(); rs.MoveNext(), ++place) {
         if (place != next->first) continue;
-        rs.Edit();
-        next->second(rs);
-        rs.Update();
-        if (afterRow) afterRow(t.name);
+        EditHere(rs, t, next->second, afterRow);
         ++next;
     }
 }
@@ -105,10 +144,7 @@ int EditWhere(data::Database& db, const tables::Table& t, const Match& match, co
     int edited = 0;
     for (data::Recordset rs = db.OpenTable(t.name); !rs.EOF_(); rs.MoveNext()) {
         if (!match(rs)) continue;
-        rs.Edit();
-        edit(rs);
-        rs.Update();
-        if (afterRow) afterRow(t.name);
+        EditHere(rs, t, edit, afterRow);
         ++edited;
     }
     return edited;

@@ -59,6 +59,9 @@ struct FullRefusal : std::runtime_error {
 void Check(data::Database& db, const tables::Table& t, bool mustHaveRows);
 
 using Match = std::function<bool(data::Recordset&)>;
+// Tells the caller of every row written, before the commit (the tests kill the program
+// there).
+using AfterRow = std::function<void(const std::string& table)>;
 
 // The places, in table order, of the rows for which `match` holds.
 std::vector<long> Find(data::Database& db, const tables::Table& t, const Match& match);
@@ -72,12 +75,20 @@ struct Wanted {
 };
 // Each row asked for and its place; nullopt for one the table lacks.
 using Found = std::map<Wanted, std::optional<long>>;
-// The rows asked for, all found in one pass over t that ends once every one is found. Each
-// is looked up by what was asked (found.at(wanted)), so two asked alike are one.
+// The rows asked for, all found in one pass over t that ends once every one is found (none
+// asked, none read). Each is looked up by what was asked (found.at(wanted)), so two asked
+// alike are one.
 Found FirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted);
 // The place of the first row for which `match` holds, the pass ending there; nullopt when
 // none does.
 std::optional<long> First(data::Database& db, const tables::Table& t, const Match& match);
+// The same two, each row found written by `edit` (and told of) as the pass meets it: a
+// step that writes what it finds, without a second pass to its places. An edit may change
+// what its row was found by: the pass never meets that row again.
+Found EditFirstRows(data::Database& db, const tables::Table& t, const std::vector<Wanted>& wanted,
+                    const std::function<void(data::Recordset&)>& edit, const AfterRow& afterRow);
+std::optional<long> EditFirst(data::Database& db, const tables::Table& t, const Match& match,
+                              const std::function<void(data::Recordset&)>& edit, const AfterRow& afterRow);
 // The one row asked for.
 std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, const std::string& id, const std::string& player);
 // The team's first placeholder row of t, the slot that a player of kind k comes into;
@@ -85,10 +96,6 @@ std::optional<long> FirstOfTeam(data::Database& db, const tables::Table& t, cons
 long EmptySlot(data::Database& db, const tables::Table& t, Kind k, const Team& team);
 // The same for a slot looked for among other rows: the place found, or Refused when none was.
 long Slot(const std::optional<long>& found, const tables::Table& t, Kind k, const Team& team);
-
-// Tells the caller of every row written, before the commit (the tests kill the program
-// there).
-using AfterRow = std::function<void(const std::string& table)>;
 
 // Edits the rows at the planned places: each edit writes into the copy buffer and the row
 // is updated.

@@ -15,21 +15,18 @@ std::function<void(data::Recordset&)> Zeroing(const tables::Table& table) {
 }
 
 // Each player's first row of the team zeroed (an empty name is no player's), all found in
-// one pass first; whether each was found.
+// one pass and zeroed as it meets them; whether each was found.
 std::vector<bool> ZeroPlayers(data::Database& db, const tables::Table& table, const std::string& id,
                               const std::vector<std::string>& players) {
     std::vector<rows::Wanted> wanted;
     for (const std::string& player : players)
         if (!player.empty()) wanted.push_back({id, player});
-    const rows::Found found = rows::FirstRows(db, table, wanted);
+    const rows::Found found = rows::EditFirstRows(db, table, wanted, Zeroing(table), {});
     std::vector<bool> cleared;
-    rows::Edits edits;
     for (const std::string& player : players) {
         const auto row = player.empty() ? found.end() : found.find({id, player});
         cleared.push_back(row != found.end() && row->second);
-        if (cleared.back()) edits[*row->second] = Zeroing(table);
     }
-    rows::Edit(db, table, edits, {});
     return cleared;
 }
 
@@ -55,10 +52,8 @@ TeamCleared ClearTeam(data::Database& db, const std::string& id, const std::vect
     data::Database::Transaction tx = db.BeginTransaction();
     // Its first TEAMSTATS row.
     const tables::Table& teams = tables::TeamStats();
-    if (const std::optional<long> row = rows::First(db, teams, [&](data::Recordset& rs) { return tables::OfTeam(teams, rs, id); })) {
-        cleared.team = true;
-        rows::Edit(db, teams, {{*row, Zeroing(teams)}}, {});
-    }
+    cleared.team = rows::EditFirst(db, teams, [&](data::Recordset& rs) { return tables::OfTeam(teams, rs, id); }, Zeroing(teams), {})
+                       .has_value();
     cleared.skaters = ZeroPlayers(db, tables::SkaterStats(), id, skaters);
     cleared.goalies = ZeroPlayers(db, tables::GoalieStats(), id, goalies);
     DeleteResults(db, [&](data::Recordset& rs) { return tables::OfTeam(tables::Results(), rs, id); });

@@ -183,18 +183,31 @@ std::string Lack::ofTheFile() const {
     return "the table \"" + table + "\" has no column \"" + column + "\".";
 }
 
+namespace {
+
+// Whether `names` holds `column`, ignoring case, as a recordset finds its columns.
+bool Holds(const std::vector<std::string>& names, std::string_view column) {
+    for (const std::string& n : names)
+        if (rt::EqualsNoCase(n, column)) return true;
+    return false;
+}
+
+}  // namespace
+
+// Only the schema is read: a check runs before every write, and the rows are not its business.
 std::optional<Lack> Lacking(data::Database& db, const std::string& table, const std::vector<std::string>& columns) {
     if (!db.TableExists(table)) return Lack{table, ""};
-    const data::Recordset rs = db.OpenTable(table);
+    const std::vector<std::string> names = db.ColumnNames(table);
     for (const std::string& c : columns)
-        if (!rs.HasColumn(c)) return Lack{table, c};
+        if (!Holds(names, c)) return Lack{table, c};
     return std::nullopt;
 }
 
 std::optional<Lack> Lacking(data::Database& db, const Table& table) {
     if (!db.TableExists(table.name)) return Lack{table.name, ""};
-    if (std::string missing = MissingColumn(table, db.OpenTable(table.name)); !missing.empty())
-        return Lack{table.name, std::move(missing)};
+    const std::vector<std::string> names = db.ColumnNames(table.name);
+    for (const Column& c : table.columns)
+        if (!Holds(names, c.name)) return Lack{table.name, c.name};
     return std::nullopt;
 }
 
@@ -234,11 +247,9 @@ std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs) {
     return std::nullopt;
 }
 
-bool OfTeam(const Table& table, data::Recordset& rs, std::string_view id) {
-    if (id.empty()) return false;
-    const std::optional<std::string> key = TeamOf(table, rs);
-    return key && *key == id;
-}
+bool OfTeam(const Table& table, data::Recordset& rs, std::string_view id) { return !id.empty() && OfTeam(TeamOf(table, rs), id); }
+
+bool OfTeam(const std::optional<std::string>& key, std::string_view id) { return !id.empty() && key && *key == id; }
 
 void Blank(const Table& table, data::Recordset& rs) {
     for (const Column& c : table.columns)

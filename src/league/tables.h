@@ -129,6 +129,8 @@ std::optional<std::string> TeamOf(const Table& table, data::Recordset& rs);
 // no team is keyed "": a team without a key owns no row, nor does any row of a table whose
 // rows belong to no team. Every lookup of a team's rows goes through this one test.
 bool OfTeam(const Table& table, data::Recordset& rs, std::string_view id);
+// The same test of a key already read (TeamOf), for a walk that asks it of several teams.
+bool OfTeam(const std::optional<std::string>& key, std::string_view id);
 
 // Makes the row being edited a placeholder row: kPlaceholder in every blanked column but those
 // that stay with the slot.

@@ -81,6 +81,23 @@ TEST_F(TeamRowsTest, OnePassFindsEachPlayersFirstRowOfHisTeam) {
     EXPECT_EQ(rows::First(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "Z"; }), std::nullopt);
 }
 
+TEST_F(TeamRowsTest, TheFindingWalksThatWriteWriteEachRowFoundOnceAsTheyMeetIt) {
+    data::Database::Transaction tx = db.BeginTransaction();
+    // Each edit makes its row unmatched: the second A of team 7, last, is not his first row.
+    const auto mark = [](data::Recordset& rs) { rs.Set("PLAYER", rs.Text("PLAYER") + "!"); };
+    Strings told;
+    const rows::Found expected = {{{"7", "A"}, 0}, {{"7", "B"}, 1}, {{"8", "A"}, 5}, {{"7", "F"}, 6}, {{"7", "Z"}, std::nullopt}};
+    EXPECT_EQ(rows::EditFirstRows(db, tables::SkaterStats(), {{"7", "F"}, {"7", "A"}, {"7", "B"}, {"8", "A"}, {"7", "Z"}, {"7", "A"}},
+                                  mark, [&](const std::string& table) { told.push_back(table); }),
+              expected);
+    EXPECT_EQ(told, Strings(4, "SKATERSTATS"));
+    EXPECT_EQ(column("PLAYER"), (Strings{"A!", "B!", "C", "D", "E", "A!", "F!", "A"}));
+    EXPECT_EQ(rows::EditFirst(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "A"; }, mark, {}), 7);
+    EXPECT_EQ(rows::EditFirst(db, tables::SkaterStats(), [](data::Recordset& rs) { return rs.Text("PLAYER") == "A"; }, mark, {}),
+              std::nullopt);
+    EXPECT_EQ(column("PLAYER"), (Strings{"A!", "B!", "C", "D", "E", "A!", "F!", "A!"}));
+}
+
 TEST_F(TeamRowsTest, TheWritingWalksWriteEveryMatchingRowOnceAndGoOnAfterADeletedRow) {
     data::Database::Transaction tx = db.BeginTransaction();
     // An edit that makes its row unmatched, as a renaming does.

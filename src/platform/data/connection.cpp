@@ -32,6 +32,7 @@ void Connection::Close() noexcept {
         ++generation;
     }
     txDepth = 0;
+    tablesStmt = Statement();
     // close_v2: statements still held by recordsets keep the connection as a zombie until
     // they are finalized; the `closed` flag stops every further use.
     sqlite3_close_v2(db);
@@ -417,34 +418,40 @@ int TableInfo::Find(std::string_view column) const {
 }
 
 std::vector<std::string> ListTables(const Connection& c) {
-    Statement s(c,
-                "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
-                "listing the tables");
+    Statement& s = c.tablesStmt;
+    if (!s)
+        s = Statement(c,
+                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                      "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
+                      "listing the tables");
     std::vector<std::string> names;
-    while (s.Step()) names.push_back(ColumnValue(s.get(), 0).value_or(""));
+    try {
+        while (s.Step()) names.push_back(ColumnValue(s.get(), 0).value_or(""));
+    } catch (...) {
+        s.Reset();
+        throw;
+    }
+    s.Reset();
     return names;
+}
+
+std::string StoredTableName(const Connection& c, std::string_view table) {
+    for (const std::string& name : ListTables(c))
+        if (rt::EqualsNoCase(name, table)) return name;
+    throw Error(errc::kTableNotFound, "The table " + QuoteIdent(table) + " does not exist in this file.",
+                c.fileName);
 }
 
 TableInfo ReadTableInfo(const Connection& c, std::string_view table) {
     TableInfo info;
-    for (const std::string& name : ListTables(c)) {
-        if (rt::EqualsNoCase(name, table)) {
-            info.name = name;
-            break;
-        }
-    }
-    if (info.name.empty())
-        throw Error(errc::kTableNotFound,
-                    "The table " + QuoteIdent(table) + " does not exist in this file.",
-                    c.fileName);
-    // table_info takes the name as a bound value: no text of the caller enters the SQL.
-    Statement s(c, "SELECT name, type FROM pragma_table_info(?1)",
-                "reading the columns of " + QuoteIdent(info.name));
-    s.BindText(1, info.name);
+    info.name = StoredTableName(c, table);
+    // The stored name, quoted: no text of the caller enters the SQL. The pragma itself costs
+    // much less than the table-valued pragma_table_info, which runs it inside.
+    const std::string quoted = QuoteIdent(info.name);
+    Statement s(c, "PRAGMA main.table_info(" + quoted + ")", "reading the columns of " + quoted);
     while (s.Step()) {
-        info.columns.push_back(ColumnValue(s.get(), 0).value_or(""));
-        info.declTypes.push_back(ColumnValue(s.get(), 1).value_or(""));
+        info.columns.push_back(ColumnValue(s.get(), 1).value_or(""));
+        info.declTypes.push_back(ColumnValue(s.get(), 2).value_or(""));
         info.kinds.push_back(KindFromDeclType(info.declTypes.back()));
     }
     return info;

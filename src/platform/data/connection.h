@@ -20,48 +20,7 @@ struct sqlite3_value;
 
 namespace data::detail {
 
-// One open SQLite connection. Shared (std::shared_ptr) by the Database that opened it and
-// by every Recordset and Transaction made from it, so that none of them dangles when the
-// Database object is moved or closed first.
-struct Connection {
-    sqlite3* db = nullptr;
-    std::string fileName;  // as the caller named it; used in messages
-    bool readOnly = false;
-    bool folderReadOnly = false;  // read-only because the file's folder cannot be written
-    bool closed = false;
-    // Raised on every rollback: recordsets re-read their cached rows when it changes.
-    uint64_t generation = 0;
-    // Open transaction scopes (0: none; 1: BEGIN; more: savepoints inside it).
-    int txDepth = 0;
-    // Writes made through this connection, by table (upper-case name): a recordset keeps its
-    // cached first page across MoveFirst only while nothing else changed its table.
-    std::unordered_map<std::string, uint64_t> tableChanges;
-    // Whether the SQL function through which recordsets read their rows is defined.
-    bool rowFunction = false;
-
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection();
-
-    // Throws Error kClosed when the Database was closed.
-    void CheckOpen() const;
-    // Closes the SQLite connection (rolling back an open transaction); idempotent.
-    void Close() noexcept;
-};
-
-// Why the file cannot be written, as the start of a sentence: "The file is read-only" or
-// "The folder ... of the file cannot be written" (SQLite writes its journal there).
-std::string ReadOnlyCause(const Connection& c);
-
-// The data::Error for a failed SQLite call: the number and a clear description chosen from
-// the result code, with `action` ("reading table SKATERS") saying what was being done.
-Error EngineError(const Connection& c, int rc, std::string_view action);
-[[noreturn]] void ThrowEngine(const Connection& c, int rc, std::string_view action);
-// The error of a damaged file that the layer finds itself (SQLite answered without an error,
-// but with what no whole file holds): the same number and words as SQLite's own report of
-// damage, `what` saying what was seen.
-Error Damaged(const Connection& c, std::string_view action, std::string_view what);
+struct Connection;
 
 // A prepared statement, finalized on destruction.
 class Statement {
@@ -90,6 +49,53 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     std::string action_;
 };
+
+// One open SQLite connection. Shared (std::shared_ptr) by the Database that opened it and
+// by every Recordset and Transaction made from it, so that none of them dangles when the
+// Database object is moved or closed first.
+struct Connection {
+    sqlite3* db = nullptr;
+    std::string fileName;  // as the caller named it; used in messages
+    bool readOnly = false;
+    bool folderReadOnly = false;  // read-only because the file's folder cannot be written
+    bool closed = false;
+    // Raised on every rollback: recordsets re-read their cached rows when it changes.
+    uint64_t generation = 0;
+    // Open transaction scopes (0: none; 1: BEGIN; more: savepoints inside it).
+    int txDepth = 0;
+    // Writes made through this connection, by table (upper-case name): a recordset keeps its
+    // cached first page across MoveFirst only while nothing else changed its table.
+    std::unordered_map<std::string, uint64_t> tableChanges;
+    // Whether the SQL function through which recordsets read their rows is defined.
+    bool rowFunction = false;
+    // The statement of ListTables, prepared at its first use: nearly every step asks for the
+    // tables. Each run reads the schema as it is then, and SQLite prepares the statement
+    // again by itself when the schema has changed.
+    mutable Statement tablesStmt;
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    // Throws Error kClosed when the Database was closed.
+    void CheckOpen() const;
+    // Closes the SQLite connection (rolling back an open transaction); idempotent.
+    void Close() noexcept;
+};
+
+// Why the file cannot be written, as the start of a sentence: "The file is read-only" or
+// "The folder ... of the file cannot be written" (SQLite writes its journal there).
+std::string ReadOnlyCause(const Connection& c);
+
+// The data::Error for a failed SQLite call: the number and a clear description chosen from
+// the result code, with `action` ("reading table SKATERS") saying what was being done.
+Error EngineError(const Connection& c, int rc, std::string_view action);
+[[noreturn]] void ThrowEngine(const Connection& c, int rc, std::string_view action);
+// The error of a damaged file that the layer finds itself (SQLite answered without an error,
+// but with what no whole file holds): the same number and words as SQLite's own report of
+// damage, `what` saying what was seen.
+Error Damaged(const Connection& c, std::string_view action, std::string_view what);
 
 // Runs one statement without results (BEGIN, COMMIT, PRAGMA ...); throws Error.
 void Exec(const Connection& c, std::string_view sql, std::string_view action);
@@ -177,6 +183,8 @@ struct TableInfo {
 };
 // The table whose name equals `table` ignoring case; throws Error kTableNotFound.
 TableInfo ReadTableInfo(const Connection& c, std::string_view table);
+// That table's name as stored in the file; throws Error kTableNotFound.
+std::string StoredTableName(const Connection& c, std::string_view table);
 // Every user table of the file, in creation order.
 std::vector<std::string> ListTables(const Connection& c);
 

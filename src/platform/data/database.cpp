@@ -318,6 +318,17 @@ bool Database::TableExists(std::string_view table) const {
     return false;
 }
 
+std::vector<std::string> Database::ColumnNames(std::string_view table) const {
+    return detail::ReadTableInfo(Live(conn_), table).columns;
+}
+
+bool Database::HasRows(std::string_view table) const {
+    const Connection& c = Live(conn_);
+    const std::string quoted = QuoteIdent(detail::StoredTableName(c, table));
+    Statement s(c, "SELECT EXISTS (SELECT 1 FROM " + quoted + ")", "counting the rows of " + quoted);
+    return s.Step() && sqlite3_column_int(s.get(), 0) != 0;
+}
+
 Recordset Database::OpenTable(const std::string& table) {
     Live(conn_);
     return Recordset::Open(conn_, table);

@@ -63,6 +63,13 @@ public:
     std::vector<std::string> TableNames() const;
     // Whether the file has a table of that name, ignoring case ("results" finds RESULTS).
     bool TableExists(std::string_view table) const;
+    // The columns of the table `table` (named ignoring case) in physical order, with their
+    // stored names, as the file's schema gives them: no row is read. Throws Error
+    // kTableNotFound when the file has no such table.
+    std::vector<std::string> ColumnNames(std::string_view table) const;
+    // Whether the table `table` (named ignoring case) holds a row now; only the first is
+    // looked for. Throws Error kTableNotFound when the file has no such table.
+    bool HasRows(std::string_view table) const;
 
     // The whole table `table` (named ignoring case), standing on its first row. Throws
     // Error kTableNotFound when the file has no such table.

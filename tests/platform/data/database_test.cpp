@@ -9,6 +9,7 @@
 
 using data_test::Column;
 using data_test::MakeLeague;
+using data_test::RawExec;
 using data_test::TempDir;
 
 namespace {
@@ -60,6 +61,43 @@ TEST(Database, ListsTablesAndFindsThemWithoutRegardToCase) {
         EXPECT_EQ(e.number, data::errc::kTableNotFound);
         EXPECT_NE(std::string(e.what()).find("RESULTS"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("L.mdb"), std::string::npos);
+    }
+}
+
+// The checks before a write ask these of the schema; the answers are the file's as it is at
+// each call, whatever another handle changed since, and a name of blanks, quotes and
+// symbols is one identifier throughout.
+TEST(Database, TellsATablesColumnsAndWhetherItHasARowAsTheFileIsNow) {
+    TempDir dir;
+    const std::string file = dir.file("L.mdb");
+    MakeLeague(file, 1).Close();
+    RawExec(file, "CREATE TABLE \"Odd \"\"Name\"\" [x]; %\" (\"a b\" TEXT, \"C#\" INTEGER, \"q\"\"t\" TEXT)");
+    auto db = data::Database::Open(file);
+    const std::vector<std::string> odd{"a b", "C#", "q\"t"};
+    EXPECT_EQ(db.ColumnNames("odd \"name\" [X]; %"), odd);
+    EXPECT_EQ(db.ColumnNames("team info"), db.OpenTable("TEAM INFO").ColumnNames());
+    EXPECT_FALSE(db.HasRows("Odd \"Name\" [x]; %"));
+    EXPECT_TRUE(db.HasRows("skaters"));
+
+    // Another handle adds a row, a column and a table between two calls.
+    RawExec(file, "INSERT INTO \"Odd \"\"Name\"\" [x]; %\" VALUES ('v', 7, 'w'); "
+                  "ALTER TABLE \"Odd \"\"Name\"\" [x]; %\" ADD COLUMN \"new one\" TEXT; CREATE TABLE Later (Z TEXT)");
+    EXPECT_TRUE(db.HasRows("Odd \"Name\" [x]; %"));
+    EXPECT_EQ(db.ColumnNames("Odd \"Name\" [x]; %"), (std::vector<std::string>{"a b", "C#", "q\"t", "new one"}));
+    EXPECT_EQ(db.ColumnNames("LATER"), std::vector<std::string>{"Z"});
+    auto rs = db.OpenTable("Odd \"Name\" [x]; %");
+    EXPECT_EQ(rs.TableName(), "Odd \"Name\" [x]; %");
+    EXPECT_EQ(rs.Value("c#"), "7");
+    EXPECT_EQ(rs.Value("Q\"T"), "w");
+
+    for (const auto& call : {+[](data::Database& d) { d.ColumnNames("RESULTS"); }, +[](data::Database& d) { d.HasRows("RESULTS"); }}) {
+        try {
+            call(db);
+            FAIL();
+        } catch (const data::Error& e) {
+            EXPECT_EQ(e.number, data::errc::kTableNotFound);
+            EXPECT_NE(std::string(e.what()).find("RESULTS"), std::string::npos);
+        }
     }
 }
 
