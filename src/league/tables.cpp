@@ -167,12 +167,6 @@ const std::vector<const Table*>& All() {
     return all;
 }
 
-std::string MissingColumn(const Table& table, const data::Recordset& rs) {
-    for (const Column& c : table.columns)
-        if (!rs.HasColumn(c.name)) return c.name;
-    return "";
-}
-
 std::string Lack::ofIt() const {
     if (column.empty()) return "it has no table \"" + table + "\".";
     return "its table \"" + table + "\" has no column \"" + column + "\".";

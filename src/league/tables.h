@@ -84,9 +84,6 @@ using Row = std::vector<std::optional<std::string>>;
 // recordset in Edit or AddNew: nothing reaches the file before the caller's Update, and
 // the caller's CancelUpdate or transaction drops them.
 
-// The first column of the description that the file's table lacks; "" when it has all.
-std::string MissingColumn(const Table& table, const data::Recordset& rs);
-
 // What a file lacks of a table that a step reads: the table, or one of its columns. The one
 // check of a table before it is read; each caller tells it in its own words.
 struct Lack {

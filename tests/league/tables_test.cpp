@@ -291,12 +291,13 @@ TEST_F(TablesTest, ACopyThatCannotBeStoredChangesNothingAndAMissingColumnIsNamed
     }
     EXPECT_EQ(rows("SKATERSTATS"), before);
 
-    data::Recordset lines = db.OpenTable("LINES");
-    EXPECT_EQ(tables::MissingColumn(tables::Lines(), lines), "");
+    EXPECT_FALSE(tables::Lacking(db, tables::Lines()));
     db.Close();
     Sql(path(), "ALTER TABLE LINES DROP COLUMN \"RD2\"");
     db = data::Database::Open(path());
-    EXPECT_EQ(tables::MissingColumn(tables::Lines(), db.OpenTable("LINES")), "RD2");
+    const std::optional<tables::Lack> lack = tables::Lacking(db, tables::Lines());
+    ASSERT_TRUE(lack);
+    EXPECT_EQ(lack->ofTheFile(), "the table \"LINES\" has no column \"RD2\".");
 }
 
 }  // namespace
