@@ -12,6 +12,8 @@ pkgs=(cmake g++ make pkg-config ccache lld
       # the splash picture and the rules document, made with the project's version
       imagemagick fonts-dejavu-extra groff ghostscript
       xvfb xauth time poppler-utils
+      # the German locale's sources, from which a test makes a locale with a decimal comma
+      locales
       chromium
       # the Debian package (scripts/package.sh) and its checks (scripts/package_check.sh)
       dpkg-dev file lintian desktop-file-utils appstream)

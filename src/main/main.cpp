@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArguments.size());
     QApplication qapp(qtArgc, qtArgv.data());
+    // QApplication gave the C library the desktop's locale: its numbers keep the point.
+    std::setlocale(LC_NUMERIC, "C");
     // The desktop entry's name: a desktop that goes by it (Wayland's) shows the program's icon.
     QGuiApplication::setDesktopFileName("org.rinkora.Rinkora");
     // Run from a build, the program folder is the executable's folder; installed, it is the

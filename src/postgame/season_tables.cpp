@@ -1,7 +1,7 @@
 #include "postgame/season_tables.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
@@ -134,9 +134,10 @@ std::string Opponent(const TeamGame& g) { return g.away ? "at " + g.opponentName
 double Fraction(double numerator, double denominator) { return rt::RoundQuotient(numerator, denominator, 2); }
 
 std::string TwoDecimals(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
-    return text;
+    // to_chars is printf's "%.2f" in the "C" locale: a point whatever locale the desktop set.
+    char text[400];
+    return std::string(text, std::to_chars(text, text + sizeof text, std::round(value * 100) / 100,
+                                           std::chars_format::fixed, 2).ptr);
 }
 
 bool TableExists(data::Database& db, const std::string& table) {

@@ -301,8 +301,14 @@ bool ParseNumber(std::string_view text, ParsedNumber& out) {
         out.real = static_cast<double>(out.integer);
         return true;
     }
-    double d = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(d)) return false;
+    // Val gives the nearest Double as strtod would in the "C" locale, whatever locale the
+    // desktop set, and refuses one too large for a Double.
+    double d;
+    try {
+        d = rt::Val(s);
+    } catch (const std::overflow_error&) {
+        return false;
+    }
     out.isInteger = false;
     out.real = d;
     return true;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -151,8 +149,9 @@ double Val(std::string_view text) {
     if (scan.kind != NumberScan::Kind::Decimal) return literalValue(scan);
     const Decimal d = DecimalOf(scan);
     if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
-    // The same value written plainly, "-0.<digits>e<point>", for strtod, which rounds a
-    // decimal's exact value to the nearest Double however it is written.
+    // The same value written plainly, "-0.<digits>e<point>", for from_chars, which rounds a
+    // decimal's exact value to the nearest Double however it is written, and reads a point
+    // whatever locale the desktop set (strtod would stop at it where the point is a comma).
     constexpr size_t kShort = 40;
     char shortText[kShort + 32];
     std::string longText;
@@ -169,17 +168,23 @@ double Val(std::string_view text) {
         if (isDigit(c)) *out++ = c;
     *out++ = 'e';
     out = std::to_chars(out, out + 24, d.point).ptr;
-    *out = '\0';
-    const double v = std::strtod(start, nullptr);
-    if (std::isinf(v)) throw std::overflow_error("Overflow");
+    double v = 0;
+    if (std::from_chars(start, out, v).ec == std::errc::result_out_of_range) {
+        // Beyond a Double's range: too large is an overflow, too small a zero of its sign.
+        // The leading digit is not 0, so the exponent tells which.
+        if (d.point > 0) throw std::overflow_error("Overflow");
+        return d.negative ? -0.0 : 0.0;
+    }
     return v;
 }
 
 std::string CStr(double value) {
     if (value == 0) return "0";
+    // to_chars is printf's "%.15g" in the "C" locale, whatever locale the desktop set;
+    // capitals give "%.15G" ("1E+20", "INF").
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string s = buf;
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr);
+    for (char& c : s) c = AsciiUpper(c);
     // %G may give an exponent; keep it in the original's form ("1E+20").
     size_t e = s.find('E');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
