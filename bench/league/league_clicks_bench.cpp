@@ -370,6 +370,27 @@ void ReleaseSkater(benchmark::State& state) {
     bench::Require(state, ok, "the release went otherwise: " + l.unscripted);
 }
 
+// The signing's and the move's click: the player chosen in the window's list of skaters for
+// `team`, the roster tables put back between clicks.
+template <class Window>
+void PickSkater(benchmark::State& state, League& l, Window& w, int team, const std::string& player,
+                const std::vector<std::pair<std::string, int>>& answers, const std::string& what) {
+    const Snapshot snapshot(l, kRosterTables);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        snapshot.restore();
+        w.filData.Refresh();
+        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
+        const std::vector<std::string>& listed = w.lstSkaters.items();
+        const auto at = std::find(listed.begin(), listed.end(), player);
+        state.ResumeTiming();
+        if (!bench::Require(state, ok && at != listed.end() && w.lstSkaters.Enabled, "no skater for the " + what)) return;
+        ok = l.click(answers, [&] { TimedClick([&] { w.lstSkaters.userSelect(static_cast<int>(at - listed.begin())); }); });
+    }
+    bench::Require(state, ok, "the " + what + " went otherwise: " + l.unscripted);
+}
+
 // A free agent signed by the team three quarters down from the pool's list. The pool holds
 // two skaters and half a goalie for each team, copies of the first team's under names of
 // their own.
@@ -406,23 +427,10 @@ void SignFreeAgent(benchmark::State& state) {
     }
     const int pool = 2 * teams;
     const std::string player = "Free Agent " + std::to_string(pool / 2);
-    const Snapshot snapshot(l, kRosterTables);
-    FrmSignPlayer& w = l.open(&FrmMain::mnuFreeAgent, &Program::frmSignPlayer);
-    bool ok = true;
-    for (auto _ : state) {
-        state.PauseTiming();
-        snapshot.restore();
-        w.filData.Refresh();
-        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
-        const std::vector<std::string>& listed = w.lstSkaters.items();
-        const auto at = std::find(listed.begin(), listed.end(), player);
-        state.ResumeTiming();
-        if (!bench::Require(state, ok && at != listed.end() && w.lstSkaters.Enabled, "no free agent to sign")) return;
-        ok = l.click({{"Are you sure you want " + l.name(team) + " to sign " + player + "?", ui::vbYes},
-                      {"Player has been signed!", ui::vbOK}},
-                     [&] { TimedClick([&] { w.lstSkaters.userSelect(static_cast<int>(at - listed.begin())); }); });
-    }
-    bench::Require(state, ok, "the signing went otherwise: " + l.unscripted);
+    PickSkater(state, l, l.open(&FrmMain::mnuFreeAgent, &Program::frmSignPlayer), team, player,
+               {{"Are you sure you want " + l.name(team) + " to sign " + player + "?", ui::vbYes},
+                {"Player has been signed!", ui::vbOK}},
+               "signing");
 }
 
 // A skater of the first team moved to the team three quarters down, chosen in the list of
@@ -431,23 +439,10 @@ void MoveSkater(benchmark::State& state) {
     League l(static_cast<int>(state.range(0)));
     const int team = l.team();
     const std::string player = SkaterOf(l, 1, 5);
-    const Snapshot snapshot(l, kRosterTables);
-    FrmMovePlayer& w = l.open(&FrmMain::mnuMove, &Program::frmMovePlayer);
-    bool ok = true;
-    for (auto _ : state) {
-        state.PauseTiming();
-        snapshot.restore();
-        w.filData.Refresh();
-        ok = ok && l.choose(w.filData, kFile) && l.choose(w.lstTeams, l.name(team));
-        const std::vector<std::string>& listed = w.lstSkaters.items();
-        const auto at = std::find(listed.begin(), listed.end(), player);
-        state.ResumeTiming();
-        if (!bench::Require(state, ok && at != listed.end() && w.lstSkaters.Enabled, "no skater to move")) return;
-        ok = l.click({{"Are you sure you want to move " + player + " to " + l.name(team) + "?", ui::vbYes},
-                      {"Player move complete!", ui::vbOK}},
-                     [&] { TimedClick([&] { w.lstSkaters.userSelect(static_cast<int>(at - listed.begin())); }); });
-    }
-    bench::Require(state, ok, "the move went otherwise: " + l.unscripted);
+    PickSkater(state, l, l.open(&FrmMain::mnuMove, &Program::frmMovePlayer), team, player,
+               {{"Are you sure you want to move " + player + " to " + l.name(team) + "?", ui::vbYes},
+                {"Player move complete!", ui::vbOK}},
+               "move");
 }
 
 // The team editor's "Save Changes" for the team three quarters down: a new anthem, its own
